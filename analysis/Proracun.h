@@ -1,0 +1,96 @@
+#pragma once
+// Design input and results of a continuous steel beam, and Proracunaj, the one
+// operation that fills the results from the input (FE analysis, EN 1990 (6.10)
+// envelopes, EN 1993-1-1 checks).
+//
+// Units and signs: lengths in m, loads kN/m, forces kN, moments kNm,
+// deflections mm; loads and deflections positive downward, moments positive
+// sagging, V = dM/dx, reactions positive upward. Variable actions always in the
+// order imposed (0), snow (1), wind (2).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Profili.h"
+
+using TVek = std::vector<double>;
+using TMat = std::vector<TVek>;
+
+inline constexpr int MaxBrojPolja = 10;
+inline constexpr int ElemenataPoPolju = 20;
+
+// One span: length and characteristic uniform loads (positive downward).
+struct TPolje {
+    double L = 0; // m
+    double g = 0; // additional permanent load, kN/m
+    double q = 0; // imposed
+    double s = 0; // snow
+    double w = 0; // wind, negative = uplift
+};
+
+// Spans are numbered from 1: Polja[1..BrojPolja]; Polja[0] is never used.
+using TPoljaUlaza = std::array<TPolje, MaxBrojPolja + 1>;
+
+struct TUlaz {
+    std::string Projekt;
+    std::string Pozicija;
+    std::int32_t BrojPolja = 0;
+    TPoljaUlaza Polja{};
+    std::int32_t Serija = 0;
+    std::int32_t ProfilIdx = 0;
+    std::int32_t Celik = 0;
+    bool VlastitaTezina = false;
+    bool LijeviUpet = false;
+    bool DesniUpet = false;
+    bool ProvjeriBTI = false;
+    double GamaGsup = 0;
+    double GamaGinf = 0;
+    double GamaQ = 0;
+    double GamaM0 = 0;
+    double GamaM1 = 0;
+    double Psi0Q = 0;
+    double Psi0S = 0;
+    double Psi0W = 0;
+    double GranicaUk = 0;
+    double GranicaProm = 0;
+    double Lcr = 0; // m, 0 = span length
+    double C1 = 0;
+};
+
+// Checks of one span; zero where not computed.
+struct TRezPolje {
+    double MEd = 0, VEd = 0, EtaM = 0, EtaV = 0, EtaMV = 0;
+    double Lcr = 0, Mcr = 0, LambdaLT = 0, ChiLT = 0, MbRd = 0, EtaBTI = 0;
+    double Wmax = 0, Wup = 0, W2 = 0, WLim = 0, W2Lim = 0, EtaW = 0, EtaW2 = 0;
+};
+
+using TPoljaRezultata = std::array<TRezPolje, MaxBrojPolja + 1>; // [1..BrojPolja]
+
+struct TRezultati {
+    TProfil Profil;
+    double Fy = 0;
+    double Eps = 0;
+    double UkupnaDuljina = 0;
+    std::int32_t BrojTocaka = 0;
+    TVek X;
+    std::vector<std::int32_t> PoljeTocke;
+    TVek MEdMax, MEdMin, VEdMax, VEdMin;
+    std::int32_t BrojCvorova = 0;
+    TVek XCvor;
+    TVek ProgibMax, ProgibMin, Progib2Max, Progib2Min;
+    std::int32_t BrojLezajeva = 0;
+    TVek XLezaj;
+    TVek REdMax, REdMin, Gk, QkMax, QkMin, SkMax, SkMin, WkMax, WkMin;
+    double CfTf = 0, CwTw = 0;
+    std::int32_t KlasaPojasnice = 0, KlasaHrpta = 0, Klasa = 0;
+    double Wy = 0, McRd = 0, VplRd = 0, HwTw = 0, HwTwGranica = 0;
+    TPoljaRezultata Polja{};
+    double MaxIskoristivost = 0;
+    bool Zadovoljava = false;
+};
+
+// Fills `rez` completely or throws EGreska with a Croatian message (a stiffness
+// matrix that is not positive definite, or an arithmetic fault: division by
+// zero, invalid operation, overflow). Never leaves inf or NaN in a result.
+void Proracunaj(const TUlaz& ulaz, TRezultati& rez);

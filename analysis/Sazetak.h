@@ -1,0 +1,9 @@
+#pragma once
+// The fixed-pitch text summary of the "Rezultati" tab.
+#include <string>
+#include <vector>
+
+#include "Proracun.h"
+
+// The summary lines (UTF-8), 11 + 2n lines for n spans, one more for class 4.
+std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& rez);

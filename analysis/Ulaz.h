@@ -1,0 +1,45 @@
+#pragma once
+// Turning what the user typed into a TUlaz: the rules shared by the window and
+// the headless calculator. Decimal comma or point; a blank box takes its
+// fallback; three value rules with their own messages.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Proracun.h"
+
+// The input exactly as typed: span rows and the twelve decimal boxes as text,
+// the lists as indexes, the check boxes as states.
+struct TUlazTekst {
+    std::string Projekt;
+    std::string Pozicija;
+    std::vector<std::array<std::string, 5>> Polja; // one row per span: L, g, q, s, w
+    std::int32_t Serija = 0;
+    std::int32_t ProfilIdx = 10;
+    std::int32_t Celik = 2;
+    bool VlastitaTezina = true;
+    bool LijeviUpet = false;
+    bool DesniUpet = false;
+    bool ProvjeriBTI = true;
+    // GamaGsup, GamaGinf, GamaQ, GamaM0, GamaM1, Psi0Q, Psi0S, Psi0W,
+    // GranicaUk, GranicaProm, Lcr, C1 -- in this order.
+    std::array<std::string, 12> Faktori{};
+};
+
+inline constexpr int BrojFaktora = 12;
+// Field names of the twelve boxes, in reading order.
+extern const std::array<const char*, BrojFaktora> NaziviFaktora;
+// Value taken by a blank box.
+extern const std::array<double, BrojFaktora> ZamjenaFaktora;
+// Start texts of the boxes in the window ("1,35", ... ; Psi0Q starts at "0,00").
+extern const std::array<const char*, BrojFaktora> PocetniFaktori;
+// Start texts of a span row: "6,00", "4,00", "2,00", "3,00", "-1,50".
+extern const std::array<const char*, 5> PocetnoPolje;
+
+// The window's start example: two identical spans, IPE 300, S355, ...
+TUlazTekst PrimjerUlaza();
+
+// Reads and checks everything into `ulaz`, in the window's order; the first
+// failure throws EGreska with its message (without the command's prefix).
+// Fields written before a failure keep their new values.
+void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz);

@@ -1,0 +1,32 @@
+#pragma once
+// Reading and writing decimal numbers, independent of the C library's locale
+// (a Qt application sets LC_NUMERIC from the environment at start; strtod and
+// printf would then follow it). The decimal separator of the user is a
+// process-wide setting taken once at program start.
+#include <string>
+
+// The decimal separator used by every number the system writes (',' or '.').
+char DecimalniSeparator();
+void PostaviDecimalniSeparator(char separator);
+// Takes the separator from the user's locale (LC_ALL, LC_NUMERIC, LANG in that
+// order of precedence); '.' when the locale names none.
+void PostaviSeparatorIzLokala();
+
+// Fixed-point text with exactly `decimala` decimals: the value is first rounded
+// to 15 significant digits, then to `decimala` decimals with halves away from
+// zero; at least one digit before the separator, a leading "-" for negative
+// values, no thousands separators; values of 1e15 or more in exponent notation.
+std::string FormatirajBroj(double vrijednost, int decimala);
+
+// printf-like fields of the text summary, same rounding and separator as
+// FormatirajBroj: "%7.2f" -> FormatirajPolje(v, 7, 2); "%4d" -> FormatirajCijeli(i, 4).
+// A value that does not fit widens its field.
+std::string FormatirajPolje(double vrijednost, int sirina, int decimala);
+std::string FormatirajCijeli(long long vrijednost, int sirina);
+
+// Reads a decimal number typed by the user: blanks and control characters
+// around it are removed, "." and "," are both decimal separators, a blank text
+// gives `zamjena`; anything else that is not a number (optional sign, digits
+// with one separator, optional exponent) throws EGreska with
+// "'%s' is not a valid floating point value" (%s = the normalised text).
+double ProcitajBroj(const std::string& tekst, double zamjena);

@@ -1,0 +1,24 @@
+#pragma once
+// The six pictures of a calculated beam. Each operation sets the bitmap's
+// format and size itself, clears it to white and draws everything; the caller
+// owns the bitmap and may reuse it from one picture to the next.
+#include <QImage>
+#include <string>
+
+#include "Proracun.h"
+
+void NacrtajPresjek(QImage& slika, const TProfil& profil, const std::string& celik); // 860 x 540
+void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez);          // 1400 x 340
+// vrsta 0 = moments, 1 = shear forces, 2 (or more) = deflections; 1400 x 440
+void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, int vrsta);
+void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez); // 1400 x 320
+
+// Saves a picture as a Windows BMP of 24 bits per pixel; throws EGreska with a
+// Croatian message when the file cannot be written.
+void SpremiBmp(const QImage& slika, const std::string& put);
+
+// File names of the six pictures, in the order the report draws them:
+// presjek, shema, M, V, w, R.
+extern const char* const DatotekeSlika[6];
+// Draws the six pictures and saves them into `mapa` (which ends with '/').
+void SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa);
