@@ -1,1 +1,263 @@
-// placeholder
+#include "Brojevi.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+#include <locale.h>
+#include <string_view>
+
+#include "Greska.h"
+
+namespace {
+
+// Until PostaviSeparatorIzLokala runs, numbers look as under the "C" locale.
+std::atomic<char> Separator{'.'};
+
+// Engineering output never needs more: after rounding to 15 significant digits
+// every further decimal is a zero; the cap only keeps a wrong argument from
+// allocating without bound.
+constexpr int MaxDecimala = 350;
+// Significant decimal digits kept of a double before rounding to the decimals
+// asked for: 15 digits survive any decimal -> double -> decimal round trip.
+constexpr int ZnacajnihZnamenki = 15;
+// From this magnitude on the fixed form would show more than 15 significant
+// digits, so the value is written in exponent form.
+constexpr int GranicaEksponenta = ZnacajnihZnamenki; // 10^15
+
+// Languages whose usual decimal separator is a comma; used when the locale
+// named in the environment is not generated on this machine.
+constexpr std::string_view JeziciSaZarezom[] = {
+    "af", "an", "az", "be", "bg", "br", "bs", "ca", "cs", "cy", "da", "de", "el", "es",
+    "et", "eu", "fi", "fo", "fr", "fy", "gl", "hr", "hu", "hy", "id", "is", "it", "ka",
+    "kk", "ky", "lb", "lt", "lv", "mk", "mn", "nb", "nl", "nn", "no", "pl", "pt", "ro",
+    "ru", "sk", "sl", "sq", "sr", "sv", "tg", "tr", "tt", "uk", "uz", "vi"};
+// Territories whose language otherwise uses a comma but which write a point.
+constexpr std::string_view IznimkeSaTockom[] = {
+    "de_CH", "de_LI", "es_MX", "es_US", "es_PR", "es_DO", "es_GT", "es_HN", "es_PA"};
+
+bool JeBjelina(const unsigned char c) { return c <= 0x20 || c == 0x7F; }
+
+// Separator from the locale data of the machine, 0 when the locale is not
+// available (not generated) or names neither ',' nor '.'. A separate locale
+// object is used, so the process' own C locale is never touched.
+char SeparatorIzSustava(const std::string& ime) {
+    locale_t lok = newlocale(LC_NUMERIC_MASK, ime.c_str(), static_cast<locale_t>(nullptr));
+    if (lok == static_cast<locale_t>(nullptr)) return 0;
+    const char* tocka = nl_langinfo_l(RADIXCHAR, lok);
+    char rez = 0;
+    if (tocka != nullptr && std::strlen(tocka) == 1 && (tocka[0] == ',' || tocka[0] == '.'))
+        rez = tocka[0];
+    freelocale(lok);
+    return rez;
+}
+
+// Separator from the name alone: language[_territory][.codeset][@modifier].
+char SeparatorIzImena(const std::string& ime) {
+    const std::size_t kraj = ime.find_first_of(".@");
+    const std::string jezikTeritorij = ime.substr(0, kraj);
+    const std::string jezik = jezikTeritorij.substr(0, jezikTeritorij.find('_'));
+    const auto ima = [](const auto& tablica, const std::string& kljuc) {
+        return std::find(std::begin(tablica), std::end(tablica), kljuc) != std::end(tablica);
+    };
+    if (ima(IznimkeSaTockom, jezikTeritorij)) return '.';
+    return ima(JeziciSaZarezom, jezik) ? ',' : '.';
+}
+
+// The value rounded to 15 significant digits: the digits (exactly 15) and the
+// decimal exponent of the first one (value = d0.d1d2... x 10^eksponent).
+struct TZnamenke {
+    std::array<char, ZnacajnihZnamenki> z{};
+    int eksponent = 0;
+};
+
+TZnamenke ZnamenkeVrijednosti(const double apsolutna) {
+    TZnamenke rez;
+    if (apsolutna == 0) {
+        rez.z.fill('0');
+        return rez;
+    }
+    // Scientific form with 14 decimals is the exact decimal string of the
+    // correctly rounded 15-digit value: "d.ddddddddddddddde[+-]xx".
+    std::array<char, 64> buf{};
+    const auto [kraj, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), apsolutna,
+                                          std::chars_format::scientific, ZnacajnihZnamenki - 1);
+    (void)ec; // 64 characters always suffice for 15 digits and a 3-digit exponent
+    const char* p = buf.data();
+    rez.z[0] = *p++;
+    ++p; // decimal point
+    for (int i = 1; i < ZnacajnihZnamenki; ++i) rez.z[static_cast<std::size_t>(i)] = *p++;
+    ++p; // 'e'
+    std::from_chars(*p == '+' ? p + 1 : p, kraj, rez.eksponent);
+    return rez;
+}
+
+std::string Poravnaj(std::string tekst, const int sirina) {
+    if (sirina > 0 && static_cast<int>(tekst.size()) < sirina)
+        tekst.insert(0, static_cast<std::size_t>(sirina) - tekst.size(), ' ');
+    return tekst;
+}
+
+[[noreturn]] void NijeBroj(const std::string& tekst) {
+    throw EGreska("'" + tekst + "' is not a valid floating point value");
+}
+
+} // namespace
+
+char DecimalniSeparator() { return Separator.load(); }
+
+void PostaviDecimalniSeparator(const char separator) {
+    // Only the two separators that ProcitajBroj accepts can make numbers read
+    // back; anything else would turn every written number into garbage.
+    Separator.store(separator == ',' ? ',' : '.');
+}
+
+void PostaviSeparatorIzLokala() {
+    // POSIX precedence for LC_NUMERIC: LC_ALL, then LC_NUMERIC, then LANG.
+    std::string ime;
+    for (const char* varijabla : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* v = std::getenv(varijabla);
+        if (v != nullptr && *v != '\0') {
+            ime = v;
+            break;
+        }
+    }
+    if (ime.empty() || ime == "C" || ime == "POSIX" || ime.rfind("C.", 0) == 0) {
+        PostaviDecimalniSeparator('.');
+        return;
+    }
+    const char izSustava = SeparatorIzSustava(ime);
+    PostaviDecimalniSeparator(izSustava != 0 ? izSustava : SeparatorIzImena(ime));
+}
+
+std::string FormatirajBroj(const double vrijednost, int decimala) {
+    if (std::isnan(vrijednost)) return "NAN";
+    if (std::isinf(vrijednost)) return vrijednost < 0 ? "-INF" : "INF";
+    decimala = std::clamp(decimala, 0, MaxDecimala);
+    const char sep = DecimalniSeparator();
+    const bool negativna = std::signbit(vrijednost);
+    const TZnamenke zn = ZnamenkeVrijednosti(std::fabs(vrijednost));
+
+    if (zn.eksponent >= GranicaEksponenta) {
+        // Exponent form with all 15 significant digits: "d,ddddddddddddddE+xx".
+        std::string t = negativna ? "-" : "";
+        t += zn.z[0];
+        t += sep;
+        t.append(zn.z.begin() + 1, zn.z.end());
+        // At least two exponent digits; a double never exceeds three.
+        t += "E+";
+        if (zn.eksponent < 10) t += '0';
+        return t + std::to_string(zn.eksponent);
+    }
+
+    // Digits at decimal places max(e, 0) .. -decimala, with one leading zero to
+    // take a carry. The digit at place p is z[e - p] (zero outside 0..14).
+    const int najvisi = std::max(zn.eksponent, 0);
+    const auto znamenka = [&](const int mjesto) {
+        const int i = zn.eksponent - mjesto;
+        return i >= 0 && i < ZnacajnihZnamenki ? zn.z[static_cast<std::size_t>(i)] : '0';
+    };
+    std::string d = "0";
+    for (int mjesto = najvisi; mjesto >= -decimala; --mjesto) d += znamenka(mjesto);
+    // Halves away from zero on the exact decimal string.
+    if (znamenka(-decimala - 1) >= '5') {
+        std::size_t i = d.size();
+        while (i-- > 0) {
+            if (d[i] == '9') {
+                d[i] = '0';
+            } else {
+                ++d[i];
+                break;
+            }
+        }
+    }
+    const std::size_t cijelih = d.size() - static_cast<std::size_t>(decimala);
+    std::size_t prva = 0;
+    while (prva + 1 < cijelih && d[prva] == '0') ++prva;
+    const bool nula = d.find_first_not_of('0') == std::string::npos;
+
+    std::string t = negativna && !nula ? "-" : "";
+    t.append(d, prva, cijelih - prva);
+    if (decimala > 0) {
+        t += sep;
+        t.append(d, cijelih, std::string::npos);
+    }
+    return t;
+}
+
+std::string FormatirajPolje(const double vrijednost, const int sirina, const int decimala) {
+    return Poravnaj(FormatirajBroj(vrijednost, decimala), sirina);
+}
+
+std::string FormatirajCijeli(const long long vrijednost, const int sirina) {
+    return Poravnaj(std::to_string(vrijednost), sirina);
+}
+
+double ProcitajBroj(const std::string& tekst, const double zamjena) {
+    std::size_t pocetak = 0, kraj = tekst.size();
+    while (pocetak < kraj && JeBjelina(static_cast<unsigned char>(tekst[pocetak]))) ++pocetak;
+    while (kraj > pocetak && JeBjelina(static_cast<unsigned char>(tekst[kraj - 1]))) --kraj;
+    std::string t = tekst.substr(pocetak, kraj - pocetak);
+    const char sep = DecimalniSeparator();
+    std::replace_if(t.begin(), t.end(), [](const char c) { return c == '.' || c == ','; }, sep);
+    if (t.empty()) return zamjena;
+
+    // Strict syntax: [sign] digits [sep digits] [(e|E) [sign] digits], at least
+    // one digit in the mantissa. The canonical copy for from_chars has no '+',
+    // a '.' and digits on both sides of it.
+    const auto znamenka = [](const char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    bool negativan = false;
+    if (t[i] == '+' || t[i] == '-') negativan = t[i++] == '-';
+    const std::size_t pocetakCijelih = i;
+    while (i < n && znamenka(t[i])) ++i;
+    const std::string cijeli = t.substr(pocetakCijelih, i - pocetakCijelih);
+    std::string razlomak;
+    if (i < n && t[i] == sep) {
+        const std::size_t p = ++i;
+        while (i < n && znamenka(t[i])) ++i;
+        razlomak = t.substr(p, i - p);
+    }
+    if (cijeli.empty() && razlomak.empty()) NijeBroj(t);
+    std::string eksponent;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) eksponent += t[i++];
+        const std::size_t p = i;
+        while (i < n && znamenka(t[i])) ++i;
+        if (i == p) NijeBroj(t);
+        eksponent += t.substr(p, i - p);
+    }
+    if (i != n) NijeBroj(t);
+
+    std::string kanonski = negativan ? "-" : "";
+    kanonski += cijeli.empty() ? "0" : cijeli;
+    if (!razlomak.empty()) kanonski += "." + razlomak;
+    if (!eksponent.empty()) kanonski += "e" + eksponent;
+
+    double v = 0;
+    const auto [kraj2, ec] = std::from_chars(kanonski.data(), kanonski.data() + kanonski.size(), v);
+    if (ec == std::errc() && kraj2 == kanonski.data() + kanonski.size()) return v;
+    if (ec != std::errc::result_out_of_range) NijeBroj(t);
+
+    // Out of range: overflow is an error, underflow is a (signed) zero. The
+    // decimal exponent of the first significant digit tells them apart.
+    const std::string sve = cijeli + razlomak;
+    const std::size_t prvaZnacajna = sve.find_first_not_of('0');
+    if (prvaZnacajna == std::string::npos) return negativan ? -0.0 : 0.0;
+    long long red = static_cast<long long>(cijeli.size()) - 1 - static_cast<long long>(prvaZnacajna);
+    // Saturated exponent: its size only decides the direction.
+    constexpr long long ZasicenjeEksponenta = 100000;
+    long long e = 0;
+    const bool eNeg = !eksponent.empty() && eksponent[0] == '-';
+    for (const char c : eksponent)
+        if (znamenka(c)) e = std::min(ZasicenjeEksponenta, e * 10 + (c - '0'));
+    red += eNeg ? -e : e;
+    if (red >= 0) NijeBroj(t);
+    return negativan ? -0.0 : 0.0;
+}
