@@ -1,1 +1,79 @@
-// placeholder
+#include "Sazetak.h"
+
+#include <cstddef>
+#include <string>
+
+#include "Brojevi.h"
+#include "Greska.h"
+
+namespace {
+
+constexpr int KlasaIzvanPrograma = 4;
+constexpr double UPostotke = 100;
+
+// " %4d %7.2f ..." as (width, decimals) of the span line's decimal columns,
+// after the span number: L, MEd, EtaM, VEd, EtaV, EtaMV, EtaBTI, Wmax, EtaW, W2, EtaW2.
+struct TStupac {
+    int sirina, decimala;
+};
+constexpr int SirinaBrojaPolja = 4;
+constexpr TStupac StupciPolja[] = {{7, 2}, {9, 2}, {7, 3}, {9, 2}, {7, 3}, {7, 3},
+                                   {7, 3}, {8, 2}, {7, 3}, {7, 2}, {7, 3}};
+// "  %s  %7.2f %9.2f %9.2f %9.2f": x, Gk, REd,max, REd,min.
+constexpr TStupac StupciLezaja[] = {{7, 2}, {9, 2}, {9, 2}, {9, 2}};
+
+std::string Stupac(const double v, const TStupac& s) {
+    return FormatirajPolje(v, s.sirina, s.decimala);
+}
+
+} // namespace
+
+std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& rez) {
+    const int n = ulaz.BrojPolja;
+    if (n < 1 || n > MaxBrojPolja) throw EGreska("broj polja mora biti od 1 do 10.");
+    const TProfil& p = rez.Profil;
+
+    std::vector<std::string> l;
+    l.reserve(static_cast<std::size_t>(12 + 2 * n));
+    l.push_back("Profil: " + p.Naziv + "   " + NaziviCelika.at(static_cast<std::size_t>(ulaz.Celik)) +
+                "   klasa presjeka " + std::to_string(rez.Klasa) + "   vl. težina " +
+                FormatirajBroj(p.g0, 3) + " kN/m");
+    l.push_back("Mc,Rd = " + FormatirajBroj(rez.McRd, 2) + " kNm    Vpl,Rd = " +
+                FormatirajBroj(rez.VplRd, 2) + " kN    hw/tw = " + FormatirajBroj(rez.HwTw, 1) +
+                " (granica " + FormatirajBroj(rez.HwTwGranica, 1) + ")");
+    l.emplace_back();
+    l.emplace_back("GSN / GSU po poljima (iskoristivosti):");
+    l.emplace_back("Polje   L[m]   MEd[kNm]  M/MRd   VEd[kN]  V/VRd   M-V     BTI    w uk[mm] "
+                   "w/lim  w2[mm]  w2/lim");
+    for (int i = 1; i <= n; ++i) {
+        const TRezPolje& rp = rez.Polja[static_cast<std::size_t>(i)];
+        const double vrijednosti[] = {ulaz.Polja[static_cast<std::size_t>(i)].L,
+                                      rp.MEd, rp.EtaM, rp.VEd, rp.EtaV, rp.EtaMV, rp.EtaBTI,
+                                      rp.Wmax, rp.EtaW, rp.W2, rp.EtaW2};
+        std::string red = FormatirajCijeli(i, SirinaBrojaPolja);
+        for (std::size_t k = 0; k < std::size(StupciPolja); ++k)
+            red += " " + Stupac(vrijednosti[k], StupciPolja[k]);
+        l.push_back(red);
+    }
+    l.emplace_back();
+    l.emplace_back("Reakcije [kN] (+ prema gore):");
+    l.emplace_back("Ležaj   x[m]     Gk      REd,max   REd,min");
+    for (int j = 0; j <= n; ++j) {
+        const auto js = static_cast<std::size_t>(j);
+        // A partly filled result must not be read past its end.
+        const double vrijednosti[] = {rez.XLezaj.at(js), rez.Gk.at(js), rez.REdMax.at(js),
+                                      rez.REdMin.at(js)};
+        std::string red = "  ";
+        red += static_cast<char>('A' + j);
+        red += "  " + Stupac(vrijednosti[0], StupciLezaja[0]);
+        for (std::size_t k = 1; k < std::size(StupciLezaja); ++k)
+            red += " " + Stupac(vrijednosti[k], StupciLezaja[k]);
+        l.push_back(red);
+    }
+    l.emplace_back();
+    l.push_back("Najveća iskoristivost: " + FormatirajBroj(rez.MaxIskoristivost * UPostotke, 1) +
+                " %  –  " + (rez.Zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA"));
+    if (rez.Klasa == KlasaIzvanPrograma)
+        l.emplace_back("Presjek je klase 4 – nije obuhvaćen programom.");
+    return l;
+}

@@ -1,1 +1,116 @@
-// placeholder
+#include "Ulaz.h"
+
+#include <cstddef>
+#include <string>
+
+#include "Brojevi.h"
+#include "Greska.h"
+
+const std::array<const char*, BrojFaktora> NaziviFaktora{
+    "GamaGsup", "GamaGinf", "GamaQ",     "GamaM0",      "GamaM1", "Psi0Q",
+    "Psi0S",    "Psi0W",    "GranicaUk", "GranicaProm", "Lcr",    "C1"};
+
+// A blank box takes the recommended value: gamma factors of EN 1990 Table A1.2(B)
+// and EN 1993-1-1 6.1, psi0 of EN 1990 Table A1.1 (imposed load category A,
+// snow below 1000 m, wind), deflection limits L/250 and L/300, Lcr = span, C1 = 1.
+const std::array<double, BrojFaktora> ZamjenaFaktora{1.35, 1.0, 1.5, 1.0, 1.0, 0.7,
+                                                     0.5,  0.6, 250, 300, 0,   1.0};
+
+const std::array<const char*, BrojFaktora> PocetniFaktori{
+    "1,35", "1,00", "1,50", "1,00", "1,00", "0,00", "0,50", "0,60", "250", "300", "0", "1,00"};
+
+const std::array<const char*, 5> PocetnoPolje{"6,00", "4,00", "2,00", "3,00", "-1,50"};
+
+namespace {
+
+constexpr int PocetnaSerija = 0;  // IPE
+constexpr int PocetniProfil = 10; // IPE 300
+constexpr int PocetniCelik = 2;   // S355
+constexpr int PocetniBrojPolja = 2;
+
+// The twelve decimal boxes in reading order.
+constexpr std::array<double TUlaz::*, BrojFaktora> PoljaFaktora{
+    &TUlaz::GamaGsup, &TUlaz::GamaGinf, &TUlaz::GamaQ,     &TUlaz::GamaM0,
+    &TUlaz::GamaM1,   &TUlaz::Psi0Q,    &TUlaz::Psi0S,     &TUlaz::Psi0W,
+    &TUlaz::GranicaUk, &TUlaz::GranicaProm, &TUlaz::Lcr,   &TUlaz::C1};
+
+// The five cells of a span row in reading order.
+constexpr std::array<double TPolje::*, 5> PoljaRetka{&TPolje::L, &TPolje::g, &TPolje::q,
+                                                     &TPolje::s, &TPolje::w};
+
+// A blank cell of a span row reads as 0 (a blank length then fails its rule).
+constexpr double ZamjenaCelije = 0;
+
+} // namespace
+
+TUlazTekst PrimjerUlaza() {
+    TUlazTekst t;
+    t.Projekt = "Hala";
+    t.Pozicija = "POZ 1 – krovni nosač";
+    std::array<std::string, 5> red;
+    for (std::size_t k = 0; k < red.size(); ++k) red[k] = PocetnoPolje[k];
+    t.Polja.assign(PocetniBrojPolja, red);
+    t.Serija = PocetnaSerija;
+    t.ProfilIdx = PocetniProfil;
+    t.Celik = PocetniCelik;
+    t.VlastitaTezina = true;
+    t.LijeviUpet = false;
+    t.DesniUpet = false;
+    t.ProvjeriBTI = true;
+    for (std::size_t k = 0; k < t.Faktori.size(); ++k) t.Faktori[k] = PocetniFaktori[k];
+    return t;
+}
+
+void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
+    ulaz.Projekt = tekst.Projekt;
+    ulaz.Pozicija = tekst.Pozicija;
+
+    // The window's grid always holds 1..10 rows; a caller without it must not
+    // get past this point with a count that the span array cannot hold.
+    const std::size_t brojRedaka = tekst.Polja.size();
+    if (brojRedaka < 1 || brojRedaka > static_cast<std::size_t>(MaxBrojPolja))
+        throw EGreska("broj polja mora biti od 1 do 10.");
+    ulaz.BrojPolja = static_cast<std::int32_t>(brojRedaka);
+
+    // Spans in order: every cell of span i is read before its length rule, and
+    // span i is finished before span i + 1 is looked at.
+    for (std::int32_t i = 1; i <= ulaz.BrojPolja; ++i) {
+        const auto& red = tekst.Polja[static_cast<std::size_t>(i - 1)];
+        TPolje& polje = ulaz.Polja[static_cast<std::size_t>(i)];
+        for (std::size_t k = 0; k < PoljaRetka.size(); ++k)
+            polje.*PoljaRetka[k] = ProcitajBroj(red[k], ZamjenaCelije);
+        if (!(polje.L > 0))
+            throw EGreska("duljina polja " + std::to_string(i) + " mora biti veća od nule.");
+    }
+
+    // The window's lists can only hold valid indexes; these guards serve the
+    // callers that have no lists.
+    if (tekst.Serija < 0 || tekst.Serija >= BrojSerija)
+        throw EGreska("nepoznata serija profila.");
+    if (tekst.ProfilIdx < 0 || tekst.ProfilIdx >= BrojProfila(tekst.Serija))
+        throw EGreska(std::string("nepoznat profil serije ") +
+                      NaziviSerija[static_cast<std::size_t>(tekst.Serija)] + ".");
+    if (tekst.Celik < 0 || tekst.Celik >= BrojCelika)
+        throw EGreska("nepoznata kvaliteta čelika.");
+    ulaz.Serija = tekst.Serija;
+    ulaz.ProfilIdx = tekst.ProfilIdx;
+    ulaz.Celik = tekst.Celik;
+
+    ulaz.VlastitaTezina = tekst.VlastitaTezina;
+    ulaz.LijeviUpet = tekst.LijeviUpet;
+    ulaz.DesniUpet = tekst.DesniUpet;
+    ulaz.ProvjeriBTI = tekst.ProvjeriBTI;
+
+    for (std::size_t k = 0; k < PoljaFaktora.size(); ++k)
+        ulaz.*PoljaFaktora[k] = ProcitajBroj(tekst.Faktori[k], ZamjenaFaktora[k]);
+
+    // The deflection limits L/n (EN 1990 A1.4.3) and the partial factors
+    // gamma M (EN 1993-1-1 6.1) are divisors of the checks.
+    if (!(ulaz.GranicaUk > 0) || !(ulaz.GranicaProm > 0))
+        throw EGreska("granice progiba moraju biti pozitivne.");
+    if (!(ulaz.GamaM0 > 0) || !(ulaz.GamaM1 > 0))
+        throw EGreska("faktori gama M moraju biti pozitivni.");
+    // C1 = 1.0 (uniform moment) is the conservative value of the critical
+    // moment's gradient factor.
+    if (!(ulaz.C1 > 0)) ulaz.C1 = 1.0;
+}
