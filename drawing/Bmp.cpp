@@ -1,0 +1,74 @@
+// Windows BMP of 24 bits per pixel: BITMAPFILEHEADER (14 bytes),
+// BITMAPINFOHEADER (40 bytes), rows bottom-up in blue-green-red order, each
+// padded to a multiple of 4 bytes. Written byte by byte, little-endian, so the
+// file is the same on every host.
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+#include "Crtanje.h"
+#include "Greska.h"
+
+namespace {
+
+constexpr std::uint32_t VelicinaZaglavljaDatoteke = 14;
+constexpr std::uint32_t VelicinaZaglavljaSlike = 40;
+constexpr std::uint16_t BitovaPoPikselu = 24;
+
+void Dodaj16(std::vector<char>& b, std::uint16_t v) {
+    b.push_back(static_cast<char>(v & 0xFF));
+    b.push_back(static_cast<char>(v >> 8));
+}
+
+void Dodaj32(std::vector<char>& b, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+void SpremiBmp(const QImage& slika, const std::string& put) {
+    const std::string poruka = "Slika se ne može spremiti u datoteku " + put + ".";
+    if (slika.isNull()) throw EGreska(poruka);
+    const QImage rgb = slika.format() == QImage::Format_RGB888
+                           ? slika
+                           : slika.convertToFormat(QImage::Format_RGB888);
+    const std::uint32_t w = static_cast<std::uint32_t>(rgb.width());
+    const std::uint32_t h = static_cast<std::uint32_t>(rgb.height());
+    const std::uint32_t redak = (3 * w + 3) / 4 * 4;
+    const std::uint32_t pocetak = VelicinaZaglavljaDatoteke + VelicinaZaglavljaSlike;
+    const std::uint32_t podaci = redak * h;
+
+    std::vector<char> b;
+    b.reserve(pocetak + podaci);
+    b.push_back('B');
+    b.push_back('M');
+    Dodaj32(b, pocetak + podaci);
+    Dodaj32(b, 0); // two reserved words
+    Dodaj32(b, pocetak);
+    Dodaj32(b, VelicinaZaglavljaSlike);
+    Dodaj32(b, w);
+    Dodaj32(b, h); // positive: rows stored bottom-up
+    Dodaj16(b, 1); // one colour plane
+    Dodaj16(b, BitovaPoPikselu);
+    Dodaj32(b, 0); // no compression
+    Dodaj32(b, podaci);
+    Dodaj32(b, static_cast<std::uint32_t>(rgb.dotsPerMeterX()));
+    Dodaj32(b, static_cast<std::uint32_t>(rgb.dotsPerMeterY()));
+    Dodaj32(b, 0); // no palette
+    Dodaj32(b, 0);
+    for (std::uint32_t y = h; y-- > 0;) {
+        const uchar* p = rgb.constScanLine(static_cast<int>(y));
+        for (std::uint32_t x = 0; x < w; ++x, p += 3) {
+            b.push_back(static_cast<char>(p[2]));
+            b.push_back(static_cast<char>(p[1]));
+            b.push_back(static_cast<char>(p[0]));
+        }
+        for (std::uint32_t i = 3 * w; i < redak; ++i) b.push_back(0);
+    }
+
+    std::ofstream f(put, std::ios::binary | std::ios::trunc);
+    if (!f) throw EGreska(poruka);
+    f.write(b.data(), static_cast<std::streamsize>(b.size()));
+    f.close();
+    if (!f) throw EGreska(poruka);
+}
