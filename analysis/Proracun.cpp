@@ -1,1 +1,414 @@
-// placeholder
+// The calculation of a continuous beam: profile and material, finite-element
+// analysis (Mkr.cpp), EN 1990 (6.10) envelopes, EN 1993-1-1 classification and
+// resistance, lateral-torsional buckling, deflections and the verdict.
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "Greska.h"
+#include "Mkr.h"
+#include "Proracun.h"
+
+namespace {
+
+// Material constants, EN 1993-1-1 3.2.6.
+constexpr double EkNm2 = 2.1e8;          // E in kN/m^2
+constexpr double Mm4UM4 = 1e-12;         // mm^4 -> m^4
+constexpr double G = 81000.0;            // N/mm^2
+constexpr double Pi2E = 2072616.924228765; // pi^2 * 210000 N/mm^2
+constexpr double FyReferentni = 235.0;     // N/mm^2, epsilon = sqrt(235/fy)
+
+// EN 1993-1-1 Table 5.2.
+constexpr double PojasnicaKlasa1 = 9, PojasnicaKlasa2 = 10, PojasnicaKlasa3 = 14;
+constexpr double HrbatKlasa1 = 72, HrbatKlasa2 = 83, HrbatKlasa3 = 124;
+// EN 1993-1-1 6.2.6(6): webs without stiffeners need no shear-buckling check
+// up to hw/tw = 72 eps / eta; eta = 1.0 on the safe side.
+constexpr double FaktorEta = 1.0;
+constexpr double GranicaIzbocavanjaHrpta = 72;
+// EN 1993-1-1 6.2.8(2): shear below half the plastic resistance does not
+// reduce the bending resistance.
+constexpr double UdioBezRedukcije = 0.5;
+// Station ratio taken when the reduced resistance is not positive.
+constexpr double NadomjesniOmjer = 99.0;
+// EN 1993-1-1 6.3.2.3 for rolled sections.
+constexpr double LambdaLT0 = 0.4;
+constexpr double BetaLT = 0.75;
+constexpr double AlfaKrivuljaB = 0.34;
+constexpr double AlfaKrivuljaC = 0.49;
+constexpr double OmjerHBKrivulje = 2.0;
+
+constexpr double NmmUkNm = 1e6;
+constexpr double NUkN = 1000.0;
+constexpr double MmPoM = 1000.0;
+
+void ProvjeriKonacno(double x, const std::string& naziv) {
+    if (!std::isfinite(x)) throw EGreska("Ulazni podatak " + naziv + " nije konačan broj.");
+}
+
+// The window guarantees valid indexes and finite numbers; the headless
+// calculator and fuzzers do not, so these are checked on every call instead of
+// reading outside a table or letting a NaN slip through a comparison.
+void ProvjeriUlaz(const TUlaz& ulaz) {
+    if (ulaz.BrojPolja < 1 || ulaz.BrojPolja > MaxBrojPolja)
+        throw EGreska("Broj polja mora biti od 1 do " + std::to_string(MaxBrojPolja) +
+                      " (zadano " + std::to_string(ulaz.BrojPolja) + ").");
+    if (ulaz.Serija < 0 || ulaz.Serija >= BrojSerija)
+        throw EGreska("Nepostojeća serija profila (indeks " + std::to_string(ulaz.Serija) + ").");
+    if (ulaz.ProfilIdx < 0 || ulaz.ProfilIdx >= BrojProfila(ulaz.Serija))
+        throw EGreska("Nepostojeći profil serije " + std::string(NaziviSerija[ulaz.Serija]) +
+                      " (indeks " + std::to_string(ulaz.ProfilIdx) + ").");
+    if (ulaz.Celik < 0 || ulaz.Celik >= BrojCelika)
+        throw EGreska("Nepostojeća vrsta čelika (indeks " + std::to_string(ulaz.Celik) + ").");
+
+    for (int i = 1; i <= ulaz.BrojPolja; ++i) {
+        const TPolje& p = ulaz.Polja[i];
+        const std::string polje = " polja " + std::to_string(i);
+        ProvjeriKonacno(p.L, "L" + polje);
+        ProvjeriKonacno(p.g, "g" + polje);
+        ProvjeriKonacno(p.q, "q" + polje);
+        ProvjeriKonacno(p.s, "s" + polje);
+        ProvjeriKonacno(p.w, "w" + polje);
+    }
+    ProvjeriKonacno(ulaz.GamaGsup, "γG,sup");
+    ProvjeriKonacno(ulaz.GamaGinf, "γG,inf");
+    ProvjeriKonacno(ulaz.GamaQ, "γQ");
+    ProvjeriKonacno(ulaz.GamaM0, "γM0");
+    ProvjeriKonacno(ulaz.GamaM1, "γM1");
+    ProvjeriKonacno(ulaz.Psi0Q, "ψ0 za uporabno opterećenje");
+    ProvjeriKonacno(ulaz.Psi0S, "ψ0 za snijeg");
+    ProvjeriKonacno(ulaz.Psi0W, "ψ0 za vjetar");
+    ProvjeriKonacno(ulaz.GranicaUk, "granica ukupnog progiba");
+    ProvjeriKonacno(ulaz.GranicaProm, "granica progiba od promjenjivih djelovanja");
+    if (ulaz.ProvjeriBTI) {
+        ProvjeriKonacno(ulaz.Lcr, "Lcr");
+        ProvjeriKonacno(ulaz.C1, "C1");
+    }
+}
+
+// Second net behind the IEEE flags: no result may hold inf or NaN.
+void ProvjeriRezultat(double x) {
+    if (std::isfinite(x)) return;
+    if (std::isnan(x)) throw EGreska("Nedopuštena operacija s realnim brojevima u proračunu.");
+    throw EGreska("Preljev realnog broja u proračunu.");
+}
+
+void ProvjeriRezultat(const TVek& v) {
+    for (const double x : v) ProvjeriRezultat(x);
+}
+
+void ProvjeriKonacnostRezultata(const TUlaz& ulaz, const TRezultati& rez) {
+    const TProfil& p = rez.Profil;
+    for (const double x : {p.h, p.b, p.tw, p.tf, p.r, p.A, p.Iy, p.Iz, p.It, p.Wely, p.Wply,
+                           p.Welz, p.Iw, p.Avz, p.iy, p.iz, p.g0, rez.Fy, rez.Eps,
+                           rez.UkupnaDuljina, rez.CfTf, rez.CwTw, rez.Wy, rez.McRd, rez.VplRd,
+                           rez.HwTw, rez.HwTwGranica, rez.MaxIskoristivost})
+        ProvjeriRezultat(x);
+    for (const TVek* v : {&rez.X, &rez.MEdMax, &rez.MEdMin, &rez.VEdMax, &rez.VEdMin, &rez.XCvor,
+                          &rez.ProgibMax, &rez.ProgibMin, &rez.Progib2Max, &rez.Progib2Min,
+                          &rez.XLezaj, &rez.REdMax, &rez.REdMin, &rez.Gk, &rez.QkMax, &rez.QkMin,
+                          &rez.SkMax, &rez.SkMin, &rez.WkMax, &rez.WkMin})
+        ProvjeriRezultat(*v);
+    for (int i = 1; i <= ulaz.BrojPolja; ++i) {
+        const TRezPolje& r = rez.Polja[i];
+        for (const double x : {r.MEd, r.VEd, r.EtaM, r.EtaV, r.EtaMV, r.Lcr, r.Mcr, r.LambdaLT,
+                               r.ChiLT, r.MbRd, r.EtaBTI, r.Wmax, r.Wup, r.W2, r.WLim, r.W2Lim,
+                               r.EtaW, r.EtaW2})
+            ProvjeriRezultat(x);
+    }
+}
+
+TTrojka FaktoriPsi(const TUlaz& ulaz) { return TTrojka{ulaz.Psi0Q, ulaz.Psi0S, ulaz.Psi0W}; }
+
+} // namespace
+
+// --- Combination rules -----------------------------------------------------
+
+TDoprinosi ZbrojiDoprinose(const TMat& tablica, int stupac, int brojPolja) {
+    TDoprinosi d;
+    for (int a = 0; a < BrojPromjenjivih; ++a)
+        for (int j = 1; j <= brojPolja; ++j) {
+            const double x = tablica[1 + a * brojPolja + j - 1][stupac];
+            if (x > 0)
+                d.P[a] += x;
+            else
+                d.N[a] += x;
+        }
+    return d;
+}
+
+// EN 1990 (6.10): each variable action in turn leads, the others enter with
+// psi0. Starting from zero leaves out every variable action when none is
+// unfavourable.
+double KombinacijaMax(const TTrojka& P, const TTrojka& psi) {
+    double r = 0;
+    for (int i = 0; i < BrojPromjenjivih; ++i) {
+        double t = P[i];
+        for (int j = 0; j < BrojPromjenjivih; ++j)
+            if (j != i) t += psi[j] * P[j];
+        if (t > r) r = t;
+    }
+    return r;
+}
+
+double KombinacijaMin(const TTrojka& N, const TTrojka& psi) {
+    double r = 0;
+    for (int i = 0; i < BrojPromjenjivih; ++i) {
+        double t = N[i];
+        for (int j = 0; j < BrojPromjenjivih; ++j)
+            if (j != i) t += psi[j] * N[j];
+        if (t < r) r = t;
+    }
+    return r;
+}
+
+// --- Single rules ------------------------------------------------------------
+
+int OdrediKlasuPojasnice(double ct, double eps) {
+    if (ct <= PojasnicaKlasa1 * eps) return 1;
+    if (ct <= PojasnicaKlasa2 * eps) return 2;
+    if (ct <= PojasnicaKlasa3 * eps) return 3;
+    return 4;
+}
+
+int OdrediKlasuHrpta(double ct, double eps) {
+    if (ct <= HrbatKlasa1 * eps) return 1;
+    if (ct <= HrbatKlasa2 * eps) return 2;
+    if (ct <= HrbatKlasa3 * eps) return 3;
+    return 4;
+}
+
+double DuljinaIzvijanja(double LcrUlaz, double Lpolja) {
+    // Lateral restraints closer than the span shorten the buckling length; a
+    // longer input cannot exceed the distance between the supports.
+    if (LcrUlaz > 0 && LcrUlaz < Lpolja) return LcrUlaz;
+    return Lpolja;
+}
+
+double FaktorChiLT(double lambdaLT, double alfaLT) {
+    if (lambdaLT <= LambdaLT0) return 1.0;
+    const double phi =
+        0.5 * (1 + alfaLT * (lambdaLT - LambdaLT0) + BetaLT * lambdaLT * lambdaLT);
+    double chi = 1 / (phi + std::sqrt(phi * phi - BetaLT * lambdaLT * lambdaLT));
+    // EN 1993-1-1 (6.57): chi_LT <= 1 and chi_LT <= 1/lambda_LT^2.
+    if (chi > 1.0) chi = 1.0;
+    const double granica = 1 / (lambdaLT * lambdaLT);
+    if (granica < chi) chi = granica;
+    return chi;
+}
+
+// --- Stages -------------------------------------------------------------------
+
+double KrutostNaSavijanje(double Iy) { return Iy * EkNm2 * Mm4UM4; }
+
+void UcitajPresjek(const TUlaz& ulaz, TRezultati& rez) {
+    TProfil profil;
+    try {
+        UcitajProfil(ulaz.Serija, ulaz.ProfilIdx, profil);
+    } catch (const std::out_of_range&) {
+        throw EGreska("Nepostojeći profil (serija " + std::to_string(ulaz.Serija) + ", indeks " +
+                      std::to_string(ulaz.ProfilIdx) + ").");
+    }
+    rez.Profil = profil;
+    if (ulaz.Celik < 0 || ulaz.Celik >= BrojCelika)
+        throw EGreska("Nepostojeća vrsta čelika (indeks " + std::to_string(ulaz.Celik) + ").");
+    rez.Fy = FyCelika[ulaz.Celik];
+    rez.Eps = std::sqrt(FyReferentni / rez.Fy);
+}
+
+void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& tablice,
+                       TRezultati& rez) {
+    const int n = mreza.BrojPolja;
+    const TTrojka psi = FaktoriPsi(ulaz);
+    const auto gMax = [&](double G) { return std::max(ulaz.GamaGsup * G, ulaz.GamaGinf * G); };
+    const auto gMin = [&](double G) { return std::min(ulaz.GamaGsup * G, ulaz.GamaGinf * G); };
+
+    // ULS at the stations, EN 1990 (6.10): the permanent action whole with
+    // gamma_G,sup or gamma_G,inf, the variable ones on the unfavourable spans.
+    const std::int32_t ne = mreza.BrojElemenata;
+    rez.BrojTocaka = 2 * ne;
+    rez.X.assign(rez.BrojTocaka, 0.0);
+    rez.PoljeTocke.assign(rez.BrojTocaka, 0);
+    rez.MEdMax.assign(rez.BrojTocaka, 0.0);
+    rez.MEdMin.assign(rez.BrojTocaka, 0.0);
+    rez.VEdMax.assign(rez.BrojTocaka, 0.0);
+    rez.VEdMin.assign(rez.BrojTocaka, 0.0);
+    for (std::int32_t k = 0; k < ne; ++k) {
+        rez.X[2 * k] = mreza.XCvor[k];
+        rez.X[2 * k + 1] = mreza.XCvor[k + 1];
+        rez.PoljeTocke[2 * k] = rez.PoljeTocke[2 * k + 1] = mreza.PoljeEl[k];
+    }
+    for (std::int32_t t = 0; t < rez.BrojTocaka; ++t) {
+        const TDoprinosi m = ZbrojiDoprinose(tablice.M, t, n);
+        const double Gm = tablice.M[0][t];
+        rez.MEdMax[t] = gMax(Gm) + ulaz.GamaQ * KombinacijaMax(m.P, psi);
+        rez.MEdMin[t] = gMin(Gm) + ulaz.GamaQ * KombinacijaMin(m.N, psi);
+        const TDoprinosi v = ZbrojiDoprinose(tablice.V, t, n);
+        const double Gv = tablice.V[0][t];
+        rez.VEdMax[t] = gMax(Gv) + ulaz.GamaQ * KombinacijaMax(v.P, psi);
+        rez.VEdMin[t] = gMin(Gv) + ulaz.GamaQ * KombinacijaMin(v.N, psi);
+    }
+
+    // SLS characteristic combination, EN 1990 (6.14b): no partial factors.
+    rez.BrojCvorova = mreza.BrojCvorova;
+    rez.XCvor = mreza.XCvor;
+    rez.ProgibMax.assign(rez.BrojCvorova, 0.0);
+    rez.ProgibMin.assign(rez.BrojCvorova, 0.0);
+    rez.Progib2Max.assign(rez.BrojCvorova, 0.0);
+    rez.Progib2Min.assign(rez.BrojCvorova, 0.0);
+    for (std::int32_t m = 0; m < rez.BrojCvorova; ++m) {
+        const TDoprinosi w = ZbrojiDoprinose(tablice.W, m, n);
+        const double G = tablice.W[0][m];
+        rez.Progib2Max[m] = KombinacijaMax(w.P, psi);
+        rez.Progib2Min[m] = KombinacijaMin(w.N, psi);
+        rez.ProgibMax[m] = G + rez.Progib2Max[m];
+        rez.ProgibMin[m] = G + rez.Progib2Min[m];
+    }
+
+    rez.BrojLezajeva = n + 1;
+    for (TVek* v : {&rez.XLezaj, &rez.REdMax, &rez.REdMin, &rez.Gk, &rez.QkMax, &rez.QkMin,
+                    &rez.SkMax, &rez.SkMin, &rez.WkMax, &rez.WkMin})
+        v->assign(rez.BrojLezajeva, 0.0);
+    for (std::int32_t s = 0; s <= n; ++s) {
+        rez.XLezaj[s] = mreza.XCvor[ElemenataPoPolju * s];
+        const TDoprinosi r = ZbrojiDoprinose(tablice.R, s, n);
+        const double G = tablice.R[0][s];
+        rez.Gk[s] = G;
+        rez.QkMax[s] = r.P[0];
+        rez.QkMin[s] = r.N[0];
+        rez.SkMax[s] = r.P[1];
+        rez.SkMin[s] = r.N[1];
+        rez.WkMax[s] = r.P[2];
+        rez.WkMin[s] = r.N[2];
+        rez.REdMax[s] = gMax(G) + ulaz.GamaQ * KombinacijaMax(r.P, psi);
+        rez.REdMin[s] = gMin(G) + ulaz.GamaQ * KombinacijaMin(r.N, psi);
+    }
+}
+
+void KlasificirajPresjek(const TUlaz& ulaz, TRezultati& rez) {
+    const TProfil& p = rez.Profil;
+    const double hw = p.h - 2 * p.tf;
+    // EN 1993-1-1 Table 5.2: c measured from the root radii.
+    rez.CfTf = ((p.b - p.tw - 2 * p.r) / 2) / p.tf;
+    rez.CwTw = (p.h - 2 * p.tf - 2 * p.r) / p.tw;
+    rez.KlasaPojasnice = OdrediKlasuPojasnice(rez.CfTf, rez.Eps);
+    rez.KlasaHrpta = OdrediKlasuHrpta(rez.CwTw, rez.Eps);
+    rez.Klasa = std::max(rez.KlasaPojasnice, rez.KlasaHrpta);
+    // EN 1993-1-1 6.2.5(2): plastic modulus for classes 1 and 2, elastic for
+    // class 3 (and class 4, which the verdict rejects).
+    rez.Wy = rez.Klasa <= 2 ? p.Wply : p.Wely;
+    rez.McRd = rez.Wy * rez.Fy / ulaz.GamaM0 / NmmUkNm;
+    // EN 1993-1-1 (6.18).
+    rez.VplRd = p.Avz * (rez.Fy / std::sqrt(3.0)) / ulaz.GamaM0 / NUkN;
+    rez.HwTw = hw / p.tw;
+    rez.HwTwGranica = GranicaIzbocavanjaHrpta * rez.Eps / FaktorEta;
+}
+
+namespace {
+
+// EN 1993-1-1 6.2.5, 6.2.6 and 6.2.8 for span i.
+void ProvjeriOtpornost(const TUlaz& ulaz, const TRezultati& rez, int i, TRezPolje& rp) {
+    const TProfil& p = rez.Profil;
+    const double hw = p.h - 2 * p.tf;
+    const double Aw = hw * p.tw;
+    for (std::int32_t t = 0; t < rez.BrojTocaka; ++t) {
+        if (rez.PoljeTocke[t] != i) continue;
+        // The largest |M| and |V| at a station are taken together even when
+        // they come from different load arrangements (on the safe side).
+        const double Mabs = std::max(std::fabs(rez.MEdMax[t]), std::fabs(rez.MEdMin[t]));
+        const double Vabs = std::max(std::fabs(rez.VEdMax[t]), std::fabs(rez.VEdMin[t]));
+        rp.MEd = std::max(rp.MEd, Mabs);
+        rp.VEd = std::max(rp.VEd, Vabs);
+
+        double Mred = rez.McRd;
+        if (Vabs > UdioBezRedukcije * rez.VplRd) {
+            const double u = 2 * Vabs / rez.VplRd - 1;
+            double rho = u * u;
+            if (rho > 1) rho = 1;
+            // (6.30) for the plastic modulus; for the elastic modulus the web's
+            // share tw*hw^3/(6h) is reduced by rho in the same way.
+            const double Wred = rez.Klasa <= 2 ? p.Wply - rho * Aw * Aw / (4 * p.tw)
+                                               : p.Wely - rho * p.tw * hw * hw * hw / (6 * p.h);
+            Mred = std::min(rez.McRd, Wred * rez.Fy / ulaz.GamaM0 / NmmUkNm);
+        }
+        const double omjer = Mred > 0 ? Mabs / Mred : NadomjesniOmjer;
+        rp.EtaMV = std::max(rp.EtaMV, omjer);
+    }
+    rp.EtaM = rp.MEd / rez.McRd;
+    rp.EtaV = rp.VEd / rez.VplRd;
+}
+
+// EN 1993-1-1 6.3.2.2 and 6.3.2.3; Mcr of a doubly symmetric section loaded at
+// the shear centre, k = kw = 1, with C1 for the moment distribution.
+void ProvjeriBocnoIzvijanje(const TUlaz& ulaz, const TRezultati& rez, int i, TRezPolje& rp) {
+    const TProfil& p = rez.Profil;
+    rp.Lcr = DuljinaIzvijanja(ulaz.Lcr, ulaz.Polja[i].L);
+    const double L = rp.Lcr * MmPoM;
+    const double P = Pi2E * p.Iz / (L * L);
+    rp.Mcr = ulaz.C1 * P * std::sqrt(p.Iw / p.Iz + L * L * G * p.It / (Pi2E * p.Iz)) / NmmUkNm;
+    rp.LambdaLT = std::sqrt(rez.Wy * rez.Fy / (rp.Mcr * NmmUkNm));
+    // EN 1993-1-1 Table 6.5: rolled I sections, curve b up to h/b = 2, c above.
+    const double alfa = p.h / p.b > OmjerHBKrivulje ? AlfaKrivuljaC : AlfaKrivuljaB;
+    rp.ChiLT = FaktorChiLT(rp.LambdaLT, alfa);
+    rp.MbRd = rp.ChiLT * rez.Wy * rez.Fy / ulaz.GamaM1 / NmmUkNm;
+    rp.EtaBTI = rp.MEd / rp.MbRd;
+}
+
+// EN 1990 A1.4.3 with the limits L/n of the input; span i covers nodes
+// 20(i-1) .. 20i, the supports included.
+void ProvjeriProgibe(const TUlaz& ulaz, const TRezultati& rez, int i, TRezPolje& rp) {
+    for (std::int32_t m = (i - 1) * ElemenataPoPolju; m <= i * ElemenataPoPolju; ++m) {
+        rp.Wmax = std::max(rp.Wmax, rez.ProgibMax[m]);
+        rp.Wup = std::max(rp.Wup, -rez.ProgibMin[m]);
+        rp.W2 = std::max(rp.W2, std::max(rez.Progib2Max[m], -rez.Progib2Min[m]));
+    }
+    rp.WLim = ulaz.Polja[i].L * MmPoM / ulaz.GranicaUk;
+    rp.W2Lim = ulaz.Polja[i].L * MmPoM / ulaz.GranicaProm;
+    // Upward deflection is held to the same limit as the downward one.
+    rp.EtaW = std::max(rp.Wmax, rp.Wup) / rp.WLim;
+    rp.EtaW2 = rp.W2 / rp.W2Lim;
+}
+
+} // namespace
+
+void ProvjeriPolja(const TUlaz& ulaz, TRezultati& rez) {
+    rez.MaxIskoristivost = 0;
+    for (int i = 1; i <= ulaz.BrojPolja; ++i) {
+        TRezPolje rp{};
+        ProvjeriOtpornost(ulaz, rez, i, rp);
+        if (ulaz.ProvjeriBTI) ProvjeriBocnoIzvijanje(ulaz, rez, i, rp);
+        ProvjeriProgibe(ulaz, rez, i, rp);
+        rez.MaxIskoristivost = std::max(rez.MaxIskoristivost, std::max(rp.EtaM, rp.EtaV));
+        rez.MaxIskoristivost = std::max(rez.MaxIskoristivost, std::max(rp.EtaMV, rp.EtaBTI));
+        rez.MaxIskoristivost = std::max(rez.MaxIskoristivost, std::max(rp.EtaW, rp.EtaW2));
+        rez.Polja[i] = rp;
+    }
+}
+
+void OdrediPresudu(TRezultati& rez) {
+    // Class 4 sections and webs that would need a shear-buckling check to
+    // EN 1993-1-5 are outside the scope of the design.
+    rez.Zadovoljava = rez.MaxIskoristivost <= 1.0 && rez.Klasa <= 3 && rez.HwTw <= rez.HwTwGranica;
+}
+
+void Proracunaj(const TUlaz& ulaz, TRezultati& rez) {
+    ProvjeriUlaz(ulaz);
+    ObrisiAritmetickeGreske();
+
+    UcitajPresjek(ulaz, rez);
+    ProvjeriAritmetiku();
+
+    TMreza mreza;
+    TTablice tablice;
+    IzracunajTablice(ulaz, KrutostNaSavijanje(rez.Profil.Iy), rez.Profil.g0, mreza, tablice);
+    rez.UkupnaDuljina = mreza.XCvor.back();
+
+    IzracunajAnvelope(ulaz, mreza, tablice, rez);
+    ProvjeriAritmetiku();
+    KlasificirajPresjek(ulaz, rez);
+    ProvjeriAritmetiku();
+    ProvjeriPolja(ulaz, rez);
+    ProvjeriAritmetiku();
+    OdrediPresudu(rez);
+    ProvjeriKonacnostRezultata(ulaz, rez);
+}

@@ -1,0 +1,155 @@
+#pragma once
+// Internal stages of Proracunaj, exposed for tests and fuzzers: the beam
+// finite-element model (Euler-Bernoulli elements, linear, first order), the
+// load cases and their per-case result tables, the EN 1990 (6.10) combination
+// rules, the EN 1993-1-1 classification (Table 5.2) and the reduction factor
+// for lateral-torsional buckling (6.3.2.3).
+//
+// Units inside the model: m, kN/m, kN, kNm, rad; EIy in kNm^2; deflections
+// leave the model in mm.
+//
+// Sign conventions:
+//   - degree 2*node is the deflection w, positive downward (the direction of
+//     positive loads); degree 2*node+1 the rotation theta = dw/dx, positive
+//     clockwise with x pointing right;
+//   - element end forces f are the forces the nodes exert on the element, in
+//     the directions of its four degrees (w1, theta1, w2, theta2);
+//   - bending moment positive when sagging (tension in the lower flange), so a
+//     fixed end or an inner support under downward load shows a negative
+//     moment; shear V = dM/dx; reactions positive upward.
+//
+// Load cases for n spans, c = 0 .. 3n: c = 0 the permanent action on every
+// span (g, plus the self-weight g0 when asked for); c = 1 + a*n + (j-1) the
+// variable action a (0 imposed, 1 snow, 2 wind) on span j alone.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Proracun.h"
+
+// Half bandwidth kept by the factorisation: the numbering couples degrees
+// 2k .. 2k+3 only, so 6 holds every non-zero entry with room to spare.
+inline constexpr int SirinaPojasa = 6;
+// Variable actions: imposed load, snow, wind.
+inline constexpr int BrojPromjenjivih = 3;
+
+// --- Arithmetic faults ------------------------------------------------------
+// Faults are detected through the sticky IEEE flags; no trap is ever enabled.
+// Clears the division-by-zero, invalid and overflow flags.
+void ObrisiAritmetickeGreske();
+// Throws EGreska naming the fault when one of those flags is raised (and
+// clears it). Division by zero and overflow are named before an invalid
+// operation, because the infinity they produce is what usually makes a later
+// operation invalid.
+void ProvjeriAritmetiku();
+
+// --- Mesh -------------------------------------------------------------------
+struct TMreza {
+    std::int32_t BrojPolja = 0;
+    std::int32_t BrojElemenata = 0; // ElemenataPoPolju * BrojPolja
+    std::int32_t BrojCvorova = 0;   // BrojElemenata + 1
+    std::vector<std::int32_t> PoljeEl; // span 1..n of each element
+    TVek DuljinaEl;                    // m
+    TVek XCvor;                        // m, running sum of element lengths
+    // Equation number of each degree of freedom, -1 where the degree is fixed
+    // (the deflection of every support node, the end rotations of fixed ends).
+    std::vector<std::int32_t> MapaDof;
+    std::int32_t BrojJednadzbi = 0;
+};
+
+// Elements, nodes and constraint map of the beam; BrojPolja must be 1..10.
+void NapraviMrezu(const TUlaz& ulaz, TMreza& mreza);
+
+using TMatrica4 = std::array<std::array<double, 4>, 4>;
+// Stiffness of one beam element in the order (w1, theta1, w2, theta2).
+TMatrica4 KrutostElementa(double L, double EIy);
+
+// --- Banded stiffness matrix and its Cholesky factor -------------------------
+// Contract: symmetric, only the lower band is stored, row by row: entry (i, j)
+// for i - SirinaPojasa <= j <= i lives at a[i*(SirinaPojasa+1) + j - i +
+// SirinaPojasa]. Entries further left are zero and never read. Faktoriziraj
+// overwrites the stored band with H of K = H*H^T (H lower triangular), with no
+// pivoting and no tolerance: every operation is the one of the dense
+// algorithm restricted to the band, in the same order, so the factor is
+// identical to the dense one.
+struct TPojasnaMatrica {
+    std::int32_t N = 0;
+    std::vector<double> a;
+
+    void Postavi(std::int32_t brojJednadzbi) {
+        N = brojJednadzbi;
+        a.assign(static_cast<std::size_t>(N) * (SirinaPojasa + 1), 0.0);
+    }
+    double& operator()(std::int32_t i, std::int32_t j) {
+        return a[static_cast<std::size_t>(i) * (SirinaPojasa + 1) + (j - i + SirinaPojasa)];
+    }
+    double operator()(std::int32_t i, std::int32_t j) const {
+        return a[static_cast<std::size_t>(i) * (SirinaPojasa + 1) + (j - i + SirinaPojasa)];
+    }
+};
+
+// Assembles K of the free degrees (rows and columns of fixed degrees dropped,
+// which imposes their zero displacement).
+void SastaviKrutost(const TMreza& mreza, double EIy, TPojasnaMatrica& K);
+// In-place Cholesky. A pivot that is not strictly positive (zero, negative or
+// NaN) throws EGreska "Matrica krutosti nije pozitivno definitna - provjerite
+// statičku shemu.", unless an arithmetic fault came first, which is named
+// instead.
+void Faktoriziraj(TPojasnaMatrica& K);
+
+// --- Load cases ---------------------------------------------------------------
+// Characteristic uniform load of variable action a on span j.
+double OpterecenjePolja(const TUlaz& ulaz, int a, int j);
+
+// Per-case results, one row per load case (3n + 1 rows).
+struct TTablice {
+    TMat M; // kNm at the stations: 2k left end, 2k+1 right end of element k
+    TMat V; // kN at the same stations
+    TMat W; // mm at the nodes, positive downward
+    TMat R; // kN at the supports (node 20*s), positive upward
+};
+
+// Meshes the beam, assembles and factorises the stiffness matrix once and
+// solves every load case with the one factor. EIy in kNm^2; g0 is the
+// self-weight added to g when ulaz.VlastitaTezina. Clears the fault flags at its
+// start and throws EGreska on a non-positive pivot or an arithmetic fault.
+void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, TTablice& tablice);
+
+// --- Combinations (EN 1990 6.4.3.2 (6.10) and 6.5.3 characteristic) -----------
+using TTrojka = std::array<double, BrojPromjenjivih>;
+struct TDoprinosi {
+    TTrojka P{}; // per action: sum of the spans that increase the quantity (>= 0)
+    TTrojka N{}; // per action: sum of the spans that decrease it (<= 0)
+};
+// Splits one column of a per-case table by the sign of each span's effect.
+TDoprinosi ZbrojiDoprinose(const TMat& tablica, int stupac, int brojPolja);
+// Largest (smallest) combination over the three choices of the leading
+// action, the others reduced by psi0; never below (above) zero.
+double KombinacijaMax(const TTrojka& P, const TTrojka& psi);
+double KombinacijaMin(const TTrojka& N, const TTrojka& psi);
+
+// --- Result stages written into TRezultati ------------------------------------
+// Stage 1: profile, fy and epsilon.
+void UcitajPresjek(const TUlaz& ulaz, TRezultati& rez);
+// EIy in kNm^2 from Iy in mm^4 (E = 2.1e8 kN/m^2).
+double KrutostNaSavijanje(double Iy);
+// Stages 5 to 7: stations, ULS envelopes, SLS deflections, reactions.
+void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& tablice,
+                       TRezultati& rez);
+// Stage 8: classification and resistances from rez.Profil, rez.Fy, rez.Eps.
+void KlasificirajPresjek(const TUlaz& ulaz, TRezultati& rez);
+// Stage 9: the checks of every span and MaxIskoristivost.
+void ProvjeriPolja(const TUlaz& ulaz, TRezultati& rez);
+// Stage 10: the verdict from MaxIskoristivost, Klasa, HwTw and HwTwGranica.
+void OdrediPresudu(TRezultati& rez);
+
+// --- Single rules -------------------------------------------------------------
+// EN 1993-1-1 Table 5.2: outstand flange in compression, web in bending; a
+// ratio equal to a limit takes the lower class.
+int OdrediKlasuPojasnice(double ct, double eps);
+int OdrediKlasuHrpta(double ct, double eps);
+// Buckling length used for span length Lpolja: the input when 0 < input < span,
+// the span otherwise.
+double DuljinaIzvijanja(double LcrUlaz, double Lpolja);
+// EN 1993-1-1 6.3.2.3 (rolled sections, lambda_LT,0 = 0.4, beta = 0.75, f = 1).
+double FaktorChiLT(double lambdaLT, double alfaLT);
