@@ -1,1 +1,16 @@
-int main() { return 0; }
+// Program start: the application object with its title, the user's decimal
+// separator, the one window, and the message loop until the window closes.
+#include <QApplication>
+
+#include "Brojevi.h"
+#include "Dijalozi.h"
+#include "GlavniProzor.h"
+
+int main(int argc, char* argv[]) {
+    QApplication aplikacija(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(NaslovAplikacije));
+    PostaviSeparatorIzLokala();
+    TFormMain prozor;
+    prozor.show();
+    return QApplication::exec();
+}
