@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Brojevi.h"
+#include "Greska.h"
+#include "Ulaz.h"
+
+namespace {
+
+// Box positions in TUlazTekst::Faktori.
+enum Faktor { GamaGsup, GamaGinf, GamaQ, GamaM0, GamaM1, Psi0Q, Psi0S, Psi0W, GranicaUk,
+              GranicaProm, Lcr, C1 };
+// Cell positions of a span row.
+enum Celija { L, G, Q, S, W };
+
+class ProcitajUlazTest : public ::testing::Test {
+  protected:
+    void SetUp() override { PostaviDecimalniSeparator(','); }
+    TUlazTekst tekst = PrimjerUlaza();
+    TUlaz ulaz;
+};
+
+TEST_F(ProcitajUlazTest, PrimjerProzora) {
+    ProcitajUlaz(tekst, ulaz);
+    EXPECT_EQ(ulaz.Projekt, "Hala");
+    EXPECT_EQ(ulaz.Pozicija, "POZ 1 – krovni nosač");
+    ASSERT_EQ(ulaz.BrojPolja, 2);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(ulaz.Polja[i].L, 6.0);
+        EXPECT_EQ(ulaz.Polja[i].g, 4.0);
+        EXPECT_EQ(ulaz.Polja[i].q, 2.0);
+        EXPECT_EQ(ulaz.Polja[i].s, 3.0);
+        EXPECT_EQ(ulaz.Polja[i].w, -1.5);
+    }
+    EXPECT_EQ(ulaz.Serija, 0);
+    EXPECT_EQ(ulaz.ProfilIdx, 10);
+    EXPECT_EQ(ulaz.Celik, 2);
+    EXPECT_TRUE(ulaz.VlastitaTezina);
+    EXPECT_FALSE(ulaz.LijeviUpet);
+    EXPECT_FALSE(ulaz.DesniUpet);
+    EXPECT_TRUE(ulaz.ProvjeriBTI);
+    EXPECT_EQ(ulaz.GamaGsup, 1.35);
+    EXPECT_EQ(ulaz.GamaGinf, 1.0);
+    EXPECT_EQ(ulaz.GamaQ, 1.5);
+    EXPECT_EQ(ulaz.GamaM0, 1.0);
+    EXPECT_EQ(ulaz.GamaM1, 1.0);
+    EXPECT_EQ(ulaz.Psi0Q, 0.0); // the box starts at "0,00"
+    EXPECT_EQ(ulaz.Psi0S, 0.5);
+    EXPECT_EQ(ulaz.Psi0W, 0.6);
+    EXPECT_EQ(ulaz.GranicaUk, 250);
+    EXPECT_EQ(ulaz.GranicaProm, 300);
+    EXPECT_EQ(ulaz.Lcr, 0);
+    EXPECT_EQ(ulaz.C1, 1.0);
+}
+
+// Blank boxes take their fallbacks (Psi0Q: 0.7, although the box starts at 0);
+// blank load cells give 0 without a message.
+TEST_F(ProcitajUlazTest, PrazneKucice) {
+    tekst.Faktori.fill("");
+    tekst.Polja[1][G] = tekst.Polja[1][Q] = tekst.Polja[1][S] = tekst.Polja[1][W] = " ";
+    ProcitajUlaz(tekst, ulaz);
+    EXPECT_EQ(ulaz.GamaGsup, 1.35);
+    EXPECT_EQ(ulaz.Psi0Q, 0.7);
+    double TUlaz::*const polja[] = {&TUlaz::GamaGsup, &TUlaz::GamaGinf,  &TUlaz::GamaQ,
+                                    &TUlaz::GamaM0,   &TUlaz::GamaM1,    &TUlaz::Psi0Q,
+                                    &TUlaz::Psi0S,    &TUlaz::Psi0W,     &TUlaz::GranicaUk,
+                                    &TUlaz::GranicaProm, &TUlaz::Lcr,    &TUlaz::C1};
+    for (int k = 0; k < BrojFaktora; ++k) EXPECT_EQ(ulaz.*polja[k], ZamjenaFaktora[k]) << k;
+    EXPECT_EQ(ulaz.Polja[2].g, 0);
+    EXPECT_EQ(ulaz.Polja[2].q, 0);
+    EXPECT_EQ(ulaz.Polja[2].s, 0);
+    EXPECT_EQ(ulaz.Polja[2].w, 0);
+    EXPECT_EQ(ulaz.Polja[2].L, 6.0);
+}
+
+TEST_F(ProcitajUlazTest, ZarezITockaNeovisnoOSeparatoru) {
+    for (const char sep : {',', '.'}) {
+        PostaviDecimalniSeparator(sep);
+        for (const char* t : {"1.5", "1,5", " 1,5 "}) {
+            tekst.Faktori[GamaQ] = t;
+            tekst.Polja[0][W] = t;
+            ProcitajUlaz(tekst, ulaz);
+            EXPECT_EQ(ulaz.GamaQ, 1.5) << t;
+            EXPECT_EQ(ulaz.Polja[1].w, 1.5) << t;
+        }
+    }
+}
+
+// A C1 that is not positive becomes 1.0 silently; loads, gamma G, gamma Q,
+// psi0 and Lcr have no limits here.
+TEST_F(ProcitajUlazTest, BezOgranicenja) {
+    for (const char* c1 : {"0", "-2"}) {
+        tekst.Faktori[C1] = c1;
+        tekst.Faktori[GamaGinf] = "-1";
+        tekst.Faktori[Psi0S] = "0";
+        tekst.Faktori[Lcr] = "-3";
+        tekst.Polja[1][G] = "-10";
+        ASSERT_NO_THROW(ProcitajUlaz(tekst, ulaz)) << c1;
+        EXPECT_EQ(ulaz.C1, 1.0);
+        EXPECT_EQ(ulaz.GamaGinf, -1);
+        EXPECT_EQ(ulaz.Lcr, -3);
+        EXPECT_EQ(ulaz.Polja[2].g, -10);
+    }
+}
+
+// Fields read before a failure keep their new values.
+TEST_F(ProcitajUlazTest, PrijeGreskeUpisanoOstaje) {
+    tekst.Projekt = " Most ";
+    tekst.Polja[0][L] = "7,5";
+    tekst.Polja[1][L] = "0";
+    EXPECT_THROW(ProcitajUlaz(tekst, ulaz), EGreska);
+    EXPECT_EQ(ulaz.Projekt, " Most "); // not trimmed
+    EXPECT_EQ(ulaz.Polja[1].L, 7.5);
+}
+
+// -------------------------------------------------- messages and their order
+
+struct SlucajGreske {
+    const char* opis;
+    std::function<void(TUlazTekst&)> promjena;
+    const char* poruka;
+};
+
+void PrintTo(const SlucajGreske& s, std::ostream* os) { *os << s.opis; }
+
+class GreskaUlazaTest : public ::testing::TestWithParam<SlucajGreske> {};
+
+TEST_P(GreskaUlazaTest, PrvaGreskaSPorukom) {
+    PostaviDecimalniSeparator(',');
+    TUlazTekst tekst = PrimjerUlaza();
+    GetParam().promjena(tekst);
+    TUlaz ulaz;
+    try {
+        ProcitajUlaz(tekst, ulaz);
+        ADD_FAILURE() << "accepted";
+    } catch (const EGreska& e) {
+        EXPECT_STREQ(e.what(), GetParam().poruka);
+    }
+}
+
+const auto TriPolja = [](TUlazTekst& t) { t.Polja.push_back(t.Polja[0]); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablica, GreskaUlazaTest,
+    ::testing::Values(
+        SlucajGreske{"duljina 0 u polju 2", [](TUlazTekst& t) { t.Polja[1][L] = "0"; },
+                     "duljina polja 2 mora biti veća od nule."},
+        SlucajGreske{"prazna duljina", [](TUlazTekst& t) { t.Polja[0][L] = ""; },
+                     "duljina polja 1 mora biti veća od nule."},
+        SlucajGreske{"polja 1 i 3 neispravna, javlja se 1",
+                     [](TUlazTekst& t) {
+                         TriPolja(t);
+                         t.Polja[0][L] = "-3";
+                         t.Polja[2][L] = "0";
+                     },
+                     "duljina polja 1 mora biti veća od nule."},
+        SlucajGreske{"nečitljiva ćelija prije duljine istog polja",
+                     [](TUlazTekst& t) {
+                         t.Polja[1][L] = "0";
+                         t.Polja[1][Q] = "abc";
+                     },
+                     "'abc' is not a valid floating point value"},
+        SlucajGreske{"nečitljivo polje 3 nakon duljine polja 2",
+                     [](TUlazTekst& t) {
+                         TriPolja(t);
+                         t.Polja[1][L] = "0";
+                         t.Polja[2][G] = "abc";
+                     },
+                     "duljina polja 2 mora biti veća od nule."},
+        SlucajGreske{"tablica prije kućica",
+                     [](TUlazTekst& t) {
+                         t.Polja[1][W] = "1.000,5";
+                         t.Faktori[GamaGsup] = "x";
+                         t.Faktori[GamaM0] = "0";
+                     },
+                     "'1,000,5' is not a valid floating point value"},
+        SlucajGreske{"čitanje kućica prije pravila",
+                     [](TUlazTekst& t) {
+                         t.Faktori[GranicaUk] = "0";
+                         t.Faktori[C1] = "1e";
+                     },
+                     "'1e' is not a valid floating point value"},
+        SlucajGreske{"granice progiba prije gama M",
+                     [](TUlazTekst& t) {
+                         t.Faktori[GranicaUk] = "0";
+                         t.Faktori[GamaM0] = "0";
+                     },
+                     "granice progiba moraju biti pozitivne."},
+        SlucajGreske{"granica promjenjivog", [](TUlazTekst& t) { t.Faktori[GranicaProm] = "-300"; },
+                     "granice progiba moraju biti pozitivne."},
+        SlucajGreske{"gama M1", [](TUlazTekst& t) { t.Faktori[GamaM1] = "0"; },
+                     "faktori gama M moraju biti pozitivni."},
+        SlucajGreske{"gama M0 negativan", [](TUlazTekst& t) { t.Faktori[GamaM0] = "-1"; },
+                     "faktori gama M moraju biti pozitivni."},
+        // what the window's controls guarantee, checked for callers without them
+        SlucajGreske{"nijedno polje", [](TUlazTekst& t) { t.Polja.clear(); },
+                     "broj polja mora biti od 1 do 10."},
+        SlucajGreske{"jedanaest polja", [](TUlazTekst& t) { t.Polja.resize(11, t.Polja[0]); },
+                     "broj polja mora biti od 1 do 10."},
+        SlucajGreske{"serija 3", [](TUlazTekst& t) { t.Serija = 3; }, "nepoznata serija profila."},
+        SlucajGreske{"IPE ima 18 profila", [](TUlazTekst& t) { t.ProfilIdx = 18; },
+                     "nepoznat profil serije IPE."},
+        SlucajGreske{"negativni indeks profila",
+                     [](TUlazTekst& t) {
+                         t.Serija = 1;
+                         t.ProfilIdx = -1;
+                     },
+                     "nepoznat profil serije HEA."},
+        SlucajGreske{"čelik 3", [](TUlazTekst& t) { t.Celik = 3; }, "nepoznata kvaliteta čelika."},
+        SlucajGreske{"provjera serije ne preteče pravilo polja",
+                     [](TUlazTekst& t) {
+                         t.Serija = -1;
+                         t.Polja[0][L] = "0";
+                     },
+                     "duljina polja 1 mora biti veća od nule."}));
+
+} // namespace
