@@ -35,9 +35,9 @@ std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& r
 
     std::vector<std::string> l;
     l.reserve(static_cast<std::size_t>(12 + 2 * n));
-    l.push_back("Profil: " + p.Naziv + "   " + NaziviCelika.at(static_cast<std::size_t>(ulaz.Celik)) +
-                "   klasa presjeka " + std::to_string(rez.Klasa) + "   vl. težina " +
-                FormatirajBroj(p.g0, 3) + " kN/m");
+    l.push_back("Profil: " + p.Naziv + "   " +
+                NaziviCelika.at(static_cast<std::size_t>(ulaz.Celik)) + "   klasa presjeka " +
+                std::to_string(rez.Klasa) + "   vl. težina " + FormatirajBroj(p.g0, 3) + " kN/m");
     l.push_back("Mc,Rd = " + FormatirajBroj(rez.McRd, 2) + " kNm    Vpl,Rd = " +
                 FormatirajBroj(rez.VplRd, 2) + " kN    hw/tw = " + FormatirajBroj(rez.HwTw, 1) +
                 " (granica " + FormatirajBroj(rez.HwTwGranica, 1) + ")");
@@ -48,8 +48,16 @@ std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& r
     for (int i = 1; i <= n; ++i) {
         const TRezPolje& rp = rez.Polja[static_cast<std::size_t>(i)];
         const double vrijednosti[] = {ulaz.Polja[static_cast<std::size_t>(i)].L,
-                                      rp.MEd, rp.EtaM, rp.VEd, rp.EtaV, rp.EtaMV, rp.EtaBTI,
-                                      rp.Wmax, rp.EtaW, rp.W2, rp.EtaW2};
+                                      rp.MEd,
+                                      rp.EtaM,
+                                      rp.VEd,
+                                      rp.EtaV,
+                                      rp.EtaMV,
+                                      rp.EtaBTI,
+                                      rp.Wmax,
+                                      rp.EtaW,
+                                      rp.W2,
+                                      rp.EtaW2};
         std::string red = FormatirajCijeli(i, SirinaBrojaPolja);
         for (std::size_t k = 0; k < std::size(StupciPolja); ++k)
             red += " " + Stupac(vrijednosti[k], StupciPolja[k]);

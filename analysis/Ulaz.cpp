@@ -30,13 +30,13 @@ constexpr int PocetniBrojPolja = 2;
 
 // The twelve decimal boxes in reading order.
 constexpr std::array<double TUlaz::*, BrojFaktora> PoljaFaktora{
-    &TUlaz::GamaGsup, &TUlaz::GamaGinf, &TUlaz::GamaQ,     &TUlaz::GamaM0,
-    &TUlaz::GamaM1,   &TUlaz::Psi0Q,    &TUlaz::Psi0S,     &TUlaz::Psi0W,
+    &TUlaz::GamaGsup,  &TUlaz::GamaGinf,    &TUlaz::GamaQ, &TUlaz::GamaM0,
+    &TUlaz::GamaM1,    &TUlaz::Psi0Q,       &TUlaz::Psi0S, &TUlaz::Psi0W,
     &TUlaz::GranicaUk, &TUlaz::GranicaProm, &TUlaz::Lcr,   &TUlaz::C1};
 
 // The five cells of a span row in reading order.
-constexpr std::array<double TPolje::*, 5> PoljaRetka{&TPolje::L, &TPolje::g, &TPolje::q,
-                                                     &TPolje::s, &TPolje::w};
+constexpr std::array<double TPolje::*, 5> PoljaRetka{&TPolje::L, &TPolje::g, &TPolje::q, &TPolje::s,
+                                                     &TPolje::w};
 
 // A blank cell of a span row reads as 0 (a blank length then fails its rule).
 constexpr double ZamjenaCelije = 0;
@@ -48,7 +48,8 @@ TUlazTekst PrimjerUlaza() {
     t.Projekt = "Hala";
     t.Pozicija = "POZ 1 – krovni nosač";
     std::array<std::string, 5> red;
-    for (std::size_t k = 0; k < red.size(); ++k) red[k] = PocetnoPolje[k];
+    for (std::size_t k = 0; k < red.size(); ++k)
+        red[k] = PocetnoPolje[k];
     t.Polja.assign(PocetniBrojPolja, red);
     t.Serija = PocetnaSerija;
     t.ProfilIdx = PocetniProfil;
@@ -57,7 +58,8 @@ TUlazTekst PrimjerUlaza() {
     t.LijeviUpet = false;
     t.DesniUpet = false;
     t.ProvjeriBTI = true;
-    for (std::size_t k = 0; k < t.Faktori.size(); ++k) t.Faktori[k] = PocetniFaktori[k];
+    for (std::size_t k = 0; k < t.Faktori.size(); ++k)
+        t.Faktori[k] = PocetniFaktori[k];
     return t;
 }
 
@@ -85,13 +87,11 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
 
     // The window's lists can only hold valid indexes; these guards serve the
     // callers that have no lists.
-    if (tekst.Serija < 0 || tekst.Serija >= BrojSerija)
-        throw EGreska("nepoznata serija profila.");
+    if (tekst.Serija < 0 || tekst.Serija >= BrojSerija) throw EGreska("nepoznata serija profila.");
     if (tekst.ProfilIdx < 0 || tekst.ProfilIdx >= BrojProfila(tekst.Serija))
         throw EGreska(std::string("nepoznat profil serije ") +
                       NaziviSerija[static_cast<std::size_t>(tekst.Serija)] + ".");
-    if (tekst.Celik < 0 || tekst.Celik >= BrojCelika)
-        throw EGreska("nepoznata kvaliteta čelika.");
+    if (tekst.Celik < 0 || tekst.Celik >= BrojCelika) throw EGreska("nepoznata kvaliteta čelika.");
     ulaz.Serija = tekst.Serija;
     ulaz.ProfilIdx = tekst.ProfilIdx;
     ulaz.Celik = tekst.Celik;

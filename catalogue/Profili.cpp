@@ -13,6 +13,8 @@ struct TRedak {
 inline constexpr int BrojIPE = 18;
 inline constexpr int BrojHE = 19;
 
+// clang-format off
+
 const std::array<TRedak, BrojIPE> ProfiliIPE{{
     {80, 80, 46, 3.8, 5.2, 5},
     {100, 100, 55, 4.1, 5.7, 7},
@@ -77,6 +79,7 @@ const std::array<TRedak, BrojHE> ProfiliHEB{{
     {550, 550, 300, 15, 29, 27},
     {600, 600, 300, 15.5, 30, 27},
 }};
+// clang-format on
 
 // Area of one root fillet per r^2: a square r x r minus a quarter circle, 1 - pi/4.
 constexpr double FaktorPovrsineZaobljenja = 0.21460183660255169037;
@@ -137,8 +140,8 @@ void IzracunajSvojstva(TProfil& p) {
 
     // St. Venant torsion of an I-section with the web-flange junction terms of
     // the rolled fillets (coefficient alpha1 and inscribed-circle diameter D1).
-    const double alfa1 = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf -
-                         0.0865 * r * tw / (tf * tf) - 0.0725 * tw * tw / (tf * tf);
+    const double alfa1 = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) -
+                         0.0725 * tw * tw / (tf * tf);
     const double D1 = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (tf + 2 * r);
     p.It = 2.0 / 3.0 * b * tf * tf * tf + 1.0 / 3.0 * hw * tw * tw * tw +
            2 * alfa1 * D1 * D1 * D1 * D1 - 0.42 * tf * tf * tf * tf;

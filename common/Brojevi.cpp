@@ -37,10 +37,12 @@ constexpr std::string_view JeziciSaZarezom[] = {
     "kk", "ky", "lb", "lt", "lv", "mk", "mn", "nb", "nl", "nn", "no", "pl", "pt", "ro",
     "ru", "sk", "sl", "sq", "sr", "sv", "tg", "tr", "tt", "uk", "uz", "vi"};
 // Territories whose language otherwise uses a comma but which write a point.
-constexpr std::string_view IznimkeSaTockom[] = {
-    "de_CH", "de_LI", "es_MX", "es_US", "es_PR", "es_DO", "es_GT", "es_HN", "es_PA"};
+constexpr std::string_view IznimkeSaTockom[] = {"de_CH", "de_LI", "es_MX", "es_US", "es_PR",
+                                                "es_DO", "es_GT", "es_HN", "es_PA"};
 
-bool JeBjelina(const unsigned char c) { return c <= 0x20 || c == 0x7F; }
+bool JeBjelina(const unsigned char c) {
+    return c <= 0x20 || c == 0x7F;
+}
 
 // Separator from the locale data of the machine, 0 when the locale is not
 // available (not generated) or names neither ',' nor '.'. A separate locale
@@ -90,7 +92,8 @@ TZnamenke ZnamenkeVrijednosti(const double apsolutna) {
     const char* p = buf.data();
     rez.z[0] = *p++;
     ++p; // decimal point
-    for (int i = 1; i < ZnacajnihZnamenki; ++i) rez.z[static_cast<std::size_t>(i)] = *p++;
+    for (int i = 1; i < ZnacajnihZnamenki; ++i)
+        rez.z[static_cast<std::size_t>(i)] = *p++;
     ++p; // 'e'
     std::from_chars(*p == '+' ? p + 1 : p, kraj, rez.eksponent);
     return rez;
@@ -108,7 +111,9 @@ std::string Poravnaj(std::string tekst, const int sirina) {
 
 } // namespace
 
-char DecimalniSeparator() { return Separator.load(); }
+char DecimalniSeparator() {
+    return Separator.load();
+}
 
 void PostaviDecimalniSeparator(const char separator) {
     // Only the two separators that ProcitajBroj accepts can make numbers read
@@ -162,7 +167,8 @@ std::string FormatirajBroj(const double vrijednost, int decimala) {
         return i >= 0 && i < ZnacajnihZnamenki ? zn.z[static_cast<std::size_t>(i)] : '0';
     };
     std::string d = "0";
-    for (int mjesto = najvisi; mjesto >= -decimala; --mjesto) d += znamenka(mjesto);
+    for (int mjesto = najvisi; mjesto >= -decimala; --mjesto)
+        d += znamenka(mjesto);
     // Halves away from zero on the exact decimal string.
     if (znamenka(-decimala - 1) >= '5') {
         std::size_t i = d.size();
@@ -177,7 +183,8 @@ std::string FormatirajBroj(const double vrijednost, int decimala) {
     }
     const std::size_t cijelih = d.size() - static_cast<std::size_t>(decimala);
     std::size_t prva = 0;
-    while (prva + 1 < cijelih && d[prva] == '0') ++prva;
+    while (prva + 1 < cijelih && d[prva] == '0')
+        ++prva;
     const bool nula = d.find_first_not_of('0') == std::string::npos;
 
     std::string t = negativna && !nula ? "-" : "";
@@ -199,11 +206,14 @@ std::string FormatirajCijeli(const long long vrijednost, const int sirina) {
 
 double ProcitajBroj(const std::string& tekst, const double zamjena) {
     std::size_t pocetak = 0, kraj = tekst.size();
-    while (pocetak < kraj && JeBjelina(static_cast<unsigned char>(tekst[pocetak]))) ++pocetak;
-    while (kraj > pocetak && JeBjelina(static_cast<unsigned char>(tekst[kraj - 1]))) --kraj;
+    while (pocetak < kraj && JeBjelina(static_cast<unsigned char>(tekst[pocetak])))
+        ++pocetak;
+    while (kraj > pocetak && JeBjelina(static_cast<unsigned char>(tekst[kraj - 1])))
+        --kraj;
     std::string t = tekst.substr(pocetak, kraj - pocetak);
     const char sep = DecimalniSeparator();
-    std::replace_if(t.begin(), t.end(), [](const char c) { return c == '.' || c == ','; }, sep);
+    std::replace_if(
+        t.begin(), t.end(), [](const char c) { return c == '.' || c == ','; }, sep);
     if (t.empty()) return zamjena;
 
     // Strict syntax: [sign] digits [sep digits] [(e|E) [sign] digits], at least
@@ -215,12 +225,14 @@ double ProcitajBroj(const std::string& tekst, const double zamjena) {
     bool negativan = false;
     if (t[i] == '+' || t[i] == '-') negativan = t[i++] == '-';
     const std::size_t pocetakCijelih = i;
-    while (i < n && znamenka(t[i])) ++i;
+    while (i < n && znamenka(t[i]))
+        ++i;
     const std::string cijeli = t.substr(pocetakCijelih, i - pocetakCijelih);
     std::string razlomak;
     if (i < n && t[i] == sep) {
         const std::size_t p = ++i;
-        while (i < n && znamenka(t[i])) ++i;
+        while (i < n && znamenka(t[i]))
+            ++i;
         razlomak = t.substr(p, i - p);
     }
     if (cijeli.empty() && razlomak.empty()) NijeBroj(t);
@@ -229,7 +241,8 @@ double ProcitajBroj(const std::string& tekst, const double zamjena) {
         ++i;
         if (i < n && (t[i] == '+' || t[i] == '-')) eksponent += t[i++];
         const std::size_t p = i;
-        while (i < n && znamenka(t[i])) ++i;
+        while (i < n && znamenka(t[i]))
+            ++i;
         if (i == p) NijeBroj(t);
         eksponent += t.substr(p, i - p);
     }
@@ -250,7 +263,8 @@ double ProcitajBroj(const std::string& tekst, const double zamjena) {
     const std::string sve = cijeli + razlomak;
     const std::size_t prvaZnacajna = sve.find_first_not_of('0');
     if (prvaZnacajna == std::string::npos) return negativan ? -0.0 : 0.0;
-    long long red = static_cast<long long>(cijeli.size()) - 1 - static_cast<long long>(prvaZnacajna);
+    long long red =
+        static_cast<long long>(cijeli.size()) - 1 - static_cast<long long>(prvaZnacajna);
     // Saturated exponent: its size only decides the direction.
     constexpr long long ZasicenjeEksponenta = 100000;
     long long e = 0;

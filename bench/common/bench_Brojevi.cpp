@@ -11,7 +11,8 @@ namespace {
 
 std::vector<double> Vrijednosti() {
     std::vector<double> v;
-    for (int i = 0; i < 1000; ++i) v.push_back((i % 2 ? -1 : 1) * (i * 37.123456789 + 0.005));
+    for (int i = 0; i < 1000; ++i)
+        v.push_back((i % 2 ? -1 : 1) * (i * 37.123456789 + 0.005));
     return v;
 }
 
@@ -20,7 +21,8 @@ void BM_FormatirajBroj(benchmark::State& stanje) {
     const auto v = Vrijednosti();
     const int d = static_cast<int>(stanje.range(0));
     for (auto _ : stanje)
-        for (const double x : v) benchmark::DoNotOptimize(FormatirajBroj(x, d));
+        for (const double x : v)
+            benchmark::DoNotOptimize(FormatirajBroj(x, d));
     stanje.SetItemsProcessed(stanje.iterations() * static_cast<long long>(v.size()));
 }
 BENCHMARK(BM_FormatirajBroj)->Arg(2)->Arg(20);
@@ -28,9 +30,11 @@ BENCHMARK(BM_FormatirajBroj)->Arg(2)->Arg(20);
 void BM_ProcitajBroj(benchmark::State& stanje) {
     PostaviDecimalniSeparator(',');
     std::vector<std::string> t;
-    for (const double x : Vrijednosti()) t.push_back(FormatirajBroj(x, 3));
+    for (const double x : Vrijednosti())
+        t.push_back(FormatirajBroj(x, 3));
     for (auto _ : stanje)
-        for (const auto& s : t) benchmark::DoNotOptimize(ProcitajBroj(s, 0));
+        for (const auto& s : t)
+            benchmark::DoNotOptimize(ProcitajBroj(s, 0));
     stanje.SetItemsProcessed(stanje.iterations() * static_cast<long long>(t.size()));
 }
 BENCHMARK(BM_ProcitajBroj);

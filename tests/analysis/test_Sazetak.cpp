@@ -56,6 +56,7 @@ class SazetakTest : public ::testing::Test {
 };
 
 TEST_F(SazetakTest, DvaPoljaSaZarezom) {
+    // clang-format off
     const std::vector<std::string> ocekivano{
         "Profil: IPE 300   S355   klasa presjeka 1   vl. težina 0,422 kN/m",
         "Mc,Rd = 222,62 kNm    Vpl,Rd = 300,46 kN    hw/tw = 35,0 (granica 58,6)",
@@ -75,6 +76,7 @@ TEST_F(SazetakTest, DvaPoljaSaZarezom) {
         "  C    10,50     -3,20      2,25     -8,75",
         "",
         "Najveća iskoristivost: 106,3 %  –  NE ZADOVOLJAVA"};
+    // clang-format on
     EXPECT_EQ(SazetakRezultata(ulaz, rez), ocekivano);
 }
 
@@ -105,7 +107,8 @@ TEST_F(SazetakTest, DesetPoljaLezajeviDoK) {
     ulaz.BrojPolja = 10;
     rez.XLezaj.assign(11, 0);
     rez.Gk = rez.REdMax = rez.REdMin = rez.XLezaj;
-    for (int i = 1; i <= 10; ++i) ulaz.Polja[i].L = i;
+    for (int i = 1; i <= 10; ++i)
+        ulaz.Polja[i].L = i;
     const auto l = SazetakRezultata(ulaz, rez);
     ASSERT_EQ(l.size(), 31u);
     EXPECT_EQ(l[14], "  10   10,00      0,00   0,000      0,00   0,000   0,000   0,000     0,00   "

@@ -10,8 +10,20 @@
 namespace {
 
 // Box positions in TUlazTekst::Faktori.
-enum Faktor { GamaGsup, GamaGinf, GamaQ, GamaM0, GamaM1, Psi0Q, Psi0S, Psi0W, GranicaUk,
-              GranicaProm, Lcr, C1 };
+enum Faktor {
+    GamaGsup,
+    GamaGinf,
+    GamaQ,
+    GamaM0,
+    GamaM1,
+    Psi0Q,
+    Psi0S,
+    Psi0W,
+    GranicaUk,
+    GranicaProm,
+    Lcr,
+    C1
+};
 // Cell positions of a span row.
 enum Celija { L, G, Q, S, W };
 
@@ -63,11 +75,12 @@ TEST_F(ProcitajUlazTest, PrazneKucice) {
     ProcitajUlaz(tekst, ulaz);
     EXPECT_EQ(ulaz.GamaGsup, 1.35);
     EXPECT_EQ(ulaz.Psi0Q, 0.7);
-    double TUlaz::*const polja[] = {&TUlaz::GamaGsup, &TUlaz::GamaGinf,  &TUlaz::GamaQ,
-                                    &TUlaz::GamaM0,   &TUlaz::GamaM1,    &TUlaz::Psi0Q,
-                                    &TUlaz::Psi0S,    &TUlaz::Psi0W,     &TUlaz::GranicaUk,
-                                    &TUlaz::GranicaProm, &TUlaz::Lcr,    &TUlaz::C1};
-    for (int k = 0; k < BrojFaktora; ++k) EXPECT_EQ(ulaz.*polja[k], ZamjenaFaktora[k]) << k;
+    double TUlaz::*const polja[] = {&TUlaz::GamaGsup,    &TUlaz::GamaGinf, &TUlaz::GamaQ,
+                                    &TUlaz::GamaM0,      &TUlaz::GamaM1,   &TUlaz::Psi0Q,
+                                    &TUlaz::Psi0S,       &TUlaz::Psi0W,    &TUlaz::GranicaUk,
+                                    &TUlaz::GranicaProm, &TUlaz::Lcr,      &TUlaz::C1};
+    for (int k = 0; k < BrojFaktora; ++k)
+        EXPECT_EQ(ulaz.*polja[k], ZamjenaFaktora[k]) << k;
     EXPECT_EQ(ulaz.Polja[2].g, 0);
     EXPECT_EQ(ulaz.Polja[2].q, 0);
     EXPECT_EQ(ulaz.Polja[2].s, 0);
@@ -123,7 +136,9 @@ struct SlucajGreske {
     const char* poruka;
 };
 
-void PrintTo(const SlucajGreske& s, std::ostream* os) { *os << s.opis; }
+void PrintTo(const SlucajGreske& s, std::ostream* os) {
+    *os << s.opis;
+}
 
 class GreskaUlazaTest : public ::testing::TestWithParam<SlucajGreske> {};
 

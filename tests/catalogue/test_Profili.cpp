@@ -73,8 +73,8 @@ TEST(UcitajProfil, SviRedoviSuValjani) {
             UcitajProfil(serija, i, p);
             SCOPED_TRACE(p.Naziv);
             EXPECT_EQ(p.Naziv.rfind(NaziviSerija[static_cast<std::size_t>(serija)], 0), 0u);
-            for (const double v : {p.A, p.Iy, p.Iz, p.It, p.Wely, p.Wply, p.Welz, p.Iw, p.Avz,
-                                   p.iy, p.iz, p.g0})
+            for (const double v :
+                 {p.A, p.Iy, p.Iz, p.It, p.Wely, p.Wply, p.Welz, p.Iw, p.Avz, p.iy, p.iz, p.g0})
                 EXPECT_TRUE(std::isfinite(v) && v > 0);
             EXPECT_GT(p.g0, prethodnaMasa);
             EXPECT_GT(p.Wply, p.Wely); // shape factor of an I-section > 1
@@ -105,13 +105,12 @@ TEST(UcitajProfil, PonovnoPunjenjeNeZadrzavaStareVrijednosti) {
     UcitajProfil(2, 18, p);
     UcitajProfil(0, 0, p);
     EXPECT_EQ(p.Naziv, svjez.Naziv);
-    const double TProfil::*polja[] = {&TProfil::h,    &TProfil::b,    &TProfil::tw,
-                                      &TProfil::tf,   &TProfil::r,    &TProfil::A,
-                                      &TProfil::Iy,   &TProfil::Iz,   &TProfil::It,
-                                      &TProfil::Wely, &TProfil::Wply, &TProfil::Welz,
-                                      &TProfil::Iw,   &TProfil::Avz,  &TProfil::iy,
-                                      &TProfil::iz,   &TProfil::g0};
-    for (const auto polje : polja) EXPECT_EQ(p.*polje, svjez.*polje);
+    const double TProfil::*polja[] = {
+        &TProfil::h,  &TProfil::b,   &TProfil::tw, &TProfil::tf,   &TProfil::r,    &TProfil::A,
+        &TProfil::Iy, &TProfil::Iz,  &TProfil::It, &TProfil::Wely, &TProfil::Wply, &TProfil::Welz,
+        &TProfil::Iw, &TProfil::Avz, &TProfil::iy, &TProfil::iz,   &TProfil::g0};
+    for (const auto polje : polja)
+        EXPECT_EQ(p.*polje, svjez.*polje);
 }
 
 // EN 1993-1-1 6.2.6(3)(a): Av is not less than hw tw. With real dimensions the

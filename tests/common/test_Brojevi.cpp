@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Halves are judged on the 15-digit decimal string, not on the binary
         // value (0.125 is exact, 2.675 and 1.005 are slightly below in binary).
         SlucajFormata{0.125, 2, ',', "0,13"}, SlucajFormata{2.675, 2, ',', "2,68"},
-        SlucajFormata{1.005, 2, ',', "1,01"}, SlucajFormata{0.1 + 0.2, 20, ',', "0,30000000000000000000"},
+        SlucajFormata{1.005, 2, ',', "1,01"},
+        SlucajFormata{0.1 + 0.2, 20, ',', "0,30000000000000000000"},
         SlucajFormata{-3.14159, 2, ',', "-3,14"},
         // Halves away from zero on both sides.
         SlucajFormata{-0.125, 2, ',', "-0,13"}, SlucajFormata{0.5, 0, ',', "1"},
@@ -92,8 +93,7 @@ TEST(FormatirajBroj, NapisanoSeCitaNatrag) {
             ASSERT_EQ(FormatirajBroj(natrag, d), t) << v;
             // half a unit of the last decimal plus half of the 15th significant
             // digit (the value is rounded twice: to 15 digits, then to d decimals)
-            const double dopusteno =
-                (0.5 * std::pow(10.0, -d) + 5e-15 * std::fabs(v)) * (1 + 1e-9);
+            const double dopusteno = (0.5 * std::pow(10.0, -d) + 5e-15 * std::fabs(v)) * (1 + 1e-9);
             ASSERT_LE(std::fabs(natrag - v), dopusteno) << v << " " << t;
         }
     }
@@ -116,14 +116,12 @@ TEST_P(FormatirajPoljeTest, PoravnavaDesnoIProsirujeSe) {
     EXPECT_EQ(FormatirajPolje(s.vrijednost, s.sirina, s.decimala), s.ocekivano);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablica, FormatirajPoljeTest,
-                         ::testing::Values(SlucajPolja{1.5, 7, 2, "   1,50"},
-                                           SlucajPolja{-1.5, 7, 3, " -1,500"},
-                                           SlucajPolja{-0.001, 7, 2, "   0,00"},
-                                           SlucajPolja{1234.5678, 7, 2, "1234,57"},
-                                           // too wide: the field grows, nothing is cut
-                                           SlucajPolja{123456.789, 7, 2, "123456,79"},
-                                           SlucajPolja{0, 0, 1, "0,0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Tablica, FormatirajPoljeTest,
+    ::testing::Values(SlucajPolja{1.5, 7, 2, "   1,50"}, SlucajPolja{-1.5, 7, 3, " -1,500"},
+                      SlucajPolja{-0.001, 7, 2, "   0,00"}, SlucajPolja{1234.5678, 7, 2, "1234,57"},
+                      // too wide: the field grows, nothing is cut
+                      SlucajPolja{123456.789, 7, 2, "123456,79"}, SlucajPolja{0, 0, 1, "0,0"}));
 
 TEST(FormatirajCijeli, PoravnavaDesnoIProsirujeSe) {
     EXPECT_EQ(FormatirajCijeli(3, 4), "   3");
@@ -136,7 +134,7 @@ TEST(FormatirajCijeli, PoravnavaDesnoIProsirujeSe) {
 struct SlucajCitanja {
     const char* tekst;
     char separator;
-    double ocekivano; // for a valid text
+    double ocekivano;   // for a valid text
     const char* poruka; // nullptr when the text is valid
 };
 
@@ -169,18 +167,19 @@ INSTANTIATE_TEST_SUITE_P(
         // both characters are decimal separators, whatever the locale's one
         SlucajCitanja{"1.5", ',', 1.5, nullptr}, SlucajCitanja{"1,5", ',', 1.5, nullptr},
         SlucajCitanja{"1,5", '.', 1.5, nullptr}, SlucajCitanja{" 1,5 ", ',', 1.5, nullptr},
-        SlucajCitanja{"\t1.5\r\n", '.', 1.5, nullptr}, SlucajCitanja{"\x7f-3\x7f", ',', -3, nullptr},
-        SlucajCitanja{"+2", ',', 2, nullptr}, SlucajCitanja{"-2", ',', -2, nullptr},
-        SlucajCitanja{".5", ',', 0.5, nullptr}, SlucajCitanja{"5.", ',', 5, nullptr},
-        SlucajCitanja{"-,25", ',', -0.25, nullptr}, SlucajCitanja{"1e3", ',', 1000, nullptr},
-        SlucajCitanja{"1E+3", ',', 1000, nullptr}, SlucajCitanja{"-1,5e-2", ',', -0.015, nullptr},
-        SlucajCitanja{"0001,50", ',', 1.5, nullptr},
+        SlucajCitanja{"\t1.5\r\n", '.', 1.5, nullptr},
+        SlucajCitanja{"\x7f-3\x7f", ',', -3, nullptr}, SlucajCitanja{"+2", ',', 2, nullptr},
+        SlucajCitanja{"-2", ',', -2, nullptr}, SlucajCitanja{".5", ',', 0.5, nullptr},
+        SlucajCitanja{"5.", ',', 5, nullptr}, SlucajCitanja{"-,25", ',', -0.25, nullptr},
+        SlucajCitanja{"1e3", ',', 1000, nullptr}, SlucajCitanja{"1E+3", ',', 1000, nullptr},
+        SlucajCitanja{"-1,5e-2", ',', -0.015, nullptr}, SlucajCitanja{"0001,50", ',', 1.5, nullptr},
         SlucajCitanja{"1,79769313486231e308", ',', 1.79769313486231e308, nullptr},
         // underflow is no error
         SlucajCitanja{"4.9e-324", ',', 4.9e-324, nullptr}, SlucajCitanja{"1e-400", ',', 0, nullptr},
         SlucajCitanja{"0.00000000001e-99999999999999999999", ',', 0, nullptr},
         // blank -> fallback
-        SlucajCitanja{"", ',', Zamjena, nullptr}, SlucajCitanja{" \t\r\n ", ',', Zamjena, nullptr}));
+        SlucajCitanja{"", ',', Zamjena, nullptr},
+        SlucajCitanja{" \t\r\n ", ',', Zamjena, nullptr}));
 
 INSTANTIATE_TEST_SUITE_P(
     Odbija, ProcitajBrojTest,
