@@ -1,0 +1,653 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Brojevi.h"
+#include "Greska.h"
+#include "Json.h"
+#include "Kalkulator.h"
+#include "Odabir.h"
+#include "Sazetak.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TIshod {
+    int kod = -1;
+    std::string izlaz, greske;
+};
+
+TIshod Pokreni(const std::vector<std::string>& argumenti, const std::string& standardniUlaz = "",
+               const TVanjskiIzlazi& vanjski = {}) {
+    std::istringstream ulaz(standardniUlaz);
+    std::ostringstream izlaz, greske;
+    TIshod ishod;
+    ishod.kod = PokreniKalkulator(argumenti, ulaz, izlaz, greske, vanjski);
+    ishod.izlaz = izlaz.str();
+    ishod.greske = greske.str();
+    return ishod;
+}
+
+TUlaz UlazIzJsona(const std::string& json) {
+    TUlaz ulaz;
+    ProcitajUlazJson(json, ulaz);
+    return ulaz;
+}
+
+std::string PorukaUlaza(const std::string& json) {
+    try {
+        UlazIzJsona(json);
+    } catch (const EGreska& e) {
+        return e.what();
+    }
+    return "(prihvaćeno)";
+}
+
+TUlaz Primjer() {
+    TUlaz ulaz;
+    ProcitajUlaz(PrimjerUlaza(), ulaz);
+    return ulaz;
+}
+
+std::string Sazetak(const TUlaz& ulaz, const TRezultati& rez) {
+    std::string tekst;
+    for (const std::string& redak : SazetakRezultata(ulaz, rez)) tekst += redak + "\n";
+    return tekst;
+}
+
+// Every field, so that a mapping fault in any one of them shows.
+void OcekujJednake(const TUlaz& a, const TUlaz& b) {
+    EXPECT_EQ(a.Projekt, b.Projekt);
+    EXPECT_EQ(a.Pozicija, b.Pozicija);
+    ASSERT_EQ(a.BrojPolja, b.BrojPolja);
+    for (int i = 1; i <= a.BrojPolja; ++i) {
+        EXPECT_EQ(a.Polja[i].L, b.Polja[i].L) << i;
+        EXPECT_EQ(a.Polja[i].g, b.Polja[i].g) << i;
+        EXPECT_EQ(a.Polja[i].q, b.Polja[i].q) << i;
+        EXPECT_EQ(a.Polja[i].s, b.Polja[i].s) << i;
+        EXPECT_EQ(a.Polja[i].w, b.Polja[i].w) << i;
+    }
+    EXPECT_EQ(a.Serija, b.Serija);
+    EXPECT_EQ(a.ProfilIdx, b.ProfilIdx);
+    EXPECT_EQ(a.Celik, b.Celik);
+    EXPECT_EQ(a.VlastitaTezina, b.VlastitaTezina);
+    EXPECT_EQ(a.LijeviUpet, b.LijeviUpet);
+    EXPECT_EQ(a.DesniUpet, b.DesniUpet);
+    EXPECT_EQ(a.ProvjeriBTI, b.ProvjeriBTI);
+    EXPECT_EQ(a.GamaGsup, b.GamaGsup);
+    EXPECT_EQ(a.GamaGinf, b.GamaGinf);
+    EXPECT_EQ(a.GamaQ, b.GamaQ);
+    EXPECT_EQ(a.GamaM0, b.GamaM0);
+    EXPECT_EQ(a.GamaM1, b.GamaM1);
+    EXPECT_EQ(a.Psi0Q, b.Psi0Q);
+    EXPECT_EQ(a.Psi0S, b.Psi0S);
+    EXPECT_EQ(a.Psi0W, b.Psi0W);
+    EXPECT_EQ(a.GranicaUk, b.GranicaUk);
+    EXPECT_EQ(a.GranicaProm, b.GranicaProm);
+    EXPECT_EQ(a.Lcr, b.Lcr);
+    EXPECT_EQ(a.C1, b.C1);
+}
+
+// ------------------------------------------------------------ input mapping
+
+TEST(UlazIzJsona, PrazanObjektJePrimjerProzora) { OcekujJednake(UlazIzJsona("{}"), Primjer()); }
+
+TEST(UlazIzJsona, SvakiKljucPostavljaSvojePolje) {
+    const TUlaz u = UlazIzJsona(R"({
+        "Projekt": "Hala – Čakovec", "Pozicija": "", "Polja": [{"L": 4, "g": 1, "q": 2, "s": 3, "w": -4}],
+        "Serija": 2, "ProfilIdx": 18, "Celik": 0, "VlastitaTezina": false, "LijeviUpet": true,
+        "DesniUpet": true, "ProvjeriBTI": false, "GamaGsup": 1.1, "GamaGinf": 0.9, "GamaQ": 1.4,
+        "GamaM0": 1.05, "GamaM1": 1.1, "Psi0Q": 0.71, "Psi0S": 0.51, "Psi0W": 0.61,
+        "GranicaUk": 200, "GranicaProm": 350, "Lcr": 2.5, "C1": 1.13})");
+    TUlaz o = Primjer();
+    o.Projekt = "Hala – Čakovec";
+    o.Pozicija = "";
+    o.BrojPolja = 1;
+    o.Polja[1] = {4, 1, 2, 3, -4};
+    o.Serija = 2, o.ProfilIdx = 18, o.Celik = 0;
+    o.VlastitaTezina = false, o.LijeviUpet = true, o.DesniUpet = true, o.ProvjeriBTI = false;
+    o.GamaGsup = 1.1, o.GamaGinf = 0.9, o.GamaQ = 1.4, o.GamaM0 = 1.05, o.GamaM1 = 1.1;
+    o.Psi0Q = 0.71, o.Psi0S = 0.51, o.Psi0W = 0.61;
+    o.GranicaUk = 200, o.GranicaProm = 350, o.Lcr = 2.5, o.C1 = 1.13;
+    OcekujJednake(u, o);
+}
+
+TEST(UlazIzJsona, BrojITekstSeCitajuKaoUProzoru) {
+    // A number and the same value typed with a comma or a point are one value.
+    for (const char* zapis : {"0.1", "\"0,1\"", "\" 0.1 \"", "1e-1", "\"1E-1\""})
+        EXPECT_EQ(UlazIzJsona(std::string("{\"GamaQ\": ") + zapis + "}").GamaQ, 0.1) << zapis;
+    // A blank box takes its fallback: 0.7 for psi0 of the imposed load,
+    // although the example's box starts at 0,00.
+    EXPECT_EQ(UlazIzJsona(R"({"Psi0Q": ""})").Psi0Q, 0.7);
+    EXPECT_EQ(UlazIzJsona("{}").Psi0Q, 0.0);
+    EXPECT_EQ(UlazIzJsona(R"({"Polja": [{"L": 5, "g": "", "q": " ", "s": 0, "w": "-0,5"}]})").Polja[1].w,
+              -0.5);
+    // -0 is a number like any other.
+    EXPECT_TRUE(std::signbit(UlazIzJsona(R"({"Lcr": -0})").Lcr));
+    // A value that would not survive the window's rules fails with their message.
+    EXPECT_EQ(PorukaUlaza(R"({"GamaQ": "1.000,5"})"), "'1.000.5' is not a valid floating point value");
+    EXPECT_EQ(PorukaUlaza(R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": 0},
+                                        {"L": "", "g": "x", "q": 0, "s": 0, "w": 0}]})"),
+              "'x' is not a valid floating point value");
+    EXPECT_EQ(PorukaUlaza(R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": 0},
+                                        {"L": "", "g": 0, "q": 0, "s": 0, "w": 0}]})"),
+              "duljina polja 2 mora biti veća od nule.");
+    EXPECT_EQ(PorukaUlaza(R"({"GamaM0": 0, "GranicaUk": 0})"), "granice progiba moraju biti pozitivne.");
+    EXPECT_EQ(PorukaUlaza(R"({"GamaM1": -1})"), "faktori gama M moraju biti pozitivni.");
+    EXPECT_EQ(UlazIzJsona(R"({"C1": -2})").C1, 1.0);
+}
+
+TEST(UlazIzJsona, BrojPoljaKaoPoljeZaBrojPoljaUProzoru) {
+    // Growing copies the last span, shrinking drops spans.
+    const TUlaz cetiri = UlazIzJsona(R"({"Polja": [{"L": 5, "g": 1, "q": 0, "s": 0, "w": 0},
+                                                   {"L": 7, "g": 2, "q": 3, "s": 4, "w": 5}],
+                                         "BrojPolja": 2})");
+    EXPECT_EQ(cetiri.BrojPolja, 2);
+    const TUlaz rast = UlazIzJsona(R"({"BrojPolja": 4})");
+    ASSERT_EQ(rast.BrojPolja, 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(rast.Polja[i].w, -1.5);
+    EXPECT_EQ(UlazIzJsona(R"({"BrojPolja": 1})").BrojPolja, 1);
+    // Without BrojPolja the spans given decide.
+    EXPECT_EQ(UlazIzJsona(R"({"Polja": [{"L": 5, "g": 1, "q": 0, "s": 0, "w": 0},
+                                        {"L": 5, "g": 1, "q": 0, "s": 0, "w": 0},
+                                        {"L": 9, "g": 1, "q": 0, "s": 0, "w": 0}]})")
+                  .Polja[3]
+                  .L,
+              9);
+    // Spans listed beyond BrojPolja are not analysed.
+    const TUlaz manje = UlazIzJsona(R"({"BrojPolja": 1, "Polja": [{"L": 5, "g": 1, "q": 0, "s": 0, "w": 0},
+                                                                 {"L": 8, "g": 1, "q": 0, "s": 0, "w": 0}]})");
+    EXPECT_EQ(manje.BrojPolja, 1);
+    EXPECT_EQ(manje.Polja[1].L, 5);
+    // Spans that BrojPolja asks for but Polja lacks are an error, not a guess.
+    EXPECT_EQ(PorukaUlaza(R"({"BrojPolja": 2, "Polja": [{"L": 5, "g": 1, "q": 0, "s": 0, "w": 0}]})"),
+              "u \"Polja\" nedostaje polje 2 (\"BrojPolja\" je 2).");
+    EXPECT_EQ(PorukaUlaza(R"({"Polja": [{"L": 5, "g": 1, "q": 0, "s": 0, "w": 0}], "BrojPolja": 4})"),
+              "u \"Polja\" nedostaju polja 2 do 4 (\"BrojPolja\" je 4).");
+}
+
+// A wrong value of one key and the message it must give.
+struct SlucajKljuca {
+    const char* json;
+    const char* poruka;
+};
+void PrintTo(const SlucajKljuca& s, std::ostream* os) { *os << s.json; }
+
+class NeispravanKljuc : public ::testing::TestWithParam<SlucajKljuca> {};
+
+TEST_P(NeispravanKljuc, JasnaPoruka) { EXPECT_EQ(PorukaUlaza(GetParam().json), GetParam().poruka); }
+
+INSTANTIATE_TEST_SUITE_P(
+    PogresnaVrsta, NeispravanKljuc,
+    ::testing::Values(
+        SlucajKljuca{"[]", "ulaz mora biti JSON objekt."},
+        SlucajKljuca{"\"{}\"", "ulaz mora biti JSON objekt."},
+        SlucajKljuca{R"({"Projekt": 1})", "\"Projekt\" mora biti tekst."},
+        SlucajKljuca{R"({"Pozicija": null})", "\"Pozicija\" mora biti tekst."},
+        SlucajKljuca{R"({"BrojPolja": "2"})", "\"BrojPolja\" mora biti cijeli broj."},
+        SlucajKljuca{R"({"BrojPolja": 2.0})", "\"BrojPolja\" mora biti cijeli broj."},
+        SlucajKljuca{R"({"Polja": {}})", "\"Polja\" mora biti niz objekata s ključevima L, g, q, s, w."},
+        SlucajKljuca{R"({"Polja": [6]})", "polje 1 u \"Polja\" mora biti objekt s ključevima L, g, q, s, w."},
+        SlucajKljuca{R"({"Polja": [{"L": true, "g": 0, "q": 0, "s": 0, "w": 0}]})",
+                     "polje 1 u \"Polja\": \"L\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": null}]})",
+                     "polje 1 u \"Polja\": \"w\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"Serija": "0"})", "\"Serija\" mora biti cijeli broj."},
+        SlucajKljuca{R"({"ProfilIdx": 1e1})", "\"ProfilIdx\" mora biti cijeli broj."},
+        SlucajKljuca{R"({"Celik": []})", "\"Celik\" mora biti cijeli broj."},
+        SlucajKljuca{R"({"VlastitaTezina": 1})", "\"VlastitaTezina\" mora biti true ili false."},
+        SlucajKljuca{R"({"LijeviUpet": "true"})", "\"LijeviUpet\" mora biti true ili false."},
+        SlucajKljuca{R"({"DesniUpet": null})", "\"DesniUpet\" mora biti true ili false."},
+        SlucajKljuca{R"({"ProvjeriBTI": 0})", "\"ProvjeriBTI\" mora biti true ili false."},
+        SlucajKljuca{R"({"GamaGsup": true})", "\"GamaGsup\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"GamaGinf": null})", "\"GamaGinf\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"GamaQ": [1.5]})", "\"GamaQ\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"GamaM0": {}})", "\"GamaM0\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"GamaM1": false})", "\"GamaM1\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"Psi0Q": null})", "\"Psi0Q\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"Psi0S": true})", "\"Psi0S\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"Psi0W": []})", "\"Psi0W\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"GranicaUk": {}})", "\"GranicaUk\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"GranicaProm": null})", "\"GranicaProm\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"Lcr": true})", "\"Lcr\" mora biti broj ili tekst."},
+        SlucajKljuca{R"({"C1": [1]})", "\"C1\" mora biti broj ili tekst."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Raspon, NeispravanKljuc,
+    ::testing::Values(
+        SlucajKljuca{R"({"BrojPolja": 0})", "\"BrojPolja\" mora biti od 1 do 10 (zadano 0)."},
+        SlucajKljuca{R"({"BrojPolja": 11})", "\"BrojPolja\" mora biti od 1 do 10 (zadano 11)."},
+        SlucajKljuca{R"({"BrojPolja": -99999999999999999999})",
+                     "\"BrojPolja\" mora biti od 1 do 10 (zadano -99999999999999999999)."},
+        SlucajKljuca{R"({"Polja": []})", "\"Polja\" ne sadrži nijedno polje."},
+        SlucajKljuca{R"({"Polja": [{},{},{},{},{},{},{},{},{},{},{}]})",
+                     "\"Polja\" sadrži 11 polja, a najviše ih može biti 10."},
+        SlucajKljuca{R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0}]})",
+                     "polje 1 u \"Polja\": nedostaje ključ \"w\" (prazno polje zadaje se kao \"\")."},
+        SlucajKljuca{R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": 0, "p": 1}]})",
+                     "polje 1 u \"Polja\": nepoznati ključ \"p\"."},
+        SlucajKljuca{R"({"Serija": 3})", "\"Serija\" mora biti od 0 do 2 (zadano 3)."},
+        SlucajKljuca{R"({"Serija": -1})", "\"Serija\" mora biti od 0 do 2 (zadano -1)."},
+        // The profile index is judged in the series finally given, wherever
+        // the keys stand: IPE has 18 profiles, HEA and HEB 19.
+        SlucajKljuca{R"({"ProfilIdx": 18, "Serija": 0})",
+                     "\"ProfilIdx\" mora biti od 0 do 17 za seriju IPE (zadano 18)."},
+        SlucajKljuca{R"({"ProfilIdx": 19, "Serija": 1})",
+                     "\"ProfilIdx\" mora biti od 0 do 18 za seriju HEA (zadano 19)."},
+        SlucajKljuca{R"({"ProfilIdx": -1})", "\"ProfilIdx\" mora biti od 0 do 17 za seriju IPE (zadano -1)."},
+        SlucajKljuca{R"({"Celik": 3})", "\"Celik\" mora biti od 0 do 2 (zadano 3)."},
+        SlucajKljuca{R"({"gamaQ": 1.5})", "nepoznati ključ \"gamaQ\"."},
+        SlucajKljuca{R"({"Projekt": "a", "Projekt": "b"})",
+                     "neispravan JSON (redak 1, stupac 18): ključ \"Projekt\" se ponavlja."}));
+
+TEST(UlazIzJsona, ProfilIzSerijeSVecimBrojemProfila) {
+    const TUlaz u = UlazIzJsona(R"({"ProfilIdx": 18, "Serija": 2})");
+    EXPECT_EQ(u.Serija, 2);
+    EXPECT_EQ(u.ProfilIdx, 18);
+}
+
+// ---------------------------------------------------------------- the run
+
+class Kalkulator : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        PostaviDecimalniSeparator(',');
+        std::string predlozak = (fs::temp_directory_path() / "nostrel-calc-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
+        mapa = predlozak;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(mapa, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(mapa, ec);
+    }
+    std::string Datoteka(const std::string& ime, const std::string& sadrzaj) const {
+        const std::string put = (mapa / ime).string();
+        std::ofstream(put, std::ios::binary) << sadrzaj;
+        return put;
+    }
+    fs::path mapa;
+};
+
+TEST_F(Kalkulator, BezIzlaznihOpcijaIspisujeSazetak) {
+    const TUlaz ulaz = Primjer();
+    TRezultati rez;
+    Proracunaj(ulaz, rez);
+    const std::string ocekivano = Sazetak(ulaz, rez);
+    for (const auto& argumenti : std::vector<std::vector<std::string>>{
+             {"--primjer"}, {"--primjer", "--sazetak"}, {"-"}, {Datoteka("u.json", "{}")}}) {
+        const TIshod i = Pokreni(argumenti, "{}");
+        EXPECT_EQ(i.kod, IzlazUspjeh) << argumenti[0];
+        EXPECT_EQ(i.izlaz, ocekivano) << argumenti[0];
+        EXPECT_EQ(i.greske, "") << argumenti[0];
+    }
+}
+
+TEST_F(Kalkulator, JsonNosiSveRezultateTocno) {
+    const TUlaz ulaz = UlazIzJsona(R"({"BrojPolja": 3, "DesniUpet": true})");
+    TRezultati rez;
+    Proracunaj(ulaz, rez);
+    const TIshod i = Pokreni({"-", "--json"}, R"({"BrojPolja": 3, "DesniUpet": true})");
+    ASSERT_EQ(i.kod, IzlazUspjeh) << i.greske;
+    const TJson j = ProcitajJson(i.izlaz);
+    ASSERT_EQ(j.Vrsta, EJson::Objekt);
+
+    std::vector<std::string> kljucevi;
+    for (const auto& [k, v] : j.Objekt) kljucevi.push_back(k);
+    const std::vector<std::string> poljaRezultata = {
+        "Profil", "Fy", "Eps", "UkupnaDuljina", "BrojTocaka", "X", "PoljeTocke", "MEdMax", "MEdMin",
+        "VEdMax", "VEdMin", "BrojCvorova", "XCvor", "ProgibMax", "ProgibMin", "Progib2Max",
+        "Progib2Min", "BrojLezajeva", "XLezaj", "REdMax", "REdMin", "Gk", "QkMax", "QkMin", "SkMax",
+        "SkMin", "WkMax", "WkMin", "CfTf", "CwTw", "KlasaPojasnice", "KlasaHrpta", "Klasa", "Wy",
+        "McRd", "VplRd", "HwTw", "HwTwGranica", "Polja", "MaxIskoristivost", "Zadovoljava"};
+    EXPECT_EQ(kljucevi, poljaRezultata);
+
+    auto clan = [&](const TJson& o, const std::string& k) -> const TJson& {
+        for (const auto& [kk, v] : o.Objekt)
+            if (kk == k) return v;
+        throw EGreska("nema " + k);
+    };
+    auto vektor = [&](const std::string& k, const TVek& ocekivano) {
+        const TJson& niz = clan(j, k);
+        ASSERT_EQ(niz.Niz.size(), ocekivano.size()) << k;
+        for (std::size_t n = 0; n < ocekivano.size(); ++n)
+            ASSERT_EQ(niz.Niz[n].Broj, ocekivano[n]) << k << "[" << n << "]";
+    };
+    // Bit-exact read-back of every vector.
+    vektor("X", rez.X);
+    vektor("MEdMax", rez.MEdMax);
+    vektor("MEdMin", rez.MEdMin);
+    vektor("VEdMax", rez.VEdMax);
+    vektor("VEdMin", rez.VEdMin);
+    vektor("XCvor", rez.XCvor);
+    vektor("ProgibMax", rez.ProgibMax);
+    vektor("ProgibMin", rez.ProgibMin);
+    vektor("Progib2Max", rez.Progib2Max);
+    vektor("Progib2Min", rez.Progib2Min);
+    vektor("XLezaj", rez.XLezaj);
+    vektor("REdMax", rez.REdMax);
+    vektor("REdMin", rez.REdMin);
+    vektor("Gk", rez.Gk);
+    vektor("QkMax", rez.QkMax);
+    vektor("QkMin", rez.QkMin);
+    vektor("SkMax", rez.SkMax);
+    vektor("SkMin", rez.SkMin);
+    vektor("WkMax", rez.WkMax);
+    vektor("WkMin", rez.WkMin);
+    EXPECT_EQ(clan(j, "PoljeTocke").Niz.size(), rez.PoljeTocke.size());
+    EXPECT_EQ(clan(j, "PoljeTocke").Niz.back().Broj, 3);
+    EXPECT_EQ(clan(j, "BrojTocaka").Broj, 120);
+    EXPECT_EQ(clan(j, "McRd").Broj, rez.McRd);
+    EXPECT_EQ(clan(j, "MaxIskoristivost").Broj, rez.MaxIskoristivost);
+    EXPECT_EQ(clan(j, "Zadovoljava").Logicka, rez.Zadovoljava);
+    const TJson& profil = clan(j, "Profil");
+    EXPECT_EQ(clan(profil, "Naziv").Tekst, "IPE 300");
+    EXPECT_EQ(clan(profil, "Iw").Broj, rez.Profil.Iw);
+    EXPECT_EQ(profil.Objekt.size(), 19u);
+    const TJson& polja = clan(j, "Polja");
+    ASSERT_EQ(polja.Niz.size(), 3u);
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(polja.Niz[p - 1].Objekt.size(), 18u);
+        EXPECT_EQ(clan(polja.Niz[p - 1], "EtaW2").Broj, rez.Polja[p].EtaW2) << p;
+        EXPECT_EQ(clan(polja.Niz[p - 1], "MbRd").Broj, rez.Polja[p].MbRd) << p;
+    }
+    // Only JSON: no summary mixed into it.
+    EXPECT_EQ(i.izlaz.find("Profil:"), std::string::npos);
+}
+
+TEST_F(Kalkulator, OdabirJavljaProfilIIspisujeNjegoveRezultate) {
+    TUlaz ulaz = Primjer();
+    TRezultati rez;
+    const int nadjeni = OdaberiProfil(ulaz, rez);
+    ASSERT_GE(nadjeni, 0);
+    const TIshod i = Pokreni({"--primjer", "--odabir"});
+    EXPECT_EQ(i.kod, IzlazUspjeh);
+    EXPECT_EQ(i.greske, PorukaOdabira(ulaz, rez, nadjeni) + "\n");
+    EXPECT_EQ(i.izlaz, Sazetak(ulaz, rez));
+
+    // No profile passes: the largest is shown, and that is still a success.
+    const std::string tesko = R"({"Serija": 1, "Polja": [{"L": 30, "g": 80, "q": 50, "s": 0, "w": 0}]})";
+    const TIshod n = Pokreni({"-", "--odabir", "--json"}, tesko);
+    EXPECT_EQ(n.kod, IzlazUspjeh);
+    EXPECT_EQ(n.greske, "Nijedan profil serije HEA ne zadovoljava. Prikazan je najveći.\n");
+    EXPECT_NE(n.izlaz.find("\"Naziv\": \"HEA 600\""), std::string::npos);
+    EXPECT_NE(n.izlaz.find("\"Zadovoljava\": false"), std::string::npos);
+}
+
+TEST_F(Kalkulator, NeZadovoljavaNijeGreska) {
+    const TIshod i = Pokreni({"-"}, R"({"ProfilIdx": 0, "Polja": [{"L": 12, "g": 20, "q": 10, "s": 0, "w": 0}]})");
+    EXPECT_EQ(i.kod, IzlazUspjeh);
+    EXPECT_NE(i.izlaz.find("  –  NE ZADOVOLJAVA\n"), std::string::npos);
+}
+
+class Uporaba : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(Uporaba, KratkaUputaIIzlaz2) {
+    const TIshod i = Pokreni(GetParam());
+    EXPECT_EQ(i.kod, IzlazUporaba);
+    EXPECT_EQ(i.greske.rfind("nostrel-calc: ", 0), 0u) << i.greske;
+    EXPECT_NE(i.greske.find("Uporaba: nostrel-calc (ULAZ.json | - | --primjer)"), std::string::npos);
+    EXPECT_EQ(i.izlaz, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablica, Uporaba,
+    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--json"},
+                      std::vector<std::string>{"--primjer", "-"},
+                      std::vector<std::string>{"a.json", "b.json"},
+                      std::vector<std::string>{"--primjer", "--nepoznata"},
+                      std::vector<std::string>{"--primjer", "-x"},
+                      std::vector<std::string>{"--primjer", "--slike"},
+                      std::vector<std::string>{"--primjer", "--izvjestaj"},
+                      std::vector<std::string>{"--primjer", "--slike", "a", "--slike", "b"}));
+
+// Unhappy input files: each a clear message and exit 1, nothing on stdout.
+TEST_F(Kalkulator, LoseUlazneDatoteke) {
+    struct TSlucaj {
+        std::string opis, put, poruka;
+    };
+    const fs::path podmapa = mapa / "podmapa";
+    fs::create_directory(podmapa);
+    std::string duboko(100000, '[');
+    const std::vector<TSlucaj> slucajevi = {
+        {"ne postoji", (mapa / "nema.json").string(),
+         "datoteka '" + (mapa / "nema.json").string() + "' ne postoji."},
+        {"mapa", podmapa.string(), "'" + podmapa.string() + "' je mapa, a ne datoteka."},
+        {"prazna", Datoteka("prazna.json", ""), "ulaz je prazan."},
+        {"bjeline", Datoteka("bjeline.json", " \n"),
+         "neispravan JSON (redak 2, stupac 1): neočekivani kraj ulaza (očekuje se vrijednost)."},
+        {"nije UTF-8", Datoteka("latin2.json", "{\"Projekt\": \"Hala \xE8\"}"),
+         "ulaz nije ispravan UTF-8 tekst (bajt 19)."},
+        {"binarno", Datoteka("bin.json", std::string("\0\1\2\xFF", 4)), "ulaz nije ispravan UTF-8 tekst (bajt 4)."},
+        {"10 MB", Datoteka("velika.json", "{\"Projekt\": \"" + std::string(10'000'000, 'a') + "\"}"),
+         "ulazna datoteka je prevelika (najviše 1024 KiB)."},
+        {"duboko", Datoteka("duboko.json", duboko),
+         "neispravan JSON (redak 1, stupac 65): ugniježđeno preduboko (najviše 64 razine nizova i objekata)."},
+        {"1e400", Datoteka("e400.json", R"({"GamaQ": 1e400})"),
+         "neispravan JSON (redak 1, stupac 11): broj 1e400 je izvan raspona brojeva s pomičnim zarezom."},
+    };
+    for (const TSlucaj& s : slucajevi) {
+        const TIshod i = Pokreni({s.put, "--json"});
+        EXPECT_EQ(i.kod, IzlazGreska) << s.opis;
+        EXPECT_EQ(i.greske, "Greška u ulaznim podacima: " + s.poruka + "\n") << s.opis;
+        EXPECT_EQ(i.izlaz, "") << s.opis;
+    }
+}
+
+TEST_F(Kalkulator, NecitljivaDatoteka) {
+    // root reads a file whatever its mode bits, so the case cannot arise there.
+    if (::geteuid() == 0) GTEST_SKIP() << "root može čitati datoteku bez prava čitanja";
+    const std::string put = Datoteka("zakljucana.json", "{}");
+    fs::permissions(put, fs::perms::none);
+    const TIshod i = Pokreni({put});
+    EXPECT_EQ(i.kod, IzlazGreska);
+    EXPECT_EQ(i.greske, "Greška u ulaznim podacima: datoteku '" + put +
+                            "' nije moguće otvoriti za čitanje.\n");
+}
+
+TEST_F(Kalkulator, DugackiNazivProjektaIRubniBrojevi) {
+    // A 1 MB project name fits the limit and is kept as written.
+    const std::string naziv(1'000'000, 'x');
+    const TUlaz dug = UlazIzJsona("{\"Projekt\": \"" + naziv + "\"}");
+    EXPECT_EQ(dug.Projekt, naziv);
+    EXPECT_EQ(Pokreni({Datoteka("dug.json", "{\"Projekt\": \"" + naziv + "\"}")}).kod, IzlazUspjeh);
+
+    // -0 loads are zero loads: the same summary as 0.
+    const auto polje = [](const std::string& w) {
+        return "{\"Polja\": [{\"L\": 6, \"g\": 4, \"q\": 2, \"s\": 3, \"w\": " + w + "}]}";
+    };
+    const TIshod nula = Pokreni({"-"}, polje("0"));
+    const TIshod minusNula = Pokreni({"-"}, polje("-0"));
+    EXPECT_EQ(nula.kod, IzlazUspjeh);
+    EXPECT_EQ(minusNula.izlaz, nula.izlaz);
+
+    // 1e308 is a valid number; whatever the analysis makes of it, the outcome
+    // is a finite result or one clear message, never inf or NaN in the output.
+    for (const std::string& json : std::vector<std::string>{
+             "{\"Polja\": [{\"L\": 1e308, \"g\": 4, \"q\": 2, \"s\": 3, \"w\": 0}]}", polje("1e308"),
+          polje("-1e308"), "{\"GamaGsup\": 1e308}", "{\"Lcr\": 1e308}", "{\"GranicaUk\": 5e-324}",
+          "{\"GamaM0\": 5e-324}", "{\"C1\": 1e308}"}) {
+        const TIshod i = Pokreni({"-", "--json"}, json);
+        if (i.kod == IzlazUspjeh) {
+            EXPECT_NO_THROW(ProcitajJson(i.izlaz)) << json;
+        } else {
+            EXPECT_EQ(i.kod, IzlazGreska) << json;
+            EXPECT_EQ(i.greske.rfind("Greška u proračunu: ", 0), 0u) << json << ": " << i.greske;
+            EXPECT_EQ(i.greske.find('\n'), i.greske.size() - 1) << json;
+            EXPECT_EQ(i.izlaz, "") << json;
+        }
+    }
+}
+
+TEST_F(Kalkulator, SlikeIIzvjestajKrozVanjskeIzlaze) {
+    std::vector<std::string> pozivi;
+    TVanjskiIzlazi vanjski;
+    vanjski.SpremiSlike = [&](const TUlaz&, const TRezultati& rez, const std::string& m) {
+        pozivi.push_back("slike " + m + " " + rez.Profil.Naziv);
+    };
+    vanjski.IzradiIzvjestaj = [&](const TUlaz&, const TRezultati& rez, const std::string& p) {
+        pozivi.push_back("izvjestaj " + p + " " + rez.Profil.Naziv);
+    };
+    const std::string docx = (mapa / "izvjestaj.docx").string();
+    const TIshod i = Pokreni({"--primjer", "--slike", mapa.string(), "--izvjestaj", docx}, "", vanjski);
+    EXPECT_EQ(i.kod, IzlazUspjeh) << i.greske;
+    // An output option was given, so no summary unless asked for.
+    EXPECT_EQ(i.izlaz, "");
+    EXPECT_EQ(pozivi, (std::vector<std::string>{"slike " + mapa.string() + "/ IPE 300",
+                                                "izvjestaj " + docx + " IPE 300"}));
+}
+
+TEST_F(Kalkulator, NeispravnaMapaSlikaIliDatotekaIzvjestaja) {
+    bool pozvano = false;
+    TVanjskiIzlazi vanjski;
+    vanjski.SpremiSlike = [&](const TUlaz&, const TRezultati&, const std::string&) { pozvano = true; };
+    vanjski.IzradiIzvjestaj = [&](const TUlaz&, const TRezultati&, const std::string&) { pozvano = true; };
+    const std::string datoteka = Datoteka("obicna.txt", "x");
+    const std::string nema = (mapa / "nema").string();
+    struct TSlucaj {
+        std::vector<std::string> argumenti;
+        std::string poruka;
+    };
+    const std::vector<TSlucaj> slucajevi = {
+        {{"--slike", nema}, "Greška pri izradi slika: mapa '" + nema + "' ne postoji.\n"},
+        {{"--slike", datoteka}, "Greška pri izradi slika: '" + datoteka + "' nije mapa.\n"},
+        {{"--slike", ""}, "Greška pri izradi slika: mapa za slike nije zadana.\n"},
+        {{"--izvjestaj", nema + "/r.docx"},
+         "Greška pri izradi Word dokumenta: mapa '" + nema + "' ne postoji.\n"},
+        {{"--izvjestaj", mapa.string()},
+         "Greška pri izradi Word dokumenta: '" + mapa.string() + "' je mapa, a ne datoteka.\n"},
+    };
+    for (const TSlucaj& s : slucajevi) {
+        std::vector<std::string> argumenti = {"--primjer", "--sazetak"};
+        argumenti.insert(argumenti.end(), s.argumenti.begin(), s.argumenti.end());
+        const TIshod i = Pokreni(argumenti, "", vanjski);
+        EXPECT_EQ(i.kod, IzlazGreska) << s.poruka;
+        EXPECT_EQ(i.greske, s.poruka);
+        // Checked before the analysis: nothing half-done on stdout.
+        EXPECT_EQ(i.izlaz, "") << s.poruka;
+    }
+    EXPECT_FALSE(pozvano);
+
+    // Built without Qt: a message, not a silent success.
+    EXPECT_EQ(Pokreni({"--primjer", "--slike", mapa.string()}).greske,
+              "Greška pri izradi slika: program je izgrađen bez slika (bez Qt-a).\n");
+    EXPECT_EQ(Pokreni({"--primjer", "--izvjestaj", "r.docx"}).greske,
+              "Greška pri izradi Word dokumenta: program je izgrađen bez izvještaja (bez Qt-a).\n");
+}
+
+TEST_F(Kalkulator, MapaBezPravaPisanja) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root smije pisati u svaku mapu";
+    const fs::path zakljucana = mapa / "zakljucana";
+    fs::create_directory(zakljucana);
+    fs::permissions(zakljucana, fs::perms::owner_read | fs::perms::owner_exec);
+    TVanjskiIzlazi vanjski;
+    vanjski.SpremiSlike = [](const TUlaz&, const TRezultati&, const std::string&) {};
+    const TIshod i = Pokreni({"--primjer", "--slike", zakljucana.string()}, "", vanjski);
+    EXPECT_EQ(i.kod, IzlazGreska);
+    EXPECT_EQ(i.greske, "Greška pri izradi slika: u mapu '" + zakljucana.string() +
+                            "' nije dopušteno pisati.\n");
+}
+
+TEST_F(Kalkulator, GreskaSlikaIliIzvjestajaNakonProracuna) {
+    TVanjskiIzlazi vanjski;
+    vanjski.SpremiSlike = [](const TUlaz&, const TRezultati&, const std::string&) {
+        throw EGreska("disk je pun.");
+    };
+    vanjski.IzradiIzvjestaj = [](const TUlaz&, const TRezultati&, const std::string&) {
+        throw std::runtime_error("zip");
+    };
+    EXPECT_EQ(Pokreni({"--primjer", "--slike", mapa.string()}, "", vanjski).greske,
+              "Greška pri izradi slika: disk je pun.\n");
+    const TIshod i = Pokreni({"--primjer", "--izvjestaj", (mapa / "r.docx").string()}, "", vanjski);
+    EXPECT_EQ(i.kod, IzlazGreska);
+    EXPECT_EQ(i.greske, "Greška pri izradi Word dokumenta: zip\n");
+}
+
+TEST_F(Kalkulator, NeuspjesnoPisanjeIzlazaNijeUspjeh) {
+    std::istringstream ulaz;
+    std::ostringstream izlaz, greske;
+    izlaz.setstate(std::ios::badbit); // as with a full disk or a closed pipe
+    EXPECT_EQ(PokreniKalkulator({"--primjer"}, ulaz, izlaz, greske), IzlazGreska);
+    EXPECT_EQ(greske.str(), "Greška pri pisanju rezultata na standardni izlaz.\n");
+}
+
+// ------------------------------------------------------- the real program
+
+struct TProgram {
+    int kod = -1;
+    std::string izlaz, greske;
+};
+
+std::string Procitaj(const fs::path& put) {
+    std::ifstream f(put, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+TProgram PokreniProgram(const fs::path& mapa, const std::string& argumenti,
+                        const std::string& okolina = "", const std::string& standardniUlaz = "") {
+    const fs::path izlaz = mapa / "stdout.txt", greske = mapa / "stderr.txt",
+                   ulaz = mapa / "stdin.txt";
+    std::ofstream(ulaz, std::ios::binary) << standardniUlaz;
+    const std::string naredba = okolina + " '" + NOSTREL_CALC_PROGRAM + "' " + argumenti + " <'" +
+                                ulaz.string() + "' >'" + izlaz.string() + "' 2>'" +
+                                greske.string() + "'";
+    const int status = std::system(naredba.c_str());
+    TProgram p;
+    p.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    p.izlaz = Procitaj(izlaz);
+    p.greske = Procitaj(greske);
+    return p;
+}
+
+TEST_F(Kalkulator, ProgramKoristiSeparatorIzLokalaIIzlazneKodove) {
+    const TProgram hr = PokreniProgram(mapa, "--primjer", "LC_ALL=hr_HR.UTF-8");
+    EXPECT_EQ(hr.kod, 0);
+    EXPECT_NE(hr.izlaz.find("Najveća iskoristivost: 57,0 %  –  ZADOVOLJAVA\n"), std::string::npos)
+        << hr.izlaz;
+    const TProgram c = PokreniProgram(mapa, "--primjer", "LC_ALL=C");
+    EXPECT_NE(c.izlaz.find("Najveća iskoristivost: 57.0 %  –  ZADOVOLJAVA\n"), std::string::npos);
+
+    const TProgram ulaz = PokreniProgram(mapa, "- --json", "LC_ALL=C", "{\"Celik\": 7}");
+    EXPECT_EQ(ulaz.kod, 1);
+    EXPECT_EQ(ulaz.greske, "Greška u ulaznim podacima: \"Celik\" mora biti od 0 do 2 (zadano 7).\n");
+    EXPECT_EQ(PokreniProgram(mapa, "--nepoznata").kod, 2);
+    EXPECT_EQ(PokreniProgram(mapa, "'" + (mapa / "nema.json").string() + "'").kod, 1);
+}
+
+#ifdef NOSTREL_CALC_SLIKE
+TEST_F(Kalkulator, ProgramCrtaSlikeIPiseIzvjestajBezZaslona) {
+    const fs::path slike = mapa / "slike";
+    fs::create_directory(slike);
+    const fs::path docx = mapa / "izvjestaj.docx";
+    // No display and no platform chosen: the program picks offscreen itself.
+    const TProgram p = PokreniProgram(
+        mapa, "--primjer --slike '" + slike.string() + "' --izvjestaj '" + docx.string() + "'",
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+    ASSERT_EQ(p.kod, 0) << p.greske;
+    std::size_t bmp = 0;
+    for (const auto& d : fs::directory_iterator(slike)) {
+        const std::string sadrzaj = Procitaj(d.path());
+        EXPECT_EQ(sadrzaj.substr(0, 2), "BM") << d.path();
+        ++bmp;
+    }
+    EXPECT_EQ(bmp, 6u);
+    EXPECT_EQ(Procitaj(docx).substr(0, 2), "PK"); // a .docx is a zip package
+
+    const TProgram nema = PokreniProgram(mapa, "--primjer --slike '" + (mapa / "nema").string() + "'");
+    EXPECT_EQ(nema.kod, 1);
+    EXPECT_EQ(nema.greske.rfind("Greška pri izradi slika: ", 0), 0u);
+}
+#endif
+
+} // namespace
