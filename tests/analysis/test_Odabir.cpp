@@ -1,0 +1,94 @@
+// Automatic selection of the lightest adequate profile of a series.
+#include <gtest/gtest.h>
+
+#include "Brojevi.h"
+#include "Greska.h"
+#include "Odabir.h"
+
+namespace {
+
+constexpr int IPE = 0, HEA = 1, HEB = 2;
+
+TUlaz Ulaz(int serija, double L, double q) {
+    TUlaz u;
+    u.BrojPolja = 2;
+    u.Polja[1] = u.Polja[2] = TPolje{L, 4, q, 3, -1.5};
+    u.Serija = serija;
+    u.ProfilIdx = 10; // the selection ignores the profile chosen before
+    u.Celik = 2;
+    u.VlastitaTezina = true;
+    u.ProvjeriBTI = true;
+    u.GamaGsup = 1.35;
+    u.GamaGinf = 1.0;
+    u.GamaQ = 1.5;
+    u.GamaM0 = 1.0;
+    u.GamaM1 = 1.0;
+    u.Psi0Q = 0.7;
+    u.Psi0S = 0.5;
+    u.Psi0W = 0.6;
+    u.GranicaUk = 250;
+    u.GranicaProm = 300;
+    u.C1 = 1.0;
+    return u;
+}
+
+// The profile found passes and the one below it does not.
+TEST(Odabir, PrviKojiZadovoljava) {
+    for (int serija : {IPE, HEA, HEB}) {
+        TUlaz u = Ulaz(serija, 6.0, 2.0);
+        TRezultati r;
+        const int k = OdaberiProfil(u, r);
+        ASSERT_GT(k, 0) << serija;
+        EXPECT_EQ(u.ProfilIdx, k);
+        EXPECT_TRUE(r.Zadovoljava);
+        EXPECT_LE(r.MaxIskoristivost, 1.0);
+        TRezultati manji;
+        u.ProfilIdx = k - 1;
+        Proracunaj(u, manji);
+        EXPECT_FALSE(manji.Zadovoljava) << manji.Profil.Naziv;
+    }
+}
+
+TEST(Odabir, NajmanjiZadovoljava) {
+    TUlaz u = Ulaz(IPE, 0.5, 0.1);
+    TRezultati r;
+    EXPECT_EQ(OdaberiProfil(u, r), 0);
+    EXPECT_EQ(u.ProfilIdx, 0);
+    EXPECT_EQ(r.Profil.Naziv, "IPE 80");
+}
+
+TEST(Odabir, NijedanNeZadovoljava) {
+    TUlaz u = Ulaz(HEA, 12.0, 500.0);
+    TRezultati r;
+    const int k = OdaberiProfil(u, r);
+    EXPECT_EQ(k, -1);
+    EXPECT_EQ(u.ProfilIdx, 18);
+    EXPECT_EQ(r.Profil.Naziv, "HEA 600"); // the last analysis is the largest profile
+    EXPECT_FALSE(r.Zadovoljava);
+    EXPECT_EQ(PorukaOdabira(u, r, k), "Nijedan profil serije HEA ne zadovoljava. Prikazan je najveći.");
+}
+
+// An analysis error stops the search at the profile that failed.
+TEST(Odabir, GreskaSePropagira) {
+    TUlaz u = Ulaz(HEB, 6.0, 2.0);
+    u.Polja[2].L = -6.0;
+    TRezultati r;
+    EXPECT_THROW(OdaberiProfil(u, r), EGreska);
+    EXPECT_EQ(u.ProfilIdx, 0);
+
+    u = Ulaz(7, 6.0, 2.0); // no such series
+    EXPECT_THROW(OdaberiProfil(u, r), EGreska);
+}
+
+TEST(Odabir, PorukaUspjeha) {
+    PostaviDecimalniSeparator(',');
+    TUlaz u = Ulaz(IPE, 6.0, 2.0);
+    TRezultati r;
+    r.Profil.Naziv = "IPE 270";
+    r.MaxIskoristivost = 0.9234;
+    EXPECT_EQ(PorukaOdabira(u, r, 9), "Odabran je profil IPE 270 (iskoristivost 92,3 %).");
+    r.MaxIskoristivost = 1.0;
+    EXPECT_EQ(PorukaOdabira(u, r, 9), "Odabran je profil IPE 270 (iskoristivost 100,0 %).");
+}
+
+} // namespace
