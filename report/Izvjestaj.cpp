@@ -1,1 +1,245 @@
-// placeholder
+#include "Izvjestaj.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QDateTime>
+#include <cerrno>
+#include <cstdlib>
+#include <exception>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Crtanje.h"
+#include "Greska.h"
+#include "Poglavlja.h"
+#include "Word.h"
+#include "docx/Dijelovi.h"
+#include "docx/Graditelj.h"
+
+namespace {
+
+const std::string PorukaBezWorda =
+    "Nije moguće pokrenuti Microsoft Word. Provjerite je li instaliran.";
+constexpr const char* MimeDocx =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
+constexpr int CekanjeXdgMime = 5000; // ms
+
+// Page set-up: 57 pt (about 2 cm) on every side; 3 pt after each Normal paragraph.
+constexpr int MarginaStranice = 57;
+constexpr int RazmakPoslijeNormal = 3;
+constexpr int NajviseDokumenataUSekundi = 10000;
+
+void StvoriMapu(const std::string& put) {
+    if (mkdir(put.c_str(), 0700) != 0 && errno != EEXIST)
+        throw EGreska("Nije moguće stvoriti privremenu mapu " + put + ".");
+}
+
+std::string KorisnikovaMapa() {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return home;
+    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
+        return pw->pw_dir;
+    throw EGreska("Nije moguće odrediti korisnikovu mapu za privremene datoteke.");
+}
+
+std::string BezKosihCrta(std::string put) {
+    while (put.size() > 1 && put.back() == '/') put.pop_back();
+    return put;
+}
+
+// A new file in `mapa` that did not exist before: the documents of earlier
+// reports are never overwritten.
+std::string SpremiNoviDokument(const QByteArray& paket, const std::string& mapa) {
+    const std::string osnova = mapa + "nostrel_izvjestaj_" +
+                               QDateTime::currentDateTime()
+                                   .toString(QStringLiteral("yyyyMMdd-HHmmss"))
+                                   .toStdString() +
+                               "_";
+    for (int n = 1; n <= NajviseDokumenataUSekundi; ++n) {
+        const std::string put = osnova + std::to_string(n) + ".docx";
+        QFile f(QFile::decodeName(QByteArray::fromStdString(put)));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (f.exists()) continue;
+            throw EGreska("Nije moguće spremiti izvještaj u datoteku " + put + ": " +
+                          f.errorString().toStdString());
+        }
+        if (f.write(paket) != paket.size() || !f.flush()) {
+            const std::string razlog = f.errorString().toStdString();
+            f.close();
+            f.remove();
+            throw EGreska("Nije moguće spremiti izvještaj u datoteku " + put + ": " + razlog);
+        }
+        f.close();
+        return put;
+    }
+    throw EGreska("Nije moguće odabrati ime nove datoteke izvještaja u mapi " + mapa + ".");
+}
+
+bool PokreniOdvojeno(const std::string& program, const std::vector<std::string>& argumenti) {
+    QStringList arg;
+    for (const std::string& a : argumenti) arg << QString::fromStdString(a);
+    // Never through a shell, never waiting for the viewer.
+    return QProcess::startDetached(QString::fromStdString(program), arg);
+}
+
+} // namespace
+
+std::string PrivremenaMapa() {
+    std::string baza;
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && xdg[0] == '/') {
+        baza = BezKosihCrta(xdg);
+    } else {
+        const std::string home = BezKosihCrta(KorisnikovaMapa());
+        StvoriMapu(home); // normally there already
+        baza = home + "/.cache";
+    }
+    // Create the missing folders of the path (new ones private).
+    for (std::string::size_type i = 1; i < baza.size(); ++i)
+        if (baza[i] == '/') StvoriMapu(baza.substr(0, i));
+    StvoriMapu(baza);
+
+    const std::string mapa = baza + "/nostrel";
+    StvoriMapu(mapa);
+    struct stat st {};
+    // lstat: a symbolic link planted in the folder's place is refused, not followed.
+    if (lstat(mapa.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+        throw EGreska("Privremena mapa " + mapa +
+                      " nije sigurna (nije mapa ovog korisnika ili je simbolička veza).");
+    if ((st.st_mode & 077) != 0 && chmod(mapa.c_str(), 0700) != 0)
+        throw EGreska("Nije moguće zaštititi privremenu mapu " + mapa + ".");
+    return mapa + "/";
+}
+
+std::optional<TPreglednik> PronadjiPreglednik(const std::string& put) {
+    QStringList mape;
+    for (const QString& m : QString::fromLocal8Bit(put).split(u':', Qt::SkipEmptyParts))
+        mape << m;
+    // An empty list would make findExecutable search the process's PATH.
+    if (mape.isEmpty()) return std::nullopt;
+
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"), mape);
+    if (!soffice.isEmpty()) return TPreglednik{soffice.toStdString(), {"-n"}};
+
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"), mape);
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"), mape);
+    if (xdgOpen.isEmpty() || xdgMime.isEmpty()) return std::nullopt;
+    QProcess upit;
+    upit.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
+                         QString::fromLatin1(MimeDocx)});
+    if (!upit.waitForFinished(CekanjeXdgMime)) {
+        upit.kill();
+        upit.waitForFinished();
+        return std::nullopt;
+    }
+    if (upit.exitStatus() != QProcess::NormalExit || upit.exitCode() != 0 ||
+        upit.readAllStandardOutput().trimmed().isEmpty())
+        return std::nullopt;
+    return TPreglednik{xdgOpen.toStdString(), {}};
+}
+
+TOtvaranjeIzvjestaja SustavnoOtvaranje() {
+    return {[] {
+                const char* put = std::getenv("PATH");
+                return PronadjiPreglednik(put ? put : "");
+            },
+            PokreniOdvojeno};
+}
+
+std::string DanasnjiDatum() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+void ProvjeriZapiseIzvjestaja(const TUlaz& ulaz, const TRezultati& rez) {
+    if (ulaz.BrojPolja < 1 || ulaz.BrojPolja > MaxBrojPolja)
+        throw EGreska("Broj polja mora biti od 1 do " + std::to_string(MaxBrojPolja) + ".");
+    if (ulaz.Celik < 0 || ulaz.Celik >= BrojCelika) throw EGreska("Nepoznata kvaliteta čelika.");
+    const auto tocaka = static_cast<std::size_t>(std::max(rez.BrojTocaka, 0));
+    const auto lezajeva = static_cast<std::size_t>(ulaz.BrojPolja) + 1;
+    bool u_redu = rez.BrojTocaka >= 0 && rez.PoljeTocke.size() >= tocaka;
+    for (const TVek* v : {&rez.MEdMax, &rez.MEdMin, &rez.VEdMax, &rez.VEdMin})
+        u_redu = u_redu && v->size() >= tocaka;
+    for (const TVek* v : {&rez.XLezaj, &rez.Gk, &rez.QkMax, &rez.QkMin, &rez.SkMax, &rez.WkMax,
+                          &rez.WkMin, &rez.REdMax, &rez.REdMin})
+        u_redu = u_redu && v->size() >= lezajeva;
+    if (!u_redu) throw EGreska("Rezultati proračuna ne odgovaraju ulaznim podacima.");
+}
+
+void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,
+                   const std::string& datum, WordAplikacija& word) {
+    ProvjeriZapiseIzvjestaja(ulaz, rez);
+    word.ScreenUpdating(false);
+    WordDokument& dokument = word.Documents().Add();
+    WordSelekcija& selekcija = word.Selection();
+    WordPostavkeStranice& stranica = dokument.PageSetup();
+    stranica.TopMargin(MarginaStranice);
+    stranica.BottomMargin(MarginaStranice);
+    stranica.LeftMargin(MarginaStranice);
+    stranica.RightMargin(MarginaStranice);
+    dokument.Styles().Item(StilNormal).ParagraphFormat().SpaceAfter(RazmakPoslijeNormal);
+
+    TWord w{dokument, selekcija};
+    std::exception_ptr greska;
+    try {
+        PisiPoglavlja(ulaz, rez, SlikeUMapi(mapa), datum, w);
+    } catch (...) {
+        greska = std::current_exception();
+    }
+    if (greska) {
+        // Whatever was written is still shown; the first error is the one reported.
+        try {
+            word.ScreenUpdating(true);
+            word.Visible(true);
+        } catch (...) {
+        }
+        std::rethrow_exception(greska);
+    }
+    word.ScreenUpdating(true);
+    word.Visible(true);
+}
+
+std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
+                            const TOtvaranjeIzvjestaja& otvaranje) {
+    ProvjeriZapiseIzvjestaja(ulaz, rez);
+    const std::string mapa = PrivremenaMapa();
+    SpremiSlike(ulaz, rez, mapa);
+    const std::optional<TPreglednik> preglednik =
+        otvaranje.Pronadji ? otvaranje.Pronadji() : std::nullopt;
+    if (!preglednik) throw EGreska(PorukaBezWorda);
+
+    std::string spremljeno;
+    GraditeljDocx word([&](const TDocxDokument& dok) {
+        spremljeno = SpremiNoviDokument(Paket(dok), mapa);
+        std::vector<std::string> argumenti = preglednik->Argumenti;
+        argumenti.push_back(spremljeno);
+        if (!otvaranje.Pokreni || !otvaranje.Pokreni(preglednik->Program, argumenti))
+            throw EGreska(PorukaBezWorda + " Izvještaj je spremljen u datoteku " + spremljeno +
+                          ".");
+    });
+    PisiIzvjestaj(ulaz, rez, mapa, DanasnjiDatum(), word);
+    return spremljeno;
+}
+
+void IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez) {
+    IzradiIzvjestaj(ulaz, rez, SustavnoOtvaranje());
+}
+
+void IzradiIzvjestajUDatoteku(const TUlaz& ulaz, const TRezultati& rez, const std::string& put) {
+    ProvjeriZapiseIzvjestaja(ulaz, rez);
+    const std::string mapa = PrivremenaMapa();
+    SpremiSlike(ulaz, rez, mapa);
+    GraditeljDocx word;
+    PisiIzvjestaj(ulaz, rez, mapa, DanasnjiDatum(), word);
+    // Written only when the whole report is complete, and atomically: an
+    // earlier file of that name stays intact if writing fails.
+    const QByteArray paket = Paket(word.Dokument());
+    QSaveFile f(QFile::decodeName(QByteArray::fromStdString(put)));
+    if (!f.open(QIODevice::WriteOnly) || f.write(paket) != paket.size() || !f.commit())
+        throw EGreska("Nije moguće zapisati izvještaj u datoteku " + put + ": " +
+                      f.errorString().toStdString());
+}

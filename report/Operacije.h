@@ -1,0 +1,39 @@
+#pragma once
+// The writing operations out of which every chapter of the report is built,
+// and the small texts of numbers and verdicts. Every text passes through
+// PretvoriOznake on its way to the word processor.
+#include <string>
+#include <vector>
+
+#include "Word.h"
+
+// The document being written and the insertion point at its end.
+struct TWord {
+    WordDokument& Dokument;
+    WordSelekcija& Selekcija;
+};
+
+inline constexpr char SeparatorCelija = '\t';
+inline constexpr int BojaZaglavlja = 217 * 65536 + 217 * 256 + 217; // light grey 217/217/217
+
+void IdiNaKraj(TWord& w);
+// One paragraph; bold and size stay in force at the insertion point.
+void DodajOdlomak(const std::string& tekst, bool bold, int velicina, int poravnanje, TWord& w);
+// One heading paragraph (razina 1 or 2) in the built-in heading style.
+void DodajNaslov(const std::string& tekst, int razina, TWord& w);
+// One picture, embedded, in a centred paragraph of its own; sirina in points.
+void DodajSliku(const std::string& datoteka, int sirina, TWord& w);
+// The cells of a table row: the texts between TABs, empty ones included; a row
+// with k TABs gives k + 1 cells.
+void RastaviRed(const std::string& red, std::vector<std::string>& celije);
+// One table, header row first (bold, shaded, repeated on every page). The
+// header row fixes the number of columns: surplus cells of a later row are
+// dropped, missing ones stay empty. Throws EGreska for an empty row list.
+void DodajTablicu(const std::vector<std::string>& redovi, int velicina, TWord& w);
+
+// Ratio as a percentage with one decimal: 0.85 -> "85,0 %".
+std::string FormatirajPostotak(double vrijednost);
+// The verdict after a utilisation ratio; exactly 1.0 satisfies.
+std::string TekstOcjene(double eta);
+// "upet" or "zglobno oslonjen".
+std::string TekstKraja(bool upet);

@@ -1,0 +1,420 @@
+#include "Poglavlja.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "Brojevi.h"
+#include "Crtanje.h"
+
+namespace {
+
+// Formatting of the paragraphs: regular 10 pt left unless a block says
+// otherwise.
+constexpr int VelicinaTeksta = 10;
+constexpr int VelicinaNapomene = 9;
+constexpr int VelicinaNaslova = 16;
+constexpr int VelicinaPodnaslova = 11;
+constexpr int VelicinaTablice = 9;
+constexpr int VelicinaTabliceReakcija = 8;
+constexpr int SirinaSlike = 480;        // points, nearly the text width between 57 pt margins
+constexpr int SirinaSlikePresjeka = 420;
+
+// Young's modulus in kN/m2 for EIy (EN 1993-1-1 3.2.6: E = 210 000 N/mm2).
+constexpr double EkNm2 = 2.1e8;
+constexpr double Mm4UM4 = 1e-12;
+// Steel density 7850 kg/m3 (EN 1991-1-1 Table A.4) as kg/m per mm2 of section.
+constexpr double MasaPoMm2 = 0.00785;
+// A span is shown to lift when its upward deflection exceeds this (mm).
+constexpr double PragOdizanja = 0.01;
+
+std::string Br(double x, int d) { return FormatirajBroj(x, d); }
+std::string Cijeli(long long i) { return std::to_string(i); }
+
+void Odlomak(const std::string& t, TWord& w) {
+    DodajOdlomak(t, false, VelicinaTeksta, PoravnanjeLijevo, w);
+}
+void Podebljano(const std::string& t, TWord& w) {
+    DodajOdlomak(t, true, VelicinaTeksta, PoravnanjeLijevo, w);
+}
+void Napomena(const std::string& t, TWord& w) {
+    DodajOdlomak(t, false, VelicinaNapomene, PoravnanjeLijevo, w);
+}
+
+// One table row: the cells joined by TABs.
+std::string Red(std::initializer_list<std::string> celije) {
+    std::string red;
+    bool prva = true;
+    for (const std::string& c : celije) {
+        if (!prva) red += SeparatorCelija;
+        red += c;
+        prva = false;
+    }
+    return red;
+}
+
+const TPolje& PoljeUlaza(const TUlaz& ulaz, int i) { return ulaz.Polja[static_cast<std::size_t>(i)]; }
+const TRezPolje& PoljeRez(const TRezultati& rez, int i) {
+    return rez.Polja[static_cast<std::size_t>(i)];
+}
+double Clan(const TVek& v, int j) { return v.at(static_cast<std::size_t>(j)); }
+
+// ---- title block and chapter 1 --------------------------------------------
+
+void Naslovnica(const TUlaz& ulaz, const std::string& datum, TWord& w) {
+    DodajOdlomak("STATIČKI PRORAČUN KONTINUIRANE ČELIČNE GREDE", true, VelicinaNaslova,
+                 PoravnanjeSredina, w);
+    DodajOdlomak("Dokazi graničnih stanja nosivosti (GSN) i uporabljivosti (GSU)", false,
+                 VelicinaPodnaslova, PoravnanjeSredina, w);
+    DodajOdlomak("prema HRN EN 1990, HRN EN 1991 i HRN EN 1993-1-1", false, VelicinaTeksta,
+                 PoravnanjeSredina, w);
+    Odlomak("", w);
+    Podebljano("Projekt: " + ulaz.Projekt, w);
+    Podebljano("Pozicija: " + ulaz.Pozicija, w);
+    Odlomak("Datum: " + datum, w);
+}
+
+void UlazniPodaci(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil,
+                  const TSlikeIzvjestaja& slike, TWord& w) {
+    DodajNaslov("1. Ulazni podaci", 1, w);
+    DodajNaslov("1.1 Materijal i poprečni presjek", 2, w);
+    Odlomak(Popuni("Čelik %s:  fy = %s N/mm#2;  E = 210 000 N/mm#2;  G = 81 000 N/mm#2",
+                   {NaziviCelika.at(static_cast<std::size_t>(ulaz.Celik)), Br(rez.Fy, 0)}),
+            w);
+    Odlomak("Profil: " + profil.Naziv + " (vrućevaljani I/H profil)", w);
+    Odlomak(Popuni("Parcijalni faktori otpornosti:  #gM0 = %s;  #gM1 = %s",
+                   {Br(ulaz.GamaM0, 2), Br(ulaz.GamaM1, 2)}),
+            w);
+
+    DodajNaslov("1.2 Statička shema i opterećenja", 2, w);
+    Odlomak(Popuni("Kontinuirani nosač preko %d polja, ukupne duljine %s m. Lijevi kraj: %s; "
+                   "desni kraj: %s. Unutarnji ležajevi su nepomični zglobni.",
+                   {Cijeli(ulaz.BrojPolja), Br(rez.UkupnaDuljina, 2), TekstKraja(ulaz.LijeviUpet),
+                    TekstKraja(ulaz.DesniUpet)}),
+            w);
+    DodajSliku(slike.Shema, SirinaSlike, w);
+    std::vector<std::string> redovi{"Polje\tL [m]\tg [kN/m]\tq [kN/m]\ts [kN/m]\tw [kN/m]"};
+    for (int i = 1; i <= ulaz.BrojPolja; ++i) {
+        const TPolje& p = PoljeUlaza(ulaz, i);
+        redovi.push_back(Red({Cijeli(i), Br(p.L, 2), Br(p.g, 2), Br(p.q, 2), Br(p.s, 2), Br(p.w, 2)}));
+    }
+    DodajTablicu(redovi, VelicinaTablice, w);
+    Napomena("g – dodatno stalno opterećenje;  q – uporabno opterećenje;  s – snijeg;  w – vjetar "
+             "(okomita komponenta: + prema dolje, – odizanje).",
+             w);
+    if (ulaz.VlastitaTezina)
+        Odlomak(Popuni("Vlastita težina profila g0 = %s kN/m dodana je stalnom opterećenju.",
+                       {Br(profil.g0, 3)}),
+                w);
+    else
+        Odlomak("Vlastita težina profila nije uključena u proračun.", w);
+
+    // EN 1990 6.4.3.2 (6.10) and 6.5.3 (6.14b).
+    DodajNaslov("1.3 Kombinacije djelovanja", 2, w);
+    Odlomak("GSN – izraz (6.10) HRN EN 1990:", w);
+    Odlomak(Popuni("     Ed = #gG #d Gk  +  #gQ #d Qk,1  +  #s #gQ #d #y0,i #d Qk,i      "
+                   "(#gG,sup = %s;  #gG,inf = %s;  #gQ = %s)",
+                   {Br(ulaz.GamaGsup, 2), Br(ulaz.GamaGinf, 2), Br(ulaz.GamaQ, 2)}),
+            w);
+    Odlomak("GSU – karakteristična kombinacija:", w);
+    Odlomak("     Ed = Gk  +  Qk,1  +  #s #y0,i #d Qk,i", w);
+    Odlomak(Popuni("Faktori kombinacije #y0:  uporabno opterećenje %s;  snijeg %s;  vjetar %s.",
+                   {Br(ulaz.Psi0Q, 2), Br(ulaz.Psi0S, 2), Br(ulaz.Psi0W, 2)}),
+            w);
+    Odlomak("Svako promjenjivo djelovanje razmatra se redom kao prevladavajuće, a ostala s "
+            "faktorom #y0. Promjenjiva djelovanja nanose se samo u polja u kojima djeluju "
+            "nepovoljno na promatranu veličinu (šahovski raspored), pa su prikazane anvelope "
+            "mjerodavne za svaki presjek nosača. Stalno djelovanje uzima se s istim faktorom "
+            "#gG,sup ili #gG,inf u svim poljima.",
+            w);
+}
+
+// ---- chapter 2 -------------------------------------------------------------
+
+void PoprecniPresjek(const TRezultati& rez, const TProfil& p, const TSlikeIzvjestaja& slike,
+                     TWord& w) {
+    DodajNaslov("2. Poprečni presjek", 1, w);
+    DodajSliku(slike.Presjek, SirinaSlikePresjeka, w);
+    DodajTablicu(
+        {
+            "Veličina\tVrijednost\tVeličina\tVrijednost",
+            "h\t" + Br(p.h, 1) + " mm\tA\t" + Br(p.A / 100, 2) + " cm#2",
+            "b\t" + Br(p.b, 1) + " mm\tIy\t" + Br(p.Iy / 1e4, 0) + " cm#4",
+            "tw\t" + Br(p.tw, 1) + " mm\tWel,y\t" + Br(p.Wely / 1000, 1) + " cm#3",
+            "tf\t" + Br(p.tf, 1) + " mm\tWpl,y\t" + Br(p.Wply / 1000, 1) + " cm#3",
+            "r\t" + Br(p.r, 1) + " mm\tIz\t" + Br(p.Iz / 1e4, 1) + " cm#4",
+            "Av,z\t" + Br(p.Avz / 100, 2) + " cm#2\tIt\t" + Br(p.It / 1e4, 2) + " cm#4",
+            "masa\t" + Br(MasaPoMm2 * p.A, 1) + " kg/m\tIw\t" + Br(p.Iw / 1e6, 0) + " cm#6",
+        },
+        VelicinaTablice, w);
+    Napomena("Presječne veličine izračunate su iz nazivnih mjera profila (uključivo zaobljenja).",
+             w);
+
+    // EN 1993-1-1 5.5.2, Table 5.2: outstand flange in compression and web in bending.
+    DodajNaslov("2.1 Klasifikacija poprečnog presjeka (savijanje oko osi y)", 2, w);
+    const double e = rez.Eps;
+    Odlomak(Popuni("#e = #v(235 / fy) = #v(235 / %s) = %s", {Br(rez.Fy, 0), Br(e, 3)}), w);
+    Odlomak(Popuni("Pojasnica (tlačni prepust):  c/tf = %s;   9#e = %s;  10#e = %s;  14#e = %s   "
+                   "#t  klasa %d",
+                   {Br(rez.CfTf, 2), Br(9 * e, 2), Br(10 * e, 2), Br(14 * e, 2),
+                    Cijeli(rez.KlasaPojasnice)}),
+            w);
+    Odlomak(Popuni("Hrbat (savijanje):  c/tw = %s;   72#e = %s;  83#e = %s;  124#e = %s   "
+                   "#t  klasa %d",
+                   {Br(rez.CwTw, 2), Br(72 * e, 2), Br(83 * e, 2), Br(124 * e, 2),
+                    Cijeli(rez.KlasaHrpta)}),
+            w);
+    Podebljano(Popuni("Poprečni presjek je klase %d.", {Cijeli(rez.Klasa)}), w);
+    if (rez.Klasa == 4)
+        Podebljano("Presjeci klase 4 nisu obuhvaćeni programom – potrebno je odabrati drugi "
+                   "profil.",
+                   w);
+}
+
+// ---- chapter 3 -------------------------------------------------------------
+
+void RezultatiProracuna(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil,
+                        const TSlikeIzvjestaja& slike, TWord& w) {
+    DodajNaslov("3. Rezultati statičkog proračuna", 1, w);
+    Odlomak(Popuni("Unutarnje sile određene su metodom konačnih elemenata (gredni elementi, %d "
+                   "elemenata po polju, EIy = %s kNm#2). Prikazane su anvelope GSN kombinacija.",
+                   {Cijeli(ElemenataPoPolju), Br(EkNm2 * profil.Iy * Mm4UM4, 0)}),
+            w);
+    DodajNaslov("3.1 Momenti savijanja", 2, w);
+    DodajSliku(slike.M, SirinaSlike, w);
+    DodajNaslov("3.2 Poprečne sile", 2, w);
+    DodajSliku(slike.V, SirinaSlike, w);
+    std::vector<std::string> redovi{"Polje\tMEd,max [kNm]\tMEd,min [kNm]\t|VEd|,max [kN]"};
+    for (int i = 1; i <= ulaz.BrojPolja; ++i) {
+        const TEkstremiPolja e = EkstremiPolja(rez, i);
+        redovi.push_back(Red({Cijeli(i), Br(e.MMax, 2), Br(e.MMin, 2), Br(e.VMax, 2)}));
+    }
+    DodajTablicu(redovi, VelicinaTablice, w);
+
+    DodajNaslov("3.3 Reakcije ležajeva", 2, w);
+    DodajSliku(slike.R, SirinaSlike, w);
+    redovi = {"Ležaj\tx [m]\tGk\tQk,max\tQk,min\tSk,max\tWk,max\tWk,min\tREd,max\tREd,min"};
+    for (int j = 0; j <= ulaz.BrojPolja; ++j) {
+        const std::string slovo(1, static_cast<char>('A' + j));
+        redovi.push_back(Red({slovo, Br(Clan(rez.XLezaj, j), 2), Br(Clan(rez.Gk, j), 2),
+                              Br(Clan(rez.QkMax, j), 2), Br(Clan(rez.QkMin, j), 2),
+                              Br(Clan(rez.SkMax, j), 2), Br(Clan(rez.WkMax, j), 2),
+                              Br(Clan(rez.WkMin, j), 2), Br(Clan(rez.REdMax, j), 2),
+                              Br(Clan(rez.REdMin, j), 2)}));
+    }
+    DodajTablicu(redovi, VelicinaTabliceReakcija, w);
+    Napomena("Reakcije su u kN, pozitivne prema gore. Karakteristične vrijednosti promjenjivih "
+             "djelovanja su anvelope za nepovoljan raspored po poljima; REd su anvelope GSN "
+             "kombinacija.",
+             w);
+}
+
+// ---- chapter 4 -------------------------------------------------------------
+
+void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil, TWord& w) {
+    DodajNaslov("4. Dokazi graničnog stanja nosivosti (GSN)", 1, w);
+    // EN 1993-1-1 6.2.5 (bending), 6.2.6 (shear), 6.2.6(6) (shear buckling).
+    DodajNaslov("4.1 Otpornost poprečnog presjeka", 2, w);
+    const std::string wy = Br(rez.Wy / 1000, 1);
+    if (rez.Klasa <= 2)
+        Odlomak(Popuni("Klasa %d – plastična otpornost:  Wy = Wpl,y = %s cm#3",
+                       {Cijeli(rez.Klasa), wy}),
+                w);
+    else
+        Odlomak(Popuni("Klasa %d – elastična otpornost:  Wy = Wel,y = %s cm#3",
+                       {Cijeli(rez.Klasa), wy}),
+                w);
+    Odlomak(Popuni("Mc,Rd = Wy #d fy / #gM0 = %s cm#3 #x %s N/mm#2 / %s = %s kNm",
+                   {wy, Br(rez.Fy, 0), Br(ulaz.GamaM0, 2), Br(rez.McRd, 2)}),
+            w);
+    Odlomak(Popuni("Vpl,Rd = Av,z #d (fy / #v3) / #gM0 = %s cm#2 #x (%s / #v3) N/mm#2 / %s = %s kN",
+                   {Br(profil.Avz / 100, 2), Br(rez.Fy, 0), Br(ulaz.GamaM0, 2), Br(rez.VplRd, 2)}),
+            w);
+    if (rez.HwTw > rez.HwTwGranica)
+        Podebljano(Popuni("Posmično izbočavanje hrpta:  hw/tw = %s > 72#e/#h = %s  – POTREBNA "
+                          "PROVJERA prema HRN EN 1993-1-5!",
+                          {Br(rez.HwTw, 2), Br(rez.HwTwGranica, 2)}),
+                   w);
+    else
+        Odlomak(Popuni("Posmično izbočavanje hrpta:  hw/tw = %s #< 72#e/#h = %s (#h = 1,0)  – "
+                       "provjera nije potrebna.",
+                       {Br(rez.HwTw, 2), Br(rez.HwTwGranica, 2)}),
+                w);
+    Napomena("Interakcija M–V (6.2.8): za VEd > 0,5 Vpl,Rd otpornost na savijanje reducira se s "
+             "#r = (2VEd / Vpl,Rd – 1)#2, My,V,Rd = (Wpl,y – #r Aw#2 / 4tw) fy / #gM0. "
+             "Konzervativno se u svakom presjeku istodobno uzimaju najveće vrijednosti |MEd| i "
+             "|VEd| iz anvelopa.",
+             w);
+    if (ulaz.ProvjeriBTI) {
+        Napomena("Bočno-torzijsko izvijanje (6.3.2):  Mcr = C1 #d #p#2 E Iz / Lcr#2 #d #v( Iw/Iz "
+                 "+ Lcr#2 G It / (#p#2 E Iz) ),  opterećenje u središtu posmika;  #l_LT = #v(Wy "
+                 "fy / Mcr);  krivulja prema 6.3.2.3 (valjani profili, #l_LT,0 = 0,4;  #b = "
+                 "0,75;  h/b #< 2: #a_LT = 0,34,  h/b > 2: #a_LT = 0,49).",
+                 w);
+        if (ulaz.Lcr > 0)
+            Napomena(Popuni("Duljina izvijanja Lcr = %s m (razmak bočnih pridržanja, najviše "
+                            "duljina polja);  C1 = %s.",
+                            {Br(ulaz.Lcr, 2), Br(ulaz.C1, 2)}),
+                     w);
+        else
+            Napomena(Popuni("Duljina izvijanja Lcr = duljina polja;  C1 = %s.", {Br(ulaz.C1, 2)}),
+                     w);
+    } else {
+        Napomena("Bočno-torzijsko izvijanje nije provjereno – pretpostavljeno je da su tlačni "
+                 "pojasevi kontinuirano bočno pridržani (npr. pločom ili sekundarnom "
+                 "konstrukcijom).",
+                 w);
+    }
+
+    DodajNaslov("4.2 Dokazi po poljima", 2, w);
+    for (int i = 1; i <= ulaz.BrojPolja; ++i) {
+        const TRezPolje& p = PoljeRez(rez, i);
+        Podebljano(Popuni("Polje %d  (L = %s m)", {Cijeli(i), Br(PoljeUlaza(ulaz, i).L, 2)}), w);
+        Odlomak(Popuni("Savijanje:  MEd / Mc,Rd = %s / %s = %s%s",
+                       {Br(p.MEd, 2), Br(rez.McRd, 2), Br(p.EtaM, 3), TekstOcjene(p.EtaM)}),
+                w);
+        Odlomak(Popuni("Posmik:  VEd / Vpl,Rd = %s / %s = %s%s",
+                       {Br(p.VEd, 2), Br(rez.VplRd, 2), Br(p.EtaV, 3), TekstOcjene(p.EtaV)}),
+                w);
+        // EN 1993-1-1 6.2.8(2): no reduction while VEd does not exceed half of Vpl,Rd.
+        if (p.VEd > 0.5 * rez.VplRd)
+            Odlomak(Popuni("Interakcija M–V:  VEd > 0,5 Vpl,Rd;  MEd / My,V,Rd = %s%s",
+                           {Br(p.EtaMV, 3), TekstOcjene(p.EtaMV)}),
+                    w);
+        else
+            Odlomak(Popuni("Interakcija M–V:  VEd = %s #< 0,5 Vpl,Rd = %s  – nema redukcije.",
+                           {Br(p.VEd, 2), Br(0.5 * rez.VplRd, 2)}),
+                    w);
+        if (ulaz.ProvjeriBTI) {
+            Odlomak(Popuni("BTI:  Lcr = %s m;  Mcr = %s kNm;  #l_LT = %s;  #c_LT = %s;  Mb,Rd = "
+                           "#c_LT Wy fy / #gM1 = %s kNm",
+                           {Br(p.Lcr, 2), Br(p.Mcr, 2), Br(p.LambdaLT, 3), Br(p.ChiLT, 3),
+                            Br(p.MbRd, 2)}),
+                    w);
+            Odlomak(Popuni("       MEd / Mb,Rd = %s / %s = %s%s",
+                           {Br(p.MEd, 2), Br(p.MbRd, 2), Br(p.EtaBTI, 3), TekstOcjene(p.EtaBTI)}),
+                    w);
+        }
+    }
+}
+
+// ---- chapter 5 -------------------------------------------------------------
+
+void DokaziUporabljivosti(const TUlaz& ulaz, const TRezultati& rez,
+                          const TSlikeIzvjestaja& slike, TWord& w) {
+    // EN 1993-1-1 7.2.1 with EN 1990 A1.4.3 limits.
+    DodajNaslov("5. Dokazi graničnog stanja uporabljivosti (GSU)", 1, w);
+    DodajSliku(slike.W, SirinaSlike, w);
+    const std::string granicaUk = Br(ulaz.GranicaUk, 0);
+    const std::string granicaProm = Br(ulaz.GranicaProm, 0);
+    Odlomak(Popuni("Granične vrijednosti progiba:  ukupni progib wmax #< L/%s;  progib od "
+                   "promjenjivih djelovanja w2 #< L/%s.",
+                   {granicaUk, granicaProm}),
+            w);
+    for (int i = 1; i <= ulaz.BrojPolja; ++i) {
+        const TRezPolje& p = PoljeRez(rez, i);
+        Podebljano(Popuni("Polje %d  (L = %s m)", {Cijeli(i), Br(PoljeUlaza(ulaz, i).L, 2)}), w);
+        const double etaDolje = p.Wmax / p.WLim;
+        Odlomak(Popuni("Ukupni progib:  wmax = %s mm;  L/%s = %s mm;  %s / %s = %s%s",
+                       {Br(p.Wmax, 2), granicaUk, Br(p.WLim, 2), Br(p.Wmax, 2), Br(p.WLim, 2),
+                        Br(etaDolje, 3), TekstOcjene(etaDolje)}),
+                w);
+        if (p.Wup > PragOdizanja) {
+            const double etaGore = p.Wup / p.WLim;
+            Odlomak(Popuni("Progib prema gore (odizanje):  wup = %s mm;  %s / %s = %s%s",
+                           {Br(p.Wup, 2), Br(p.Wup, 2), Br(p.WLim, 2), Br(etaGore, 3),
+                            TekstOcjene(etaGore)}),
+                    w);
+        }
+        Odlomak(Popuni("Progib od promjenjivih djelovanja:  w2 = %s mm;  L/%s = %s mm;  %s / %s = "
+                       "%s%s",
+                       {Br(p.W2, 2), granicaProm, Br(p.W2Lim, 2), Br(p.W2, 2), Br(p.W2Lim, 2),
+                        Br(p.EtaW2, 3), TekstOcjene(p.EtaW2)}),
+                w);
+    }
+}
+
+// ---- chapter 6 and the closing note ------------------------------------------
+
+void Zakljucak(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil, TWord& w) {
+    DodajNaslov("6. Zaključak", 1, w);
+    std::vector<std::string> redovi;
+    if (ulaz.ProvjeriBTI)
+        redovi.push_back("Polje\tM\tV\tM–V\tBTI\tw uk.\tw prom.");
+    else
+        redovi.push_back("Polje\tM\tV\tM–V\tw uk.\tw prom.");
+    for (int i = 1; i <= ulaz.BrojPolja; ++i) {
+        const TRezPolje& p = PoljeRez(rez, i);
+        std::string red = Red({Cijeli(i), FormatirajPostotak(p.EtaM), FormatirajPostotak(p.EtaV),
+                               FormatirajPostotak(p.EtaMV)});
+        if (ulaz.ProvjeriBTI) red += SeparatorCelija + FormatirajPostotak(p.EtaBTI);
+        red += SeparatorCelija + FormatirajPostotak(p.EtaW);
+        red += SeparatorCelija + FormatirajPostotak(p.EtaW2);
+        redovi.push_back(red);
+    }
+    DodajTablicu(redovi, VelicinaTablice, w);
+    Podebljano("Najveća iskoristivost: " + FormatirajPostotak(rez.MaxIskoristivost), w);
+    const std::string kraj =
+        rez.Zadovoljava
+            ? ") ZADOVOLJAVA sve provedene dokaze GSN i GSU."
+            : ") NE ZADOVOLJAVA – potrebno je odabrati veći profil ili višu kvalitetu čelika.";
+    DodajOdlomak("Profil " + profil.Naziv + " (" +
+                     NaziviCelika.at(static_cast<std::size_t>(ulaz.Celik)) + kraj,
+                 true, VelicinaPodnaslova, PoravnanjeLijevo, w);
+    Odlomak("", w);
+    Napomena("Napomena: proračun ne obuhvaća lokalne dokaze na mjestima ležajeva (unos "
+             "koncentriranih sila, ukrućenja), uzdužne sile, dokaze priključaka, zamor ni "
+             "dinamičke učinke.",
+             w);
+}
+
+} // namespace
+
+TSlikeIzvjestaja SlikeUMapi(const std::string& mapa) {
+    // DatotekeSlika: presjek, shema, M, V, w, R.
+    return {mapa + DatotekeSlika[0], mapa + DatotekeSlika[1], mapa + DatotekeSlika[2],
+            mapa + DatotekeSlika[3], mapa + DatotekeSlika[4], mapa + DatotekeSlika[5]};
+}
+
+std::string Popuni(const std::string& format, const std::vector<std::string>& vrijednosti) {
+    std::string izlaz;
+    std::size_t sljedeca = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() &&
+            (format[i + 1] == 's' || format[i + 1] == 'd')) {
+            if (sljedeca >= vrijednosti.size())
+                throw std::logic_error("Popuni: premalo vrijednosti za " + format);
+            izlaz += vrijednosti[sljedeca++];
+            ++i;
+        } else {
+            izlaz += format[i];
+        }
+    }
+    if (sljedeca != vrijednosti.size())
+        throw std::logic_error("Popuni: previše vrijednosti za " + format);
+    return izlaz;
+}
+
+TEkstremiPolja EkstremiPolja(const TRezultati& rez, int polje) {
+    TEkstremiPolja e{-1e30, 1e30, 0};
+    for (int k = 0; k < rez.BrojTocaka; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        if (rez.PoljeTocke.at(kk) != polje) continue;
+        e.MMax = std::max(e.MMax, rez.MEdMax.at(kk));
+        e.MMin = std::min(e.MMin, rez.MEdMin.at(kk));
+        e.VMax = std::max({e.VMax, std::fabs(rez.VEdMax.at(kk)), std::fabs(rez.VEdMin.at(kk))});
+    }
+    return e;
+}
+
+void PisiPoglavlja(const TUlaz& ulaz, const TRezultati& rez, const TSlikeIzvjestaja& slike,
+                   const std::string& datum, TWord& w) {
+    const TProfil profil = rez.Profil;
+    Naslovnica(ulaz, datum, w);
+    UlazniPodaci(ulaz, rez, profil, slike, w);
+    PoprecniPresjek(rez, profil, slike, w);
+    RezultatiProracuna(ulaz, rez, profil, slike, w);
+    DokaziNosivosti(ulaz, rez, profil, w);
+    DokaziUporabljivosti(ulaz, rez, slike, w);
+    Zakljucak(ulaz, rez, profil, w);
+}
