@@ -84,7 +84,8 @@ TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* 
     : QWidget(roditelj),
       VlastitiDijalozi(dijalozi ? nullptr : std::make_unique<TDijaloziQt>(this)),
       Dijalozi(dijalozi ? *dijalozi : *VlastitiDijalozi),
-      Izvjestaj(izvjestaj ? std::move(izvjestaj) : TIzradaIzvjestaja(IzradiIzvjestaj)) {
+      Izvjestaj(izvjestaj ? std::move(izvjestaj)
+                          : [](const TUlaz& ulaz, const TRezultati& rez) { IzradiIzvjestaj(ulaz, rez); }) {
     FormCreate();
 }
 
@@ -98,8 +99,8 @@ void TFormMain::FormCreate() {
     if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
         // Centred; a screen smaller than the window keeps the caption bar on it.
         const QRect podrucje = ekran->availableGeometry();
-        move(std::max(podrucje.left(), podrucje.center().x() - SirinaProzora / 2),
-             std::max(podrucje.top(), podrucje.center().y() - VisinaProzora / 2));
+        move(podrucje.left() + std::max(0, (podrucje.width() - SirinaProzora) / 2),
+             podrucje.top() + std::max(0, (podrucje.height() - VisinaProzora) / 2));
     }
     auto* raspored = new QHBoxLayout(this);
     raspored->setContentsMargins(0, 0, 0, 0);
