@@ -31,13 +31,18 @@ std::string Stupac(const double v, const TStupac& s) {
 std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& rez) {
     const int n = ulaz.BrojPolja;
     if (n < 1 || n > MaxBrojPolja) throw EGreska("broj polja mora biti od 1 do 10.");
+    if (ulaz.Celik < 0 || ulaz.Celik >= BrojCelika) throw EGreska("nepoznata kvaliteta čelika.");
+    // A result of an analysis that did not finish must not be read past its end.
+    const auto lezajeva = static_cast<std::size_t>(n + 1);
+    for (const TVek* v : {&rez.XLezaj, &rez.Gk, &rez.REdMax, &rez.REdMin})
+        if (v->size() < lezajeva) throw EGreska("rezultati proračuna nisu potpuni.");
     const TProfil& p = rez.Profil;
 
     std::vector<std::string> l;
     l.reserve(static_cast<std::size_t>(12 + 2 * n));
-    l.push_back("Profil: " + p.Naziv + "   " +
-                NaziviCelika.at(static_cast<std::size_t>(ulaz.Celik)) + "   klasa presjeka " +
-                std::to_string(rez.Klasa) + "   vl. težina " + FormatirajBroj(p.g0, 3) + " kN/m");
+    l.push_back("Profil: " + p.Naziv + "   " + NaziviCelika[static_cast<std::size_t>(ulaz.Celik)] +
+                "   klasa presjeka " + std::to_string(rez.Klasa) + "   vl. težina " +
+                FormatirajBroj(p.g0, 3) + " kN/m");
     l.push_back("Mc,Rd = " + FormatirajBroj(rez.McRd, 2) + " kNm    Vpl,Rd = " +
                 FormatirajBroj(rez.VplRd, 2) + " kN    hw/tw = " + FormatirajBroj(rez.HwTw, 1) +
                 " (granica " + FormatirajBroj(rez.HwTwGranica, 1) + ")");
@@ -68,9 +73,7 @@ std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& r
     l.emplace_back("Ležaj   x[m]     Gk      REd,max   REd,min");
     for (int j = 0; j <= n; ++j) {
         const auto js = static_cast<std::size_t>(j);
-        // A partly filled result must not be read past its end.
-        const double vrijednosti[] = {rez.XLezaj.at(js), rez.Gk.at(js), rez.REdMax.at(js),
-                                      rez.REdMin.at(js)};
+        const double vrijednosti[] = {rez.XLezaj[js], rez.Gk[js], rez.REdMax[js], rez.REdMin[js]};
         std::string red = "  ";
         red += static_cast<char>('A' + j);
         red += "  " + Stupac(vrijednosti[0], StupciLezaja[0]);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Brojevi.h"
+#include "Greska.h"
 #include "Sazetak.h"
 
 namespace {
@@ -122,7 +123,12 @@ TEST_F(SazetakTest, DesetPoljaLezajeviDoK) {
 // analysis that did not finish) is not read past its end.
 TEST_F(SazetakTest, NepotpunRezultatSeNeCitaIzvanGranica) {
     rez.REdMin.pop_back();
-    EXPECT_THROW(SazetakRezultata(ulaz, rez), std::out_of_range);
+    try {
+        SazetakRezultata(ulaz, rez);
+        ADD_FAILURE() << "accepted";
+    } catch (const EGreska& e) {
+        EXPECT_STREQ(e.what(), "rezultati proračuna nisu potpuni.");
+    }
 }
 
 } // namespace
