@@ -56,14 +56,15 @@ void SpremiBmp(const QImage& slika, const std::string& put) {
     Dodaj32(b, static_cast<std::uint32_t>(rgb.dotsPerMeterY()));
     Dodaj32(b, 0); // no palette
     Dodaj32(b, 0);
-    for (std::uint32_t y = h; y-- > 0;) {
+    b.resize(pocetak + podaci, 0); // padding bytes stay zero
+    char* cilj = b.data() + pocetak;
+    for (std::uint32_t y = h; y-- > 0; cilj += redak) {
         const uchar* p = rgb.constScanLine(static_cast<int>(y));
         for (std::uint32_t x = 0; x < w; ++x, p += 3) {
-            b.push_back(static_cast<char>(p[2]));
-            b.push_back(static_cast<char>(p[1]));
-            b.push_back(static_cast<char>(p[0]));
+            cilj[3 * x] = static_cast<char>(p[2]);
+            cilj[3 * x + 1] = static_cast<char>(p[1]);
+            cilj[3 * x + 2] = static_cast<char>(p[0]);
         }
-        for (std::uint32_t i = 3 * w; i < redak; ++i) b.push_back(0);
     }
 
     std::ofstream f(put, std::ios::binary | std::ios::trunc);

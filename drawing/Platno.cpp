@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -106,8 +107,14 @@ void TPlatno::IspuniPiksele(int x1, int y1, int x2, int y2, TBoja boja) {
     y1 = std::max(y1, 0);
     x2 = std::min(x2, slika_.width());
     y2 = std::min(y2, slika_.height());
+    if (x1 >= x2) return;
+    const bool siva = boja.R == boja.G && boja.G == boja.B; // white, black, greys
     for (int y = y1; y < y2; ++y) {
         uchar* p = slika_.scanLine(y) + 3 * x1;
+        if (siva) {
+            std::memset(p, boja.R, static_cast<std::size_t>(3 * (x2 - x1)));
+            continue;
+        }
         for (int x = x1; x < x2; ++x, p += 3) {
             p[0] = boja.R;
             p[1] = boja.G;
