@@ -41,7 +41,10 @@ std::string Polozaj(std::string_view t, std::size_t i) {
 
 std::string Skraceno(std::string_view tekst) {
     if (tekst.size() <= NajviseZnakovaUPoruci) return std::string(tekst);
-    return std::string(tekst.substr(0, NajviseZnakovaUPoruci)) + "…";
+    // Cut before a character, never inside one.
+    std::size_t kraj = NajviseZnakovaUPoruci;
+    while (kraj > 0 && (static_cast<unsigned char>(tekst[kraj]) & 0xC0) == 0x80) --kraj;
+    return std::string(tekst.substr(0, kraj)) + "…";
 }
 
 // RFC 3629: shortest form only, no surrogates, nothing above U+10FFFF.
@@ -287,13 +290,13 @@ TJson CitajObjekt(TCitac& c, int dubina) {
         std::string kljuc = CitajTekst(c);
         if (!kljucevi.insert(kljuc).second) {
             c.i = pocetakKljuca;
-            Pogreska(c, "ključ \"" + Skraceno(kljuc) + "\" se ponavlja");
+            Pogreska(c, "ključ " + TekstZaPoruku(kljuc) + " se ponavlja");
         }
         PreskociRazmake(c);
         if (c.i >= c.t.size() || c.t[c.i] != ':') Pogreska(c, "očekuje se ':'");
         ++c.i;
         TJson clan = CitajVrijednost(c, dubina + 1);
-        v.Objekt.emplace_back(std::move(kljuc), std::move(clan));
+        v.Objekt.push_back(TJsonClan{std::move(kljuc), std::move(clan)});
         PreskociRazmake(c);
         if (c.i >= c.t.size()) Pogreska(c, "objekt nije zatvoren (očekuje se ',' ili '}')");
         const char z = c.t[c.i++];
@@ -392,3 +395,5 @@ std::string JsonTekst(std::string_view tekst) {
     izlaz += '"';
     return izlaz;
 }
+
+std::string TekstZaPoruku(std::string_view tekst) { return JsonTekst(Skraceno(tekst)); }

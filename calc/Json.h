@@ -9,10 +9,11 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 enum class EJson { Null, Logicka, Broj, Tekst, Niz, Objekt };
+
+struct TJsonClan;
 
 struct TJson {
     EJson Vrsta = EJson::Null;
@@ -22,7 +23,12 @@ struct TJson {
     std::string Tekst;
     std::vector<TJson> Niz;
     // Members in document order; keys are unique.
-    std::vector<std::pair<std::string, TJson>> Objekt;
+    std::vector<TJsonClan> Objekt;
+};
+
+struct TJsonClan {
+    std::string Kljuc;
+    TJson Vrijednost;
 };
 
 // Largest input accepted: far above any real beam, small enough that a wrong
@@ -42,3 +48,6 @@ std::string JsonBroj(double vrijednost);
 // A JSON string literal: quotes, backslash and control characters escaped,
 // the rest of the UTF-8 text as it is.
 std::string JsonTekst(std::string_view tekst);
+// User text quoted in a message: as JsonTekst (so no control character reaches
+// the terminal) and cut to a few dozen characters.
+std::string TekstZaPoruku(std::string_view tekst);

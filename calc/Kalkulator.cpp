@@ -42,7 +42,25 @@ constexpr const char* Uporaba =
     "  --slike MAPA  šest slika (BMP) u postojeću mapu MAPA\n"
     "  --izvjestaj DATOTEKA.docx  izvještaj proračuna u Word dokument\n";
 
-std::string UNavodnicima(const std::string& kljuc) { return "\"" + kljuc + "\""; }
+std::string UNavodnicima(const std::string& kljuc) { return TekstZaPoruku(kljuc); }
+
+// Messages may quote what the user typed (a number box, a path); control
+// characters in it must not reach the terminal as such.
+std::string BezKontrolnihZnakova(const std::string& poruka) {
+    std::string izlaz;
+    for (const char z : poruka) {
+        const auto b = static_cast<unsigned char>(z);
+        if (b < 0x20 || b == 0x7F) {
+            static constexpr char Hex[] = "0123456789abcdef";
+            izlaz += "\\x";
+            izlaz += Hex[b >> 4];
+            izlaz += Hex[b & 0xF];
+        } else {
+            izlaz += z;
+        }
+    }
+    return izlaz;
+}
 
 // A decimal box: a JSON number becomes the shortest text that reads back to
 // the same double, a string is taken as typed; both then go through
@@ -111,8 +129,7 @@ void JsonUUlazTekst(const TJson& json, TUlazTekst& tekst) {
     const TJson* serija = nullptr;
     for (const auto& [kljuc, v] : json.Objekt) {
         const std::string naziv = UNavodnicima(kljuc);
-        const auto faktor = std::find_if(NaziviFaktora.begin(), NaziviFaktora.end(),
-                                         [&](const char* n) { return kljuc == n; });
+        const auto faktor = std::find(NaziviFaktora.begin(), NaziviFaktora.end(), kljuc);
         if (kljuc == "Projekt" || kljuc == "Pozicija") {
             if (v.Vrsta != EJson::Tekst) throw EGreska(naziv + " mora biti tekst.");
             (kljuc == "Projekt" ? tekst.Projekt : tekst.Pozicija) = v.Tekst;
@@ -493,7 +510,7 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
     try {
         naredba = ProcitajNaredbu(argumenti);
     } catch (const EUporaba& e) {
-        greske << "nostrel-calc: " << e.what() << "\n" << Uporaba;
+        greske << "nostrel-calc: " << BezKontrolnihZnakova(e.what()) << "\n" << Uporaba;
         return IzlazUporaba;
     }
 
@@ -508,7 +525,7 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
             ProcitajUlazJson(json, ulaz);
         }
     } catch (const std::exception& e) {
-        greske << PrefiksUlaz << e.what() << "\n";
+        greske << PrefiksUlaz << BezKontrolnihZnakova(e.what()) << "\n";
         return IzlazGreska;
     }
 
@@ -519,7 +536,7 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
             mapaSlika = PripremiMapu(*naredba.Slike);
         }
     } catch (const std::exception& e) {
-        greske << PrefiksSlike << e.what() << "\n";
+        greske << PrefiksSlike << BezKontrolnihZnakova(e.what()) << "\n";
         return IzlazGreska;
     }
     try {
@@ -529,7 +546,7 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
             ProvjeriDatotekuIzvjestaja(*naredba.Izvjestaj);
         }
     } catch (const std::exception& e) {
-        greske << PrefiksIzvjestaj << e.what() << "\n";
+        greske << PrefiksIzvjestaj << BezKontrolnihZnakova(e.what()) << "\n";
         return IzlazGreska;
     }
 
@@ -548,7 +565,7 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
         if (naredba.Sazetak)
             for (const std::string& redak : SazetakRezultata(ulaz, rez)) sazetak += redak + "\n";
     } catch (const std::exception& e) {
-        greske << PrefiksProracun << e.what() << "\n";
+        greske << PrefiksProracun << BezKontrolnihZnakova(e.what()) << "\n";
         return IzlazGreska;
     }
 
@@ -559,13 +576,13 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
     try {
         if (naredba.Slike) vanjski.SpremiSlike(ulaz, rez, mapaSlika);
     } catch (const std::exception& e) {
-        greske << PrefiksSlike << e.what() << "\n";
+        greske << PrefiksSlike << BezKontrolnihZnakova(e.what()) << "\n";
         return IzlazGreska;
     }
     try {
         if (naredba.Izvjestaj) vanjski.IzradiIzvjestaj(ulaz, rez, *naredba.Izvjestaj);
     } catch (const std::exception& e) {
-        greske << PrefiksIzvjestaj << e.what() << "\n";
+        greske << PrefiksIzvjestaj << BezKontrolnihZnakova(e.what()) << "\n";
         return IzlazGreska;
     }
 

@@ -28,8 +28,8 @@ TEST(ProcitajJson, CitaSveVrsteVrijednosti) {
         "\"\": {}, \"d\": []}\r\n");
     ASSERT_EQ(v.Vrsta, EJson::Objekt);
     ASSERT_EQ(v.Objekt.size(), 4u);
-    EXPECT_EQ(v.Objekt[0].first, "a");
-    const auto& niz = v.Objekt[0].second.Niz;
+    EXPECT_EQ(v.Objekt[0].Kljuc, "a");
+    const auto& niz = v.Objekt[0].Vrijednost.Niz;
     ASSERT_EQ(niz.size(), 5u);
     EXPECT_EQ(niz[0].Broj, 1);
     EXPECT_EQ(niz[1].Broj, -2500);
@@ -38,9 +38,9 @@ TEST(ProcitajJson, CitaSveVrsteVrijednosti) {
     EXPECT_EQ(niz[3].Vrsta, EJson::Logicka);
     EXPECT_FALSE(niz[3].Logicka);
     EXPECT_EQ(niz[4].Vrsta, EJson::Null);
-    EXPECT_EQ(v.Objekt[1].second.Objekt[0].second.Tekst, "Ležaj A\n");
-    EXPECT_EQ(v.Objekt[2].first, "");
-    EXPECT_EQ(v.Objekt[3].second.Vrsta, EJson::Niz);
+    EXPECT_EQ(v.Objekt[1].Vrijednost.Objekt[0].Vrijednost.Tekst, "Ležaj A\n");
+    EXPECT_EQ(v.Objekt[2].Kljuc, "");
+    EXPECT_EQ(v.Objekt[3].Vrijednost.Vrsta, EJson::Niz);
 }
 
 TEST(ProcitajJson, EscapeNizoviIUtf16Parovi) {

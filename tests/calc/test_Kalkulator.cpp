@@ -248,6 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
         SlucajKljuca{R"({"ProfilIdx": -1})", "\"ProfilIdx\" mora biti od 0 do 17 za seriju IPE (zadano -1)."},
         SlucajKljuca{R"({"Celik": 3})", "\"Celik\" mora biti od 0 do 2 (zadano 3)."},
         SlucajKljuca{R"({"gamaQ": 1.5})", "nepoznati ključ \"gamaQ\"."},
+        // A key is quoted escaped and cut short: no control character or
+        // megabyte of text reaches the terminal.
+        SlucajKljuca{R"({"a\u001b[2Jb": 1})", "nepoznati ključ \"a\\u001b[2Jb\"."},
+        SlucajKljuca{R"({"ččččččččččččččččččččččččččččččččččččččččččč": 1})",
+                     "nepoznati ključ \"čččččččččččččččččččč…\"."},
         SlucajKljuca{R"({"Projekt": "a", "Projekt": "b"})",
                      "neispravan JSON (redak 1, stupac 18): ključ \"Projekt\" se ponavlja."}));
 
@@ -572,6 +577,13 @@ TEST_F(Kalkulator, GreskaSlikaIliIzvjestajaNakonProracuna) {
     const TIshod i = Pokreni({"--primjer", "--izvjestaj", (mapa / "r.docx").string()}, "", vanjski);
     EXPECT_EQ(i.kod, IzlazGreska);
     EXPECT_EQ(i.greske, "Greška pri izradi Word dokumenta: zip\n");
+}
+
+TEST_F(Kalkulator, KontrolniZnakoviIzUlazaNeDolazeDoTerminala) {
+    const TIshod i = Pokreni({"-"}, R"({"GamaQ": "1\u001b[2J2"})");
+    EXPECT_EQ(i.kod, IzlazGreska);
+    EXPECT_EQ(i.greske,
+              "Greška u ulaznim podacima: '1\\x1b[2J2' is not a valid floating point value\n");
 }
 
 TEST_F(Kalkulator, NeuspjesnoPisanjeIzlazaNijeUspjeh) {

@@ -1,0 +1,118 @@
+// Reading and writing decimal numbers.
+//
+// First byte even: the rest is a typed box. ProcitajBroj must accept exactly
+// the decimal syntax (blanks and control characters around it, optional sign,
+// digits with at most one separator '.' or ',', optional exponent), judged by
+// the little grammar below that shares no code with it, and must then give
+// the correctly rounded double (strtod in the C locale is the reference);
+// everything else is refused with the conversion message.
+//
+// First byte odd: the next eight bytes are a double and one more the number of
+// decimals. What FormatirajBroj writes must read back, and the value read back
+// must format to the same text (it is the rounded value).
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Brojevi.h"
+#include "Greska.h"
+
+namespace {
+
+bool Bjelina(unsigned char c) { return c <= 0x20 || c == 0x7F; }
+bool Znamenka(char c) { return c >= '0' && c <= '9'; }
+
+// The decimal syntax; on success `kanonski` is the same number for strtod in
+// the C locale ('.' as the point).
+bool JeDecimalniBroj(const std::string& t, std::string& kanonski) {
+    std::size_t i = 0;
+    kanonski.clear();
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) kanonski += t[i++];
+    std::size_t znamenke = 0;
+    while (i < t.size() && Znamenka(t[i])) kanonski += t[i++], ++znamenke;
+    if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
+        ++i;
+        kanonski += '.';
+        while (i < t.size() && Znamenka(t[i])) kanonski += t[i++], ++znamenke;
+    }
+    if (znamenke == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        kanonski += t[i++];
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) kanonski += t[i++];
+        std::size_t eksponent = 0;
+        while (i < t.size() && Znamenka(t[i])) kanonski += t[i++], ++eksponent;
+        if (eksponent == 0) return false;
+    }
+    return i == t.size();
+}
+
+void ProvjeriCitanje(const std::string& ulaz, char separator) {
+    std::size_t p = 0, k = ulaz.size();
+    while (p < k && Bjelina(static_cast<unsigned char>(ulaz[p]))) ++p;
+    while (k > p && Bjelina(static_cast<unsigned char>(ulaz[k - 1]))) --k;
+    std::string normaliziran = ulaz.substr(p, k - p);
+    for (char& c : normaliziran)
+        if (c == '.' || c == ',') c = separator;
+
+    std::string kanonski;
+    const bool ispravan = normaliziran.empty() || JeDecimalniBroj(normaliziran, kanonski);
+    double ocekivano = 0;
+    bool preljev = false;
+    if (ispravan && !normaliziran.empty()) {
+        errno = 0;
+        ocekivano = std::strtod(kanonski.c_str(), nullptr);
+        preljev = errno == ERANGE && std::isinf(ocekivano);
+        // Below the smallest subnormal strtod gives zero or the nearest
+        // subnormal, like any correctly rounding reader.
+    }
+    constexpr double Zamjena = 42.5;
+    try {
+        const double v = ProcitajBroj(ulaz, Zamjena);
+        if (!ispravan || preljev) __builtin_trap(); // accepted what is not a number
+        if (normaliziran.empty() ? v != Zamjena : v != ocekivano) __builtin_trap();
+        if (!std::isfinite(v)) __builtin_trap();
+    } catch (const EGreska& e) {
+        if (ispravan && !preljev) __builtin_trap(); // refused a valid number
+        if (std::string(e.what()) != "'" + normaliziran + "' is not a valid floating point value")
+            __builtin_trap();
+    }
+}
+
+void ProvjeriPisanje(const std::uint8_t* podaci, std::size_t velicina, char separator) {
+    double x = 0;
+    if (velicina < sizeof x + 1) return;
+    std::memcpy(&x, podaci, sizeof x);
+    if (!std::isfinite(x)) return;
+    const int decimala = podaci[sizeof x] % 21;
+    const std::string tekst = FormatirajBroj(x, decimala);
+    double y = 0;
+    try {
+        y = ProcitajBroj(tekst, 0);
+    } catch (const EGreska&) {
+        __builtin_trap(); // the program could not read its own output
+    }
+    if (FormatirajBroj(y, decimala) != tekst) __builtin_trap();
+    // The rounded value lies within half a unit of the last decimal (plus the
+    // rounding to 15 significant digits) of the value written.
+    if (std::fabs(x) < 1e15) {
+        const double pola = 0.5 * std::pow(10.0, -decimala);
+        if (std::fabs(y - x) > pola + std::fabs(x) * 1e-14 + 1e-300) __builtin_trap();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
+    if (velicina == 0) return 0;
+    const char separator = (podaci[0] & 2) ? ',' : '.';
+    PostaviDecimalniSeparator(separator);
+    if (podaci[0] & 1)
+        ProvjeriPisanje(podaci + 1, velicina - 1, separator);
+    else
+        ProvjeriCitanje(std::string(reinterpret_cast<const char*>(podaci) + 1, velicina - 1),
+                        separator);
+    return 0;
+}

@@ -1,0 +1,203 @@
+// The analysis on inputs inside the window's value rules (1..10 spans, L > 0,
+// gamma M and deflection limits > 0, C1 > 0, valid indexes).
+//
+// Always: Proracunaj completes or raises EGreska; a completed result holds no
+// inf or NaN and has the sizes of its span count.
+//
+// On beams of engineering proportions (the first byte's low bit clear) also:
+//  - equilibrium, EN 1990 load cases: the support reactions of every load case
+//    sum to the load of that case (permanent case: g plus self-weight on every
+//    span; variable cases: one action on one span);
+//  - symmetry: the mirror image of the beam (spans, loads and end fixities
+//    reversed) has mirrored envelopes -- moments and deflections at mirrored
+//    points, shear with its sign reversed (V = dM/dx), reactions at mirrored
+//    supports, span checks of mirrored spans.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "Greska.h"
+#include "Kalkulator.h"
+#include "Mkr.h"
+#include "Profili.h"
+#include "Proracun.h"
+
+namespace {
+
+// Relative tolerance of the two checks: far above rounding in a well-posed
+// 402-equation band solve, far below any modelling fault.
+constexpr double Tolerancija = 1e-7;
+
+double BiloKojiKonacan(FuzzedDataProvider& fdp) {
+    std::uint64_t bitovi = fdp.ConsumeIntegral<std::uint64_t>();
+    double v = 0;
+    std::memcpy(&v, &bitovi, sizeof v);
+    return std::isfinite(v) ? v : 1.0;
+}
+
+double BiloKojiPozitivan(FuzzedDataProvider& fdp) {
+    const double v = std::fabs(BiloKojiKonacan(fdp));
+    return v > 0 ? v : 1.0;
+}
+
+TUlaz NapraviUlaz(FuzzedDataProvider& fdp, bool razumno) {
+    TUlaz u;
+    u.BrojPolja = fdp.ConsumeIntegralInRange<std::int32_t>(1, MaxBrojPolja);
+    auto broj = [&](double od, double dos) {
+        return razumno ? fdp.ConsumeFloatingPointInRange(od, dos) : BiloKojiKonacan(fdp);
+    };
+    auto pozitivan = [&](double od, double dos) {
+        return razumno ? fdp.ConsumeFloatingPointInRange(od, dos) : BiloKojiPozitivan(fdp);
+    };
+    for (int i = 1; i <= u.BrojPolja; ++i) {
+        TPolje& p = u.Polja[static_cast<std::size_t>(i)];
+        p.L = pozitivan(0.1, 40);
+        p.g = broj(-50, 200);
+        p.q = broj(-50, 200);
+        p.s = broj(-50, 200);
+        p.w = broj(-50, 200);
+    }
+    u.Serija = fdp.ConsumeIntegralInRange<std::int32_t>(0, BrojSerija - 1);
+    u.ProfilIdx = fdp.ConsumeIntegralInRange<std::int32_t>(0, BrojProfila(u.Serija) - 1);
+    u.Celik = fdp.ConsumeIntegralInRange<std::int32_t>(0, BrojCelika - 1);
+    u.VlastitaTezina = fdp.ConsumeBool();
+    u.LijeviUpet = fdp.ConsumeBool();
+    u.DesniUpet = fdp.ConsumeBool();
+    u.ProvjeriBTI = fdp.ConsumeBool();
+    u.GamaGsup = broj(0, 2);
+    u.GamaGinf = broj(0, 2);
+    u.GamaQ = broj(0, 2);
+    u.GamaM0 = pozitivan(0.5, 1.5);
+    u.GamaM1 = pozitivan(0.5, 1.5);
+    u.Psi0Q = broj(0, 1);
+    u.Psi0S = broj(0, 1);
+    u.Psi0W = broj(0, 1);
+    u.GranicaUk = pozitivan(50, 1000);
+    u.GranicaProm = pozitivan(50, 1000);
+    u.Lcr = broj(0, 50);
+    u.C1 = pozitivan(0.5, 3);
+    return u;
+}
+
+TUlaz Zrcalo(const TUlaz& u) {
+    TUlaz z = u;
+    for (int i = 1; i <= u.BrojPolja; ++i)
+        z.Polja[static_cast<std::size_t>(i)] = u.Polja[static_cast<std::size_t>(u.BrojPolja + 1 - i)];
+    z.LijeviUpet = u.DesniUpet;
+    z.DesniUpet = u.LijeviUpet;
+    return z;
+}
+
+double NajvecaApsolutna(const TVek& v) {
+    double m = 0;
+    for (const double x : v) m = std::max(m, std::fabs(x));
+    return m;
+}
+
+bool Blizu(double a, double b, double mjerilo) {
+    return std::fabs(a - b) <= Tolerancija * mjerilo + 1e-9;
+}
+
+// a[i] against predznak * b[n - 1 - i], on the scale of both vectors.
+void ProvjeriZrcalno(const TVek& a, const TVek& b, double predznak) {
+    if (a.size() != b.size()) __builtin_trap();
+    const double mjerilo = std::max(NajvecaApsolutna(a), NajvecaApsolutna(b));
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!Blizu(a[i], predznak * b[a.size() - 1 - i], mjerilo)) __builtin_trap();
+}
+
+void ProvjeriRavnotezu(const TUlaz& u, const TRezultati& rez) {
+    TMreza mreza;
+    TTablice tablice;
+    IzracunajTablice(u, KrutostNaSavijanje(rez.Profil.Iy), rez.Profil.g0, mreza, tablice);
+    const int n = u.BrojPolja;
+    if (tablice.R.size() != static_cast<std::size_t>(3 * n + 1)) __builtin_trap();
+    auto zbroj = [](const TVek& r) {
+        double s = 0, mjerilo = 0;
+        for (const double x : r) s += x, mjerilo += std::fabs(x);
+        return std::pair{s, mjerilo};
+    };
+    double permanentno = 0, mjeriloG = 0;
+    for (int i = 1; i <= n; ++i) {
+        const TPolje& p = u.Polja[static_cast<std::size_t>(i)];
+        const double g = p.g + (u.VlastitaTezina ? rez.Profil.g0 : 0);
+        permanentno += g * p.L;
+        mjeriloG += std::fabs(g * p.L);
+    }
+    // Upward reactions balance the downward load.
+    const auto [rg, mg] = zbroj(tablice.R[0]);
+    if (!Blizu(rg, permanentno, std::max(mg, mjeriloG))) __builtin_trap();
+    for (int a = 0; a < BrojPromjenjivih; ++a)
+        for (int j = 1; j <= n; ++j) {
+            const double teret = OpterecenjePolja(u, a, j) * u.Polja[static_cast<std::size_t>(j)].L;
+            const auto [r, m] = zbroj(tablice.R[static_cast<std::size_t>(1 + a * n + j - 1)]);
+            if (!Blizu(r, teret, std::max(m, std::fabs(teret)))) __builtin_trap();
+        }
+}
+
+void ProvjeriSimetriju(const TUlaz& u, const TRezultati& rez) {
+    TRezultati z;
+    try {
+        Proracunaj(Zrcalo(u), z);
+    } catch (const EGreska&) {
+        __builtin_trap(); // the mirror image of a beam that works must work
+    }
+    ProvjeriZrcalno(rez.MEdMax, z.MEdMax, 1);
+    ProvjeriZrcalno(rez.MEdMin, z.MEdMin, 1);
+    ProvjeriZrcalno(rez.VEdMax, z.VEdMin, -1);
+    ProvjeriZrcalno(rez.VEdMin, z.VEdMax, -1);
+    ProvjeriZrcalno(rez.ProgibMax, z.ProgibMax, 1);
+    ProvjeriZrcalno(rez.ProgibMin, z.ProgibMin, 1);
+    ProvjeriZrcalno(rez.Progib2Max, z.Progib2Max, 1);
+    ProvjeriZrcalno(rez.Progib2Min, z.Progib2Min, 1);
+    ProvjeriZrcalno(rez.REdMax, z.REdMax, 1);
+    ProvjeriZrcalno(rez.REdMin, z.REdMin, 1);
+    ProvjeriZrcalno(rez.Gk, z.Gk, 1);
+    const int n = u.BrojPolja;
+    for (int i = 1; i <= n; ++i) {
+        const TRezPolje& a = rez.Polja[static_cast<std::size_t>(i)];
+        const TRezPolje& b = z.Polja[static_cast<std::size_t>(n + 1 - i)];
+        for (const auto polje : {&TRezPolje::MEd, &TRezPolje::VEd, &TRezPolje::EtaM, &TRezPolje::EtaV,
+                                 &TRezPolje::EtaMV, &TRezPolje::EtaBTI, &TRezPolje::Wmax,
+                                 &TRezPolje::Wup, &TRezPolje::W2, &TRezPolje::EtaW, &TRezPolje::EtaW2})
+            if (!Blizu(a.*polje, b.*polje, std::max(std::fabs(a.*polje), std::fabs(b.*polje))))
+                __builtin_trap();
+    }
+    if (!Blizu(rez.MaxIskoristivost, z.MaxIskoristivost, rez.MaxIskoristivost)) __builtin_trap();
+    if (std::fabs(rez.MaxIskoristivost - 1) > 1e-6 && rez.Zadovoljava != z.Zadovoljava)
+        __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
+    FuzzedDataProvider fdp(podaci, velicina);
+    const bool razumno = (fdp.ConsumeIntegral<std::uint8_t>() & 1) == 0;
+    const TUlaz u = NapraviUlaz(fdp, razumno);
+    TRezultati rez;
+    try {
+        Proracunaj(u, rez);
+    } catch (const EGreska&) {
+        // A clear message is an acceptable end for extreme numbers; a beam of
+        // engineering proportions must be analysed.
+        if (razumno) __builtin_trap();
+        return 0;
+    }
+    const std::size_t n = static_cast<std::size_t>(u.BrojPolja);
+    if (rez.X.size() != 2 * ElemenataPoPolju * n || rez.XCvor.size() != ElemenataPoPolju * n + 1 ||
+        rez.REdMax.size() != n + 1)
+        __builtin_trap();
+    try {
+        RezultatiUJson(u, rez); // refuses inf and NaN anywhere in the results
+    } catch (const EGreska&) {
+        __builtin_trap();
+    }
+    if (razumno) {
+        ProvjeriRavnotezu(u, rez);
+        ProvjeriSimetriju(u, rez);
+    }
+    return 0;
+}
