@@ -61,10 +61,13 @@ void PostaviCeliju(QTableWidget& mreza, int stupac, int redak, const QString& te
         mreza.setItem(redak, stupac, new QTableWidgetItem(tekst));
 }
 
-// The host's font for "Tahoma" 8 pt: Tahoma itself where it is installed,
-// otherwise the sans font the font configuration puts in its place.
+// "Tahoma" 8 pt where the host has it; otherwise the nearest sans font of
+// similar width (the Arial-metric Liberation Sans), so that every caption
+// fits the fixed control sizes; the host's sans font as the last resort.
 QFont FontProzora() {
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(VelicinaFonta);
     return font;
@@ -195,10 +198,14 @@ void TFormMain::FormCreate() {
     ChkLijeviUpet = NoviCheck(160, 350, 120, Q("Lijevi kraj upet"), false);
     ChkDesniUpet = NoviCheck(290, 350, 130, Q("Desni kraj upet"), false);
 
-    QFont podebljani = font();
-    podebljani.setBold(true);
-    NoviLabel(8, 380, Q("Parcijalni faktori i kombinacije (HRN EN 1990, HRN EN 1993-1-1)"))
-        ->setFont(podebljani);
+    // Section headings are bold; the label sizes itself to the bold text.
+    const auto naslov = [](QLabel* label) {
+        QFont podebljani = label->font();
+        podebljani.setBold(true);
+        label->setFont(podebljani);
+        label->adjustSize();
+    };
+    naslov(NoviLabel(8, 380, Q("Parcijalni faktori i kombinacije (HRN EN 1990, HRN EN 1993-1-1)")));
     // Start texts of the twelve boxes in their reading order.
     EdGamaGsup = NovoPolje(LijeviStupac, 402, Q("Gama G,sup"), Q(PocetniFaktori[0]));
     EdGamaGinf = NovoPolje(DesniStupac, 402, Q("Gama G,inf"), Q(PocetniFaktori[1]));
@@ -208,10 +215,10 @@ void TFormMain::FormCreate() {
     EdPsi0Q = NovoPolje(DesniStupac, 454, Q("Psi0 uporabno"), Q(PocetniFaktori[5]));
     EdPsi0S = NovoPolje(LijeviStupac, 480, Q("Psi0 snijeg"), Q(PocetniFaktori[6]));
     EdPsi0W = NovoPolje(DesniStupac, 480, Q("Psi0 vjetar"), Q(PocetniFaktori[7]));
-    NoviLabel(8, 512, Q("Granični progibi (GSU)"))->setFont(podebljani);
+    naslov(NoviLabel(8, 512, Q("Granični progibi (GSU)")));
     EdGranicaUk = NovoPolje(LijeviStupac, 534, Q("Ukupni:  L /"), Q(PocetniFaktori[8]));
     EdGranicaProm = NovoPolje(DesniStupac, 534, Q("Promjenjivi:  L /"), Q(PocetniFaktori[9]));
-    NoviLabel(8, 566, Q("Bočno-torzijsko izvijanje"))->setFont(podebljani);
+    naslov(NoviLabel(8, 566, Q("Bočno-torzijsko izvijanje")));
     ChkBTI = NoviCheck(8, 588, 300, Q("Provjeri BTI (tlačni pojas nije kontinuirano pridržan)"),
                        true);
     EdLcr = NovoPolje(LijeviStupac, 612, Q("Lcr [m] (0 = polje)"), Q(PocetniFaktori[10]));

@@ -12,5 +12,7 @@ int main(int argc, char* argv[]) {
     PostaviSeparatorIzLokala();
     TFormMain prozor;
     prozor.show();
+    // Without a window manager nobody hands the new window the keyboard.
+    prozor.activateWindow();
     return QApplication::exec();
 }

@@ -158,6 +158,17 @@ TEST_F(Prozor, KontroleStojeNaSvojimMjestima) {
     EXPECT_GT(P->ScrollUlaz->widget()->height(), 696 + 10);
 }
 
+TEST_F(Prozor, SviNatpisiStanuUSvojeKontrole) {
+    for (const QLabel* label : P->ScrollUlaz->widget()->findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->width(), label->sizeHint().width());
+    }
+    for (const QAbstractButton* tipka : P->ScrollUlaz->widget()->findChildren<QAbstractButton*>()) {
+        SCOPED_TRACE(tipka->text().toStdString());
+        EXPECT_GE(tipka->width(), tipka->sizeHint().width());
+    }
+}
+
 // Text typed into the span box and the number of spans the grid then holds.
 struct TBrojPolja {
     const char* utipkano;
