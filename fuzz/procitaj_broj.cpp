@@ -76,12 +76,13 @@ void ProvjeriCitanje(const std::string& ulaz, char separator) {
         if (!std::isfinite(v)) __builtin_trap();
     } catch (const EGreska& e) {
         if (ispravan && !preljev) __builtin_trap(); // refused a valid number
-        if (std::string(e.what()) != "'" + normaliziran + "' is not a valid floating point value")
-            __builtin_trap();
+        // what() is a C string: a NUL typed inside the text ends the message.
+        const std::string poruka = "'" + normaliziran + "' is not a valid floating point value";
+        if (e.what() != poruka.substr(0, poruka.find('\0'))) __builtin_trap();
     }
 }
 
-void ProvjeriPisanje(const std::uint8_t* podaci, std::size_t velicina, char separator) {
+void ProvjeriPisanje(const std::uint8_t* podaci, std::size_t velicina) {
     double x = 0;
     if (velicina < sizeof x + 1) return;
     std::memcpy(&x, podaci, sizeof x);
@@ -110,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
     const char separator = (podaci[0] & 2) ? ',' : '.';
     PostaviDecimalniSeparator(separator);
     if (podaci[0] & 1)
-        ProvjeriPisanje(podaci + 1, velicina - 1, separator);
+        ProvjeriPisanje(podaci + 1, velicina - 1);
     else
         ProvjeriCitanje(std::string(reinterpret_cast<const char*>(podaci) + 1, velicina - 1),
                         separator);
