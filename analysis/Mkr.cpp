@@ -17,6 +17,46 @@ constexpr const char* PorukaPivot =
 // Deflection from m to mm.
 constexpr double MmPoM = 1000.0;
 
+// End forces of one element in every case c < brojSlucajeva: f = K_e*d_e -
+// fe0 with fe0 = (pL/2, pL^2/12, pL/2) on (w1, theta1, w2). The right-end
+// moment is not needed: the right-end values follow from equilibrium of the
+// element under its left-end forces and its load. Writes the moments and
+// shears at both ends and adds the end forces to the node force sums.
+void SileElementa(const TMatrica4& ke, double L, std::int32_t brojSlucajeva,
+                  const double* __restrict d0, const double* __restrict d1,
+                  const double* __restrict d2, const double* __restrict d3,
+                  const double* __restrict pL2, const double* __restrict pL212,
+                  const double* __restrict pLL2, const double* __restrict pL,
+                  double* __restrict mL, double* __restrict mD, double* __restrict vL,
+                  double* __restrict vD, double* __restrict sL, double* __restrict sD) {
+    const double k00 = ke[0][0], k01 = ke[0][1], k02 = ke[0][2], k03 = ke[0][3];
+    const double k10 = ke[1][0], k11 = ke[1][1], k12 = ke[1][2], k13 = ke[1][3];
+    const double k20 = ke[2][0], k21 = ke[2][1], k22 = ke[2][2], k23 = ke[2][3];
+    for (std::int32_t c = 0; c < brojSlucajeva; ++c) {
+        double f0 = -pL2[c];
+        f0 += k00 * d0[c];
+        f0 += k01 * d1[c];
+        f0 += k02 * d2[c];
+        f0 += k03 * d3[c];
+        double f1 = -pL212[c];
+        f1 += k10 * d0[c];
+        f1 += k11 * d1[c];
+        f1 += k12 * d2[c];
+        f1 += k13 * d3[c];
+        double f2 = -pL2[c];
+        f2 += k20 * d0[c];
+        f2 += k21 * d1[c];
+        f2 += k22 * d2[c];
+        f2 += k23 * d3[c];
+        mL[c] = f1;
+        vL[c] = -f0;
+        mD[c] = f1 - f0 * L - pLL2[c];
+        vD[c] = -f0 - pL[c];
+        sL[c] += f0;
+        sD[c] += f2;
+    }
+}
+
 } // namespace
 
 void NapraviMrezu(const TUlaz& ulaz, TMreza& mreza) {
@@ -130,104 +170,140 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     const std::int32_t N = mreza.BrojJednadzbi;
     const std::int32_t C = BrojPromjenjivih * n + 1; // load cases
 
-    // Element loads of every case, p[c][k] in kN/m.
-    TMat p(C, TVek(ne, 0.0));
-    for (std::int32_t k = 0; k < ne; ++k) {
-        const std::int32_t j = mreza.PoljeEl[k];
-        p[0][k] = ulaz.Polja[j].g + (ulaz.VlastitaTezina ? g0 : 0.0);
-        for (int a = 0; a < BrojPromjenjivih; ++a)
-            p[1 + a * n + (j - 1)][k] = OpterecenjePolja(ulaz, a, j);
+    // The cases are solved side by side: column c of every row-major array
+    // below belongs to case c, padded with zero columns to whole blocks, so
+    // that the chains of divisions of different cases overlap and the element
+    // forces are computed for all cases at once. Each case still sees exactly
+    // the operations of a single solve, in the same order.
+    constexpr std::int32_t Blok = 4;
+    const std::int32_t Cp = (C + Blok - 1) / Blok * Blok;
+    const auto redak = [Cp](std::int32_t i) { return static_cast<std::size_t>(i) * Cp; };
+
+    // One block for all working arrays: a single large allocation is served
+    // by the allocator without re-faulting its pages on every call.
+    const std::int32_t brojTocaka = 2 * ne;
+    enum : int { Opt, PL2, PL212, PLL2, PL, BrojVelicinaOpterecenja };
+    const std::size_t velOpt = redak(n + 1), velY = redak(N), velT = redak(brojTocaka),
+                      velS = redak(nc);
+    std::vector<double> radni(BrojVelicinaOpterecenja * velOpt + velY + 2 * velT + velS + Cp, 0.0);
+    double* const opt = radni.data();               // [quantity][span][case]
+    double* const Y = opt + BrojVelicinaOpterecenja * velOpt; // [equation][case]
+    double* const Mt = Y + velY;                    // [station][case]
+    double* const Vt = Mt + velT;                   // [station][case]
+    double* const St = Vt + velT;                   // [node][case]
+    const double* const nule = St + velS;           // a row that does not move
+    const auto clan = [&](int velicina, std::int32_t j) {
+        return opt + velicina * velOpt + redak(j);
+    };
+
+    // Every element of a span has the same length and, in one case, the same
+    // uniform load, so its load terms are computed once per span and case.
+    for (std::int32_t j = 1; j <= n; ++j) {
+        const double L = mreza.DuljinaEl[(j - 1) * ElemenataPoPolju];
+        for (std::int32_t c = 0; c < C; ++c) {
+            double pj = 0.0;
+            if (c == 0)
+                pj = ulaz.Polja[j].g + (ulaz.VlastitaTezina ? g0 : 0.0);
+            else if ((c - 1) % n + 1 == j)
+                pj = OpterecenjePolja(ulaz, (c - 1) / n, j);
+            clan(Opt, j)[c] = pj;
+            clan(PL2, j)[c] = pj * L / 2;
+            clan(PL212, j)[c] = pj * L * L / 12;
+            clan(PLL2, j)[c] = pj * L * L / 2;
+            clan(PL, j)[c] = pj * L;
+        }
     }
 
-    // Right-hand sides of all cases side by side, Y[eq*C + c]: the cases are
-    // solved together, each with exactly the operations of a single solve, so
-    // that the division chains of different cases overlap.
-    std::vector<double> Y(static_cast<std::size_t>(N) * C, 0.0);
+    // Equivalent nodal loads (pL/2, pL^2/12, pL/2, -pL^2/12) of each case,
+    // reduced to the free degrees; loads on fixed degrees go straight into
+    // the supports. An unloaded element adds only zeros, which change nothing.
     TVek F(brojDof);
     for (std::int32_t c = 0; c < C; ++c) {
         std::fill(F.begin(), F.end(), 0.0);
         for (std::int32_t k = 0; k < ne; ++k) {
-            const double L = mreza.DuljinaEl[k];
-            const double pk = p[c][k];
-            F[2 * k] += pk * L / 2;
-            F[2 * k + 1] += pk * L * L / 12;
-            F[2 * k + 2] += pk * L / 2;
-            F[2 * k + 3] -= pk * L * L / 12;
+            const std::int32_t j = mreza.PoljeEl[k];
+            if (clan(Opt, j)[c] == 0) continue;
+            const double a = clan(PL2, j)[c];
+            const double b = clan(PL212, j)[c];
+            F[2 * k] += a;
+            F[2 * k + 1] += b;
+            F[2 * k + 2] += a;
+            F[2 * k + 3] -= b;
         }
-        // Loads on fixed degrees go straight into the supports.
         for (std::int32_t d = 0; d < brojDof; ++d)
-            if (mreza.MapaDof[d] >= 0) Y[static_cast<std::size_t>(mreza.MapaDof[d]) * C + c] = F[d];
+            if (mreza.MapaDof[d] >= 0) Y[redak(mreza.MapaDof[d]) + c] = F[d];
     }
 
     constexpr std::int32_t b = SirinaPojasa;
-    // Forward substitution H*z = F.
+    // Forward substitution H*z = F, y[i] = (y[i] - sum H[i][j]*y[j]) / H[i][i].
     for (std::int32_t i = 0; i < N; ++i) {
-        double* yi = &Y[static_cast<std::size_t>(i) * C];
-        for (std::int32_t j = std::max(0, i - b); j < i; ++j) {
-            const double kij = K(i, j);
-            const double* yj = &Y[static_cast<std::size_t>(j) * C];
-            for (std::int32_t c = 0; c < C; ++c) yi[c] -= kij * yj[c];
-        }
+        double* yi = Y + redak(i);
+        const std::int32_t j0 = std::max(0, i - b);
         const double kii = K(i, i);
-        for (std::int32_t c = 0; c < C; ++c) yi[c] /= kii;
+        for (std::int32_t c0 = 0; c0 < Cp; c0 += Blok) {
+            std::array<double, Blok> s;
+            for (int l = 0; l < Blok; ++l) s[l] = yi[c0 + l];
+            for (std::int32_t j = j0; j < i; ++j) {
+                const double kij = K(i, j);
+                const double* yj = Y + redak(j) + c0;
+                for (int l = 0; l < Blok; ++l) s[l] -= kij * yj[l];
+            }
+            for (int l = 0; l < Blok; ++l) yi[c0 + l] = s[l] / kii;
+        }
     }
-    // Back substitution H^T*d = z.
+    // Back substitution H^T*d = z, y[i] = (y[i] - sum H[m][i]*y[m]) / H[i][i].
     for (std::int32_t i = N - 1; i >= 0; --i) {
-        double* yi = &Y[static_cast<std::size_t>(i) * C];
+        double* yi = Y + redak(i);
         const std::int32_t kraj = std::min(N - 1, i + b);
-        for (std::int32_t m = i + 1; m <= kraj; ++m) {
-            const double kmi = K(m, i);
-            const double* ym = &Y[static_cast<std::size_t>(m) * C];
-            for (std::int32_t c = 0; c < C; ++c) yi[c] -= kmi * ym[c];
-        }
         const double kii = K(i, i);
-        for (std::int32_t c = 0; c < C; ++c) yi[c] /= kii;
+        for (std::int32_t c0 = 0; c0 < Cp; c0 += Blok) {
+            std::array<double, Blok> s;
+            for (int l = 0; l < Blok; ++l) s[l] = yi[c0 + l];
+            for (std::int32_t m = i + 1; m <= kraj; ++m) {
+                const double kmi = K(m, i);
+                const double* ym = Y + redak(m) + c0;
+                for (int l = 0; l < Blok; ++l) s[l] -= kmi * ym[l];
+            }
+            for (int l = 0; l < Blok; ++l) yi[c0 + l] = s[l] / kii;
+        }
     }
     ProvjeriAritmetiku();
 
-    const std::int32_t brojTocaka = 2 * ne;
+    // Displacements of degree g in every case; fixed degrees do not move.
+    const auto pomaci = [&](std::int32_t g) {
+        const std::int32_t e = mreza.MapaDof[g];
+        return e >= 0 ? Y + redak(e) : nule;
+    };
+    for (std::int32_t k = 0; k < ne; ++k) {
+        const std::int32_t j = mreza.PoljeEl[k];
+        SileElementa(KrutostElementa(mreza.DuljinaEl[k], EIy), mreza.DuljinaEl[k], Cp,
+                     pomaci(2 * k), pomaci(2 * k + 1), pomaci(2 * k + 2), pomaci(2 * k + 3),
+                     clan(PL2, j), clan(PL212, j), clan(PLL2, j), clan(PL, j), Mt + redak(2 * k),
+                     Mt + redak(2 * k + 1), Vt + redak(2 * k), Vt + redak(2 * k + 1),
+                     St + redak(k), St + redak(k + 1));
+    }
+
     tablice.M.assign(C, TVek(brojTocaka, 0.0));
     tablice.V.assign(C, TVek(brojTocaka, 0.0));
     tablice.W.assign(C, TVek(nc, 0.0));
     tablice.R.assign(C, TVek(n + 1, 0.0));
-
-    // Displacement of global degree g in case c; fixed degrees do not move.
-    const auto pomak = [&](std::int32_t g, std::int32_t c) {
-        const std::int32_t e = mreza.MapaDof[g];
-        return e >= 0 ? Y[static_cast<std::size_t>(e) * C + c] : 0.0;
-    };
-
-    // Node force sums S[c][node]: the supports' share of the end forces.
-    TMat S(C, TVek(nc, 0.0));
-    for (std::int32_t k = 0; k < ne; ++k) {
-        const double L = mreza.DuljinaEl[k];
-        const TMatrica4 ke = KrutostElementa(L, EIy);
+    // Back to one row per case; reading the working arrays row by row keeps
+    // the reads sequential.
+    for (std::int32_t t = 0; t < brojTocaka; ++t) {
+        const double* mt = Mt + redak(t);
+        const double* vt = Vt + redak(t);
         for (std::int32_t c = 0; c < C; ++c) {
-            const double pk = p[c][k];
-            const std::array<double, 4> de{pomak(2 * k, c), pomak(2 * k + 1, c),
-                                           pomak(2 * k + 2, c), pomak(2 * k + 3, c)};
-            // End forces = K_e * d_e minus the fixed-end forces of the load.
-            // The right-end moment is not needed: the right-end values below
-            // follow from equilibrium of the element under its left-end forces
-            // and its load.
-            const std::array<double, 3> fe0{pk * L / 2, pk * L * L / 12, pk * L / 2};
-            std::array<double, 3> f{};
-            for (int i = 0; i < 3; ++i) {
-                double fi = -fe0[i];
-                for (int j = 0; j < 4; ++j) fi += ke[i][j] * de[j];
-                f[i] = fi;
-            }
-            tablice.M[c][2 * k] = f[1];
-            tablice.V[c][2 * k] = -f[0];
-            tablice.M[c][2 * k + 1] = f[1] - f[0] * L - pk * L * L / 2;
-            tablice.V[c][2 * k + 1] = -f[0] - pk * L;
-            S[c][k] += f[0];
-            S[c][k + 1] += f[2];
+            tablice.M[c][t] = mt[c];
+            tablice.V[c][t] = vt[c];
         }
     }
-    for (std::int32_t c = 0; c < C; ++c) {
-        for (std::int32_t m = 0; m < nc; ++m) tablice.W[c][m] = pomak(2 * m, c) * MmPoM;
-        for (std::int32_t s = 0; s <= n; ++s) tablice.R[c][s] = -S[c][ElemenataPoPolju * s];
+    for (std::int32_t m = 0; m < nc; ++m) {
+        const double* w = pomaci(2 * m);
+        for (std::int32_t c = 0; c < C; ++c) tablice.W[c][m] = w[c] * MmPoM;
+    }
+    for (std::int32_t s = 0; s <= n; ++s) {
+        const double* sila = St + redak(ElemenataPoPolju * s);
+        for (std::int32_t c = 0; c < C; ++c) tablice.R[c][s] = -sila[c];
     }
     ProvjeriAritmetiku();
 }
