@@ -21,7 +21,8 @@ void Dodaj16(std::vector<char>& b, std::uint16_t v) {
 }
 
 void Dodaj32(std::vector<char>& b, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
 } // namespace

@@ -13,9 +13,9 @@ namespace {
 // ---- cross-section -------------------------------------------------------
 
 constexpr int PresjekSirina = 860, PresjekVisina = 540;
-constexpr int SredisteX = 300, SredisteY = 290;      // the section's centre in pixels
+constexpr int SredisteX = 300, SredisteY = 290;        // the section's centre in pixels
 constexpr double OkvirSirina = 320, OkvirVisina = 380; // the box the section fills
-constexpr int TockakaLuka = 9;                       // points per fillet arc
+constexpr int TockakaLuka = 9;                         // points per fillet arc
 constexpr int StupacSvojstava = 590;
 constexpr int RazmakRedaka = 20;
 
@@ -58,7 +58,9 @@ constexpr double NajmanjiVmax = 1e-9;
 constexpr double PragOznake = 0.02; // extremes within 2 % of vmax stay unlabelled
 constexpr int RazmakOznake = 3;
 
-std::string Decimalno(double v, int decimala) { return FormatirajBroj(v, decimala); }
+std::string Decimalno(double v, int decimala) {
+    return FormatirajBroj(v, decimala);
+}
 
 struct TVrstaDijagrama {
     const char* naslov;
@@ -98,7 +100,8 @@ struct TDijagram {
         std::vector<TTocka> t;
         t.reserve(n + 2);
         t.push_back({XPiksel(rez, SirinaSheme, (*xs)[0]), OsDijagrama});
-        for (int p = 0; p < n; ++p) t.push_back({XPiksel(rez, SirinaSheme, (*xs)[p]), YPiksel(niz[p])});
+        for (int p = 0; p < n; ++p)
+            t.push_back({XPiksel(rez, SirinaSheme, (*xs)[p]), YPiksel(niz[p])});
         t.push_back({XPiksel(rez, SirinaSheme, (*xs)[n - 1]), OsDijagrama});
         platno.Olovka = TOlovka{boja, 1, EStilOlovke::Puna};
         platno.Kist = TKist{EStilKista::Pun, boja};
@@ -108,7 +111,8 @@ struct TDijagram {
     void ObrubiAnvelopu(TPlatno& platno, const TVek& niz, TBoja boja) const {
         std::vector<TTocka> t;
         t.reserve(n);
-        for (int p = 0; p < n; ++p) t.push_back({XPiksel(rez, SirinaSheme, (*xs)[p]), YPiksel(niz[p])});
+        for (int p = 0; p < n; ++p)
+            t.push_back({XPiksel(rez, SirinaSheme, (*xs)[p]), YPiksel(niz[p])});
         platno.Olovka.Boja = boja;
         platno.Olovka.Sirina = 2;
         platno.Izlomljena(t);
@@ -134,9 +138,8 @@ struct TDijagram {
 
 } // namespace
 
-const char* const DatotekeSlika[6] = {"nostrel_presjek.bmp", "nostrel_shema.bmp",
-                                      "nostrel_M.bmp",       "nostrel_V.bmp",
-                                      "nostrel_w.bmp",       "nostrel_R.bmp"};
+const char* const DatotekeSlika[6] = {"nostrel_presjek.bmp", "nostrel_shema.bmp", "nostrel_M.bmp",
+                                      "nostrel_V.bmp",       "nostrel_w.bmp",     "nostrel_R.bmp"};
 
 void NacrtajPresjek(QImage& slika, const TProfil& profil, const std::string& celik) {
     TPlatno c(slika);
@@ -258,8 +261,9 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez) {
         // Schematic load arrows, one about every 28 pixels, at least three.
         const int strelica = std::max(2, (xb - xa) / 28);
         for (int k = 0; k <= strelica; ++k)
-            NacrtajStrelicu(c, xa + 4 + ZaokruziPiksel(static_cast<double>(k) * (xb - xa - 8) / strelica),
-                            150, 196);
+            NacrtajStrelicu(
+                c, xa + 4 + ZaokruziPiksel(static_cast<double>(k) * (xb - xa - 8) / strelica), 150,
+                196);
         c.Font.Boja = Crna;
         TekstSredina(c, m, 100, "g = " + Decimalno(p.g, 2) + "   q = " + Decimalno(p.q, 2));
         TekstSredina(c, m, 118, "s = " + Decimalno(p.s, 2) + "   w = " + Decimalno(p.w, 2));
@@ -318,7 +322,8 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
     const TVek& gornja = *d.gornja;
     const TVek& donja = *d.donja;
     d.vmax = 0;
-    for (int p = 0; p < d.n; ++p) d.vmax = std::max({d.vmax, std::abs(gornja[p]), std::abs(donja[p])});
+    for (int p = 0; p < d.n; ++p)
+        d.vmax = std::max({d.vmax, std::abs(gornja[p]), std::abs(donja[p])});
     if (!(d.vmax >= NajmanjiVmax)) d.vmax = 1; // also a NaN, so that no row is undefined
     d.k = DosegDijagrama / d.vmax;
 
@@ -347,8 +352,8 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
     }
 
     c.Olovka = TOlovka{Crna, 2, EStilOlovke::Puna};
-    c.Linija(XPiksel(rez, SirinaSheme, 0), OsDijagrama, XPiksel(rez, SirinaSheme, rez.UkupnaDuljina),
-             OsDijagrama);
+    c.Linija(XPiksel(rez, SirinaSheme, 0), OsDijagrama,
+             XPiksel(rez, SirinaSheme, rez.UkupnaDuljina), OsDijagrama);
     c.Olovka.Sirina = 1;
 
     d.ObrubiAnvelopu(c, gornja, MaxLinija);

@@ -35,7 +35,9 @@ bool UzorakPrikazuje(EStilOlovke stil, int korak) {
     return true;
 }
 
-QColor QtBoja(TBoja b) { return QColor(b.R, b.G, b.B); }
+QColor QtBoja(TBoja b) {
+    return QColor(b.R, b.G, b.B);
+}
 
 // Font height for a size in points, rounded as a typographic conversion is
 // (halves away from zero).
@@ -56,7 +58,9 @@ int ZaokruziPiksel(double v) {
 
 TPlatno::TPlatno(QImage& slika) : slika_(slika) {}
 
-TPlatno::~TPlatno() { Zavrsi(); }
+TPlatno::~TPlatno() {
+    Zavrsi();
+}
 
 void TPlatno::Zavrsi() {
     if (slikar_) {
@@ -89,8 +93,12 @@ QPainter& TPlatno::Slikar() {
     return *slikar_;
 }
 
-int TPlatno::Sirina() const { return slika_.width(); }
-int TPlatno::Visina() const { return slika_.height(); }
+int TPlatno::Sirina() const {
+    return slika_.width();
+}
+int TPlatno::Visina() const {
+    return slika_.height();
+}
 
 void TPlatno::Postavi(int x, int y, TBoja boja) {
     if (x < 0 || y < 0 || x >= slika_.width() || y >= slika_.height()) return;
@@ -206,7 +214,8 @@ void TPlatno::Poligon(const std::vector<TTocka>& tocke) {
     if (Kist.Stil == EStilKista::Pun && tocke.size() >= 3) {
         QPolygon poligon;
         poligon.reserve(static_cast<int>(tocke.size()));
-        for (const TTocka& t : tocke) poligon << QPoint(t.x, t.y);
+        for (const TTocka& t : tocke)
+            poligon << QPoint(t.x, t.y);
         QPainter& p = Slikar();
         p.setPen(Qt::NoPen);
         p.setBrush(QtBoja(Kist.Boja));
@@ -220,10 +229,10 @@ void TPlatno::Poligon(const std::vector<TTocka>& tocke) {
         Potez(a.x, a.y, b.x, b.y);
     }
     if (Olovka.Sirina > 1)
-        for (const TTocka& t : tocke) Kvadrat(t.x, t.y);
-    if (n == 1 || std::all_of(tocke.begin(), tocke.end(), [&](const TTocka& t) {
-            return t == tocke.front();
-        }))
+        for (const TTocka& t : tocke)
+            Kvadrat(t.x, t.y);
+    if (n == 1 || std::all_of(tocke.begin(), tocke.end(),
+                              [&](const TTocka& t) { return t == tocke.front(); }))
         Kvadrat(tocke.front().x, tocke.front().y); // a polygon shrunk to one point stays visible
     PomakniNa(tocke.back().x, tocke.back().y);
 }

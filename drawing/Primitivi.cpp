@@ -50,7 +50,8 @@ void NacrtajStrelicu(TPlatno& platno, int x, int y1, int y2) {
     platno.Linija(x, y1, x, y2);
     const int d = y2 > y1 ? 1 : -1;
     platno.Kist = TKist{EStilKista::Pun, platno.Olovka.Boja};
-    platno.Poligon({{x, y2}, {x - PolaGlave, y2 - DuljinaGlave * d}, {x + PolaGlave, y2 - DuljinaGlave * d}});
+    platno.Poligon(
+        {{x, y2}, {x - PolaGlave, y2 - DuljinaGlave * d}, {x + PolaGlave, y2 - DuljinaGlave * d}});
 }
 
 void NacrtajZglob(TPlatno& platno, int x, int y) {
@@ -59,7 +60,8 @@ void NacrtajZglob(TPlatno& platno, int x, int y) {
     platno.Kist = TKist{EStilKista::Pun, Bijela};
     platno.Poligon({{x, y}, {x - 10, y + 16}, {x + 10, y + 16}});
     platno.Linija(x - 16, y + 20, x + 17, y + 20);
-    for (int i = 0; i < 8; ++i) platno.Linija(x - 14 + 4 * i, y + 20, x - 18 + 4 * i, y + 25);
+    for (int i = 0; i < 8; ++i)
+        platno.Linija(x - 14 + 4 * i, y + 20, x - 18 + 4 * i, y + 25);
 }
 
 void NacrtajUpetost(TPlatno& platno, int x, int y, bool lijeviKraj) {
@@ -68,7 +70,8 @@ void NacrtajUpetost(TPlatno& platno, int x, int y, bool lijeviKraj) {
     platno.Olovka.Sirina = 3;
     platno.Linija(x, y - 25, x, y + 26);
     platno.Olovka.Sirina = 1;
-    for (int i = 0; i < 10; ++i) platno.Linija(x, y - 22 + 5 * i, x + 8 * d, y - 28 + 5 * i);
+    for (int i = 0; i < 10; ++i)
+        platno.Linija(x, y - 22 + 5 * i, x + 8 * d, y - 28 + 5 * i);
 }
 
 void NacrtajLezajeve(TPlatno& platno, const TUlaz& ulaz, const TRezultati& rez, int y) {

@@ -12,7 +12,8 @@ namespace {
 
 void DesetPolja(TUlaz& u, TRezultati& r) {
     u.BrojPolja = 10;
-    for (int i = 1; i <= 10; ++i) u.Polja[i] = TPolje{4.0 + 0.5 * (i % 3), 4, 2, 3, -1.5};
+    for (int i = 1; i <= 10; ++i)
+        u.Polja[i] = TPolje{4.0 + 0.5 * (i % 3), 4, 2, 3, -1.5};
     u.Serija = 0;
     u.ProfilIdx = 10;
     u.Celik = 2;
@@ -42,7 +43,8 @@ void SestSlika(benchmark::State& stanje) {
     for (auto _ : stanje) {
         NacrtajPresjek(slika, r.Profil, NaziviCelika[u.Celik]);
         NacrtajShemu(slika, u, r);
-        for (int vrsta = 0; vrsta < 3; ++vrsta) NacrtajDijagram(slika, u, r, vrsta);
+        for (int vrsta = 0; vrsta < 3; ++vrsta)
+            NacrtajDijagram(slika, u, r, vrsta);
         NacrtajReakcije(slika, u, r);
         benchmark::DoNotOptimize(slika.constBits());
     }
@@ -54,7 +56,8 @@ void SestSlikaUDatoteke(benchmark::State& stanje) {
     TRezultati r;
     DesetPolja(u, r);
     const std::string mapa = QDir::tempPath().toStdString() + "/";
-    for (auto _ : stanje) SpremiSlike(u, r, mapa);
+    for (auto _ : stanje)
+        SpremiSlike(u, r, mapa);
 }
 BENCHMARK(SestSlikaUDatoteke)->Unit(benchmark::kMillisecond);
 

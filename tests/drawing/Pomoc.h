@@ -11,7 +11,8 @@
 inline TUlaz Greda(const std::vector<double>& duljine) {
     TUlaz u;
     u.BrojPolja = static_cast<int>(duljine.size());
-    for (int i = 1; i <= u.BrojPolja; ++i) u.Polja[i].L = duljine[i - 1];
+    for (int i = 1; i <= u.BrojPolja; ++i)
+        u.Polja[i].L = duljine[i - 1];
     return u;
 }
 
@@ -41,11 +42,12 @@ inline TRezultati Raspored(const TUlaz& u) {
         r.XLezaj.push_back(x0);
     }
     r.UkupnaDuljina = x0;
-    for (TVek* v : {&r.MEdMax, &r.MEdMin, &r.VEdMax, &r.VEdMin}) v->assign(r.BrojTocaka, 0.0);
+    for (TVek* v : {&r.MEdMax, &r.MEdMin, &r.VEdMax, &r.VEdMin})
+        v->assign(r.BrojTocaka, 0.0);
     for (TVek* v : {&r.ProgibMax, &r.ProgibMin, &r.Progib2Max, &r.Progib2Min})
         v->assign(r.BrojCvorova, 0.0);
-    for (TVek* v : {&r.REdMax, &r.REdMin, &r.Gk, &r.QkMax, &r.QkMin, &r.SkMax, &r.SkMin, &r.WkMax,
-                    &r.WkMin})
+    for (TVek* v :
+         {&r.REdMax, &r.REdMin, &r.Gk, &r.QkMax, &r.QkMin, &r.SkMax, &r.SkMin, &r.WkMax, &r.WkMin})
         v->assign(r.BrojLezajeva, 0.0);
     return r;
 }
@@ -65,7 +67,9 @@ inline int Broj(const QImage& s, TBoja boja, int x1, int y1, int x2, int y2) {
     return n;
 }
 
-inline int Broj(const QImage& s, TBoja boja) { return Broj(s, boja, 0, 0, s.width(), s.height()); }
+inline int Broj(const QImage& s, TBoja boja) {
+    return Broj(s, boja, 0, 0, s.width(), s.height());
+}
 
 // Runs of one colour along a row between columns x1 and x2 (exclusive).
 inline int Nizova(const QImage& s, TBoja boja, int y, int x1, int x2) {

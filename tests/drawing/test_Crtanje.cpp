@@ -29,8 +29,8 @@ TEST_P(Presjek, IspunaIRubovi) {
     NacrtajPresjek(s, profil, "S355");
     ASSERT_EQ(s.size(), QSize(860, 540));
     ASSERT_EQ(s.format(), QImage::Format_RGB888);
-    const int xf = (p.xl + 300) / 2;         // a column through the flanges only
-    const int unutra = p.T + 4;              // a row inside the top flange
+    const int xf = (p.xl + 300) / 2; // a column through the flanges only
+    const int unutra = p.T + 4;      // a row inside the top flange
     EXPECT_EQ(Piksel(s, xf, unutra), SivaPresjeka);
     EXPECT_EQ(Piksel(s, xf, p.U - 4), SivaPresjeka);
     // Outline of width 2 on the extreme rows and columns, white beyond.
@@ -68,14 +68,14 @@ TEST(Presjek, TekstoviNaSvojimMjestima) {
     UcitajProfil(0, 6, profil); // IPE 200
     QImage s;
     NacrtajPresjek(s, profil, "S235");
-    EXPECT_GT(Broj(s, Crna, 250, 52, 350, 66), 20);  // "b = 100,0" with its top at row 52
+    EXPECT_GT(Broj(s, Crna, 250, 52, 350, 66), 20); // "b = 100,0" with its top at row 52
     EXPECT_EQ(Broj(s, Crna, 250, 40, 350, 51), 0);
-    EXPECT_GT(Broj(s, Crna, 90, 283, 160, 298), 20);  // "h = 200,0" ending 6 left of column 165
+    EXPECT_GT(Broj(s, Crna, 90, 283, 160, 298), 20); // "h = 200,0" ending 6 left of column 165
     EXPECT_EQ(Broj(s, Crna, 159, 283, 165, 298), 0);
-    EXPECT_GT(Broj(s, Crna, 590, 70, 700, 86), 20);  // bold designation
+    EXPECT_GT(Broj(s, Crna, 590, 70, 700, 86), 20);   // bold designation
     EXPECT_GT(Broj(s, Crna, 590, 294, 700, 310), 10); // the eleventh property row
     EXPECT_EQ(Broj(s, Crna, 590, 314, 860, 330), 0);
-    EXPECT_GT(Broj(s, Siva, 12, 515, 100, 530), 10);  // "mjere u mm"
+    EXPECT_GT(Broj(s, Siva, 12, 515, 100, 530), 10); // "mjere u mm"
 }
 
 TEST(Presjek, BezZaobljenjaIsteRubove) {
@@ -92,8 +92,8 @@ TEST(Presjek, BezZaobljenjaIsteRubove) {
 
 struct TSlucajSheme {
     std::vector<double> duljine;
-    int polje;      // span whose arrows are counted
-    int strelica;   // expected arrows
+    int polje;    // span whose arrows are counted
+    int strelica; // expected arrows
 };
 
 class ShemaStrelice : public ::testing::TestWithParam<TSlucajSheme> {};
@@ -146,7 +146,8 @@ TEST(Shema, GredaLezajeviIKote) {
     EXPECT_EQ(Piksel(s, 1340, 199), Bijela);
     EXPECT_EQ(Piksel(s, 79, 198), Bijela);
     // Pinned supports at A, B, C: white inside the triangle.
-    for (int x : {80, 710, 1340}) EXPECT_EQ(Piksel(s, x, 210), Bijela);
+    for (int x : {80, 710, 1340})
+        EXPECT_EQ(Piksel(s, x, 210), Bijela);
     EXPECT_EQ(Piksel(s, 710, 200), Crna);
     // Dimension line on row 265 with its end strokes; the last pixel excluded.
     EXPECT_EQ(Piksel(s, 400, 265), Crna);
@@ -185,8 +186,10 @@ class Dijagram : public ::testing::Test {
     void Momenti(double drugoPolje) {
         for (int p = 0; p < r.BrojTocaka; ++p) {
             const double x = r.X[p];
-            if (r.PoljeTocke[p] == 1) r.MEdMax[p] = 100 * std::sin(M_PI * x / 6);
-            else r.MEdMax[p] = drugoPolje * std::sin(M_PI * (x - 6) / 6);
+            if (r.PoljeTocke[p] == 1)
+                r.MEdMax[p] = 100 * std::sin(M_PI * x / 6);
+            else
+                r.MEdMax[p] = drugoPolje * std::sin(M_PI * (x - 6) / 6);
             r.MEdMin[p] = -100 * std::max(0.0, 1 - std::abs(x - 6) / 3);
         }
     }
@@ -297,9 +300,9 @@ TEST_F(Dijagram, UskoPoljeOznakaUzDesniLezaj) {
                 najlijevi = std::min(najlijevi, x);
                 najdesni = std::max(najdesni, x);
             }
-    EXPECT_LE(najdesni, xb - 4);   // right edge of the text at xb - 3
+    EXPECT_LE(najdesni, xb - 4); // right edge of the text at xb - 3
     EXPECT_GE(najdesni, xb - 8);
-    EXPECT_LT(najlijevi, xa);      // reaching into the neighbouring span
+    EXPECT_LT(najlijevi, xa); // reaching into the neighbouring span
 }
 
 TEST_F(Dijagram, ProgibiICvoroviPolja) {
@@ -335,7 +338,7 @@ TEST(Reakcije, StreliceVrijednostiIMomentiUpetosti) {
             EXPECT_EQ(Piksel(s, x, 143), Zelena);
             EXPECT_EQ(Piksel(s, x, 141), Bijela);
             EXPECT_EQ(Piksel(s, x - 1, 180), Zelena); // shaft of width 2
-            EXPECT_EQ(Piksel(s, x, 210), Zelena); // the shaft's start pixel
+            EXPECT_EQ(Piksel(s, x, 210), Zelena);     // the shaft's start pixel
             EXPECT_EQ(Piksel(s, x, 211), Bijela);
             EXPECT_GT(Broj(s, MaxTekst, x - 40, 217, x + 40, 233), 10);
             EXPECT_GT(Broj(s, MinTekst, x - 40, 233, x + 40, 249), 10);
@@ -355,7 +358,8 @@ TEST(Reakcije, StreliceVrijednostiIMomentiUpetosti) {
 TEST(Bmp, ZaglavljeIPovratak) {
     QImage s(5, 3, QImage::Format_RGB888); // 15 bytes a row, padded to 16
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) s.setPixel(x, y, qRgb(10 * x, 50 * y, 7 + x + y));
+        for (int x = 0; x < 5; ++x)
+            s.setPixel(x, y, qRgb(10 * x, 50 * y, 7 + x + y));
     s.setDotsPerMeterX(3780);
     s.setDotsPerMeterY(3780);
     QTemporaryDir mapa;
@@ -391,7 +395,8 @@ TEST(Bmp, ZaglavljeIPovratak) {
     const QImage natrag(QString::fromStdString(put));
     ASSERT_EQ(natrag.size(), s.size());
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(natrag.pixel(x, y), s.pixel(x, y));
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(natrag.pixel(x, y), s.pixel(x, y));
 }
 
 TEST(Bmp, NemogucaDatotekaJaviGreskuSImenom) {
@@ -414,7 +419,7 @@ TEST(Bmp, SestSlikaUJednuMapu) {
     UcitajProfil(0, 10, r.Profil);
     QTemporaryDir mapa;
     SpremiSlike(u, r, mapa.path().toStdString());
-    const QSize velicine[6] = {{860, 540}, {1400, 340}, {1400, 440},
+    const QSize velicine[6] = {{860, 540},  {1400, 340}, {1400, 440},
                                {1400, 440}, {1400, 440}, {1400, 320}};
     for (int i = 0; i < 6; ++i) {
         const QImage s(mapa.path() + "/" + DatotekeSlika[i]);

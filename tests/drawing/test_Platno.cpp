@@ -188,10 +188,11 @@ TEST(Platno, ZaokruzivanjeNaParni) {
     const struct {
         double v;
         int ocekivano;
-    } slucajevi[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-                     {2.4999, 2}, {2.5001, 3}, {1e300, 1000000}, {-1e300, -1000000},
-                     {std::nan(""), 0}, {INFINITY, 1000000}};
-    for (const auto& s : slucajevi) EXPECT_EQ(ZaokruziPiksel(s.v), s.ocekivano) << s.v;
+    } slucajevi[] = {{0.5, 0},         {1.5, 2},           {2.5, 2},          {-0.5, 0},
+                     {-1.5, -2},       {-2.5, -2},         {2.4999, 2},       {2.5001, 3},
+                     {1e300, 1000000}, {-1e300, -1000000}, {std::nan(""), 0}, {INFINITY, 1000000}};
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(ZaokruziPiksel(s.v), s.ocekivano) << s.v;
 }
 
 } // namespace

@@ -41,10 +41,10 @@ TEST(XPiksel, KrajeviGrede) {
         EXPECT_EQ(XPiksel(r, SirinaSheme, L), 1340);
     }
     TRezultati r;
-    r.UkupnaDuljina = 2520; // 0.5 m per pixel: halves go to the even column
-    EXPECT_EQ(XPiksel(r, SirinaSheme, 1.0), 80);  // 0.5 -> 0
-    EXPECT_EQ(XPiksel(r, SirinaSheme, 3.0), 82);  // 1.5 -> 2
-    EXPECT_EQ(XPiksel(r, SirinaSheme, 5.0), 82);  // 2.5 -> 2
+    r.UkupnaDuljina = 2520;                      // 0.5 m per pixel: halves go to the even column
+    EXPECT_EQ(XPiksel(r, SirinaSheme, 1.0), 80); // 0.5 -> 0
+    EXPECT_EQ(XPiksel(r, SirinaSheme, 3.0), 82); // 1.5 -> 2
+    EXPECT_EQ(XPiksel(r, SirinaSheme, 5.0), 82); // 2.5 -> 2
 }
 
 // What each primitive leaves behind, which the pictures rely on.
@@ -120,14 +120,14 @@ TEST(Primitivi, ZglobBijeliTrokutISrafura) {
     c.IspuniPravokutnik(0, 0, 100, 100);
     NacrtajZglob(c, 50, 40);
     c.Zavrsi();
-    EXPECT_EQ(Piksel(s, 50, 40), Crna);           // apex on the beam point
-    EXPECT_EQ(Piksel(s, 50, 50), Bijela);         // white inside
-    EXPECT_EQ(Piksel(s, 40, 56), Crna);           // base corners
+    EXPECT_EQ(Piksel(s, 50, 40), Crna);   // apex on the beam point
+    EXPECT_EQ(Piksel(s, 50, 50), Bijela); // white inside
+    EXPECT_EQ(Piksel(s, 40, 56), Crna);   // base corners
     EXPECT_EQ(Piksel(s, 60, 56), Crna);
-    EXPECT_EQ(Piksel(s, 34, 60), Crna);           // ground line from x - 16 ...
-    EXPECT_EQ(Piksel(s, 66, 60), Crna);           // ... to x + 16
-    EXPECT_EQ(Piksel(s, 67, 60), SivaPresjeka);   // its end pixel excluded
-    EXPECT_EQ(Piksel(s, 35, 61), Crna);           // first hatch stroke leans left
+    EXPECT_EQ(Piksel(s, 34, 60), Crna);         // ground line from x - 16 ...
+    EXPECT_EQ(Piksel(s, 66, 60), Crna);         // ... to x + 16
+    EXPECT_EQ(Piksel(s, 67, 60), SivaPresjeka); // its end pixel excluded
+    EXPECT_EQ(Piksel(s, 35, 61), Crna);         // first hatch stroke leans left
     EXPECT_EQ(Broj(s, Crna, 30, 61, 70, 66), 8 * 4);
 }
 

@@ -15,7 +15,8 @@ namespace {
 TUlaz Primjer(int polja) {
     TUlaz u;
     u.BrojPolja = polja;
-    for (int i = 1; i <= polja; ++i) u.Polja[i] = TPolje{6, 4, 2, 3, -1.5};
+    for (int i = 1; i <= polja; ++i)
+        u.Polja[i] = TPolje{6, 4, 2, 3, -1.5};
     u.Serija = 0;
     u.ProfilIdx = 10;
     u.Celik = 2;
@@ -47,8 +48,10 @@ TEST(SaProracunom, MomentNadLezajemDvaPuta) {
     for (int y = 60; y < 90; ++y)
         for (int x = 600; x < 820; ++x)
             if (Piksel(s, x, y) == MinTekst) {
-                if (x < 710) lijevo = std::max(lijevo, x);
-                else desno = std::min(desno, x);
+                if (x < 710)
+                    lijevo = std::max(lijevo, x);
+                else
+                    desno = std::min(desno, x);
             }
     EXPECT_LE(lijevo, 706);
     EXPECT_GE(lijevo, 703);
@@ -75,7 +78,7 @@ TEST(SaProracunom, DesetPoljaUpetiKrajevi) {
         EXPECT_EQ(Nizova(shema, Siva, 170, xa, xb), 5) << i;
     }
     const QImage reakcije(mapa.path() + "/nostrel_R.bmp");
-    EXPECT_GT(Broj(reakcije, Crna, 90, 50, 250, 66), 20);   // MA,Ed
+    EXPECT_GT(Broj(reakcije, Crna, 90, 50, 250, 66), 20);    // MA,Ed
     EXPECT_GT(Broj(reakcije, Crna, 1170, 50, 1330, 66), 20); // MEd
     for (int i = 0; i <= 10; ++i)
         EXPECT_EQ(Piksel(reakcije, XPiksel(r, SirinaSheme, r.XLezaj[i]), 180), Zelena);
@@ -91,7 +94,8 @@ TEST(SaProracunom, NeobicniPodaciNeRusePrograma) {
     r.MEdMax[3] = std::nan("");
     r.MEdMin[5] = -INFINITY;
     r.ProgibMax[4] = 1e308;
-    for (int vrsta : {0, 1, 2}) EXPECT_NO_THROW(NacrtajDijagram(s, u, r, vrsta));
+    for (int vrsta : {0, 1, 2})
+        EXPECT_NO_THROW(NacrtajDijagram(s, u, r, vrsta));
     EXPECT_THROW(NacrtajReakcije(s, u, TRezultati{}), EGreska);
     EXPECT_THROW(NacrtajShemu(s, Greda({}), r), EGreska);
 }
