@@ -20,6 +20,7 @@
 
 #include "Crtanje.h"
 #include "Izvjestaj.h"
+#include "Mreza.h"
 #include "Odabir.h"
 #include "Profili.h"
 #include "Sazetak.h"
@@ -132,7 +133,7 @@ void TFormMain::FormCreate() {
     NoviLabel(160, 68, Q("(najviše ") + QString::number(MaxBrojPolja) + Q(")"));
 
     // 3. Span grid with its header and the first span.
-    GridPolja = new QTableWidget(1, StupacaMreze, Sadrzaj);
+    GridPolja = new TMreza(1, StupacaMreze, Sadrzaj);
     GridPolja->setGeometry(8, 96, 425, 214);
     GridPolja->verticalHeader()->hide();
     GridPolja->verticalHeader()->setMinimumSectionSize(0);
@@ -259,6 +260,11 @@ void TFormMain::FormCreate() {
     MemoRezultati->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoRezultati->setFont(FontSazetka());
     PageRezultati->addTab(MemoRezultati, Q("Rezultati"));
+    // The keyboard starts in the first input and Tab runs down the input
+    // column before it reaches the results.
+    QWidget::setTabOrder(BtnWord, PageRezultati);
+    EdProjekt->setFocus();
+
     // The tab bar always shows one tab; what matters is whether the user has
     // chosen one. Connected after the tabs exist, so only later changes count.
     connect(PageRezultati, &QTabWidget::currentChanged, this, [this] { Odabrana = true; });

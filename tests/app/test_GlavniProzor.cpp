@@ -1,5 +1,6 @@
 // The window against the real core, drawings and summary; only the message
 // boxes, the cursor and the report writer are recorded instead of shown.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -488,6 +489,30 @@ TEST_F(Prozor, TabulatorUMreziPreskaceStupacBrojeva) {
     EXPECT_EQ(P->GridPolja->currentColumn(), 1);
     EXPECT_FALSE(P->GridPolja->item(0, 0)->flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(P->GridPolja->item(0, 1)->flags() & Qt::ItemIsEditable);
+}
+
+TEST_F(Prozor, TabulatorIzRubnihCelijaIzlaziIzMreze) {
+    P->show();
+    P->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+    EXPECT_EQ(QApplication::focusWidget(), P->EdProjekt);
+    const int zadnji = P->GridPolja->rowCount() - 1;
+    P->GridPolja->setFocus();
+    P->GridPolja->setCurrentCell(zadnji, 5);
+    QTest::keyClick(P->GridPolja, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), P->CbSerija);
+    // Also from an open editor: the typed value is kept and the focus moves on.
+    P->GridPolja->setFocus();
+    P->GridPolja->setCurrentCell(zadnji, 5);
+    QTest::keyClick(P->GridPolja, Qt::Key_7);
+    ASSERT_NE(QApplication::focusWidget(), P->GridPolja);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(P->Celija(5, zadnji + 1), "7");
+    EXPECT_EQ(QApplication::focusWidget(), P->CbSerija);
+    P->GridPolja->setFocus();
+    P->GridPolja->setCurrentCell(0, 1);
+    QTest::keyClick(P->GridPolja, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), P->EdBrojPolja);
 }
 
 // The standard error box ends a message with a full stop unless its last
