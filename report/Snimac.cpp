@@ -16,8 +16,10 @@ struct SnimacWorda::Stanje {
     long Kvar = -1;
 
     void Zapisi(const std::string& poziv) {
-        if (Kvar >= 0 && static_cast<long>(Zapis.size()) == Kvar)
+        if (Kvar >= 0 && static_cast<long>(Zapis.size()) == Kvar) {
+            Kvar = -1; // one refused call; the ones after it are recorded again
             throw EGreska("Snimljeni kvar: " + poziv);
+        }
         Zapis.push_back(poziv);
     }
 };

@@ -21,7 +21,7 @@ class SnimacWorda : public WordAplikacija {
     // Calls recorded so far, in order.
     const std::vector<std::string>& Zapis() const;
     // Makes the call that would be entry number `redni` (from 0) of the log
-    // throw EGreska instead of being recorded; -1 disables.
+    // throw EGreska instead of being recorded (once); -1 disables.
     void PostaviKvar(long redni);
 
     void ScreenUpdating(bool vrijednost) override;

@@ -1,0 +1,356 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Greska.h"
+#include "Izvjestaj.h"
+#include "Poglavlja.h"
+#include "Pomoc.h"
+#include "Snimac.h"
+
+using testing::Contains;
+using testing::ElementsAreArray;
+using testing::Not;
+
+namespace {
+
+const std::string Mapa = "/m/";
+const std::string Datum = "16. 12. 2026.";
+
+std::vector<std::string> Zapis(const TUlaz& u, const TRezultati& r) {
+    SnimacWorda s;
+    PisiIzvjestaj(u, r, Mapa, Datum, s);
+    return s.Zapis();
+}
+std::vector<std::string> BlokoviIzvjestaja(const TUlaz& u, const TRezultati& r) {
+    return Blokovi(Zapis(u, r));
+}
+
+// Blocks that start with `pocetak`.
+std::vector<std::string> Pocinju(const std::vector<std::string>& b, const std::string& pocetak) {
+    std::vector<std::string> izlaz;
+    std::copy_if(b.begin(), b.end(), std::back_inserter(izlaz),
+                 [&](const std::string& x) { return Pocinje(x, pocetak); });
+    return izlaz;
+}
+
+TEST(Izvjestaj, PostavljanjeDokumentaIZavrsetak) {
+    const auto z = Zapis(UlazJednogPolja(), RezultatJednogPolja());
+    const std::vector<std::string> pocetak{
+        "ScreenUpdating = false",
+        "Documents.Add()",
+        "Document.PageSetup.TopMargin = 57",
+        "Document.PageSetup.BottomMargin = 57",
+        "Document.PageSetup.LeftMargin = 57",
+        "Document.PageSetup.RightMargin = 57",
+        "Document.Styles.Item(-1).ParagraphFormat.SpaceAfter = 3"};
+    ASSERT_GT(z.size(), pocetak.size() + 2);
+    EXPECT_TRUE(std::equal(pocetak.begin(), pocetak.end(), z.begin()));
+    EXPECT_EQ(z[z.size() - 2], "ScreenUpdating = true");
+    EXPECT_EQ(z[z.size() - 1], "Visible = true");
+}
+
+// Every block of a one-span report, with its formatting, in order.
+TEST(Izvjestaj, JednoPoljeBlokPoBlok) {
+    const std::vector<std::string> ocekivano{
+        "Pb16c|STATIČKI PRORAČUN KONTINUIRANE ČELIČNE GREDE",
+        "P11c|Dokazi graničnih stanja nosivosti (GSN) i uporabljivosti (GSU)",
+        "P10c|prema HRN EN 1990, HRN EN 1991 i HRN EN 1993-1-1",
+        "P10|",
+        "Pb10|Projekt: Hala A",
+        "Pb10|Pozicija: POS 101",
+        "P10|Datum: 16. 12. 2026.",
+        "H1|1. Ulazni podaci",
+        "H2|1.1 Materijal i poprečni presjek",
+        "P10|Čelik S355:  fy = 355 N/mm²;  E = 210 000 N/mm²;  G = 81 000 N/mm²",
+        "P10|Profil: IPE 300 (vrućevaljani I/H profil)",
+        "P10|Parcijalni faktori otpornosti:  γM0 = 1,00;  γM1 = 1,00",
+        "H2|1.2 Statička shema i opterećenja",
+        "P10|Kontinuirani nosač preko 1 polja, ukupne duljine 6,00 m. Lijevi kraj: zglobno "
+        "oslonjen; desni kraj: upet. Unutarnji ležajevi su nepomični zglobni.",
+        "S nostrel_shema.bmp 480",
+        "T9\nPolje\tL [m]\tg [kN/m]\tq [kN/m]\ts [kN/m]\tw [kN/m]\n1\t6,00\t4,00\t2,00\t3,00\t-1,50",
+        "P9|g – dodatno stalno opterećenje;  q – uporabno opterećenje;  s – snijeg;  w – vjetar "
+        "(okomita komponenta: + prema dolje, – odizanje).",
+        "P10|Vlastita težina profila g0 = 0,422 kN/m dodana je stalnom opterećenju.",
+        "H2|1.3 Kombinacije djelovanja",
+        "P10|GSN – izraz (6.10) HRN EN 1990:",
+        "P10|     Ed = γG · Gk  +  γQ · Qk,1  +  Σ γQ · ψ0,i · Qk,i      (γG,sup = 1,35;  γG,inf "
+        "= 1,00;  γQ = 1,50)",
+        "P10|GSU – karakteristična kombinacija:",
+        "P10|     Ed = Gk  +  Qk,1  +  Σ ψ0,i · Qk,i",
+        "P10|Faktori kombinacije ψ0:  uporabno opterećenje 0,70;  snijeg 0,50;  vjetar 0,60.",
+        "P10|Svako promjenjivo djelovanje razmatra se redom kao prevladavajuće, a ostala s "
+        "faktorom ψ0. Promjenjiva djelovanja nanose se samo u polja u kojima djeluju nepovoljno "
+        "na promatranu veličinu (šahovski raspored), pa su prikazane anvelope mjerodavne za svaki "
+        "presjek nosača. Stalno djelovanje uzima se s istim faktorom γG,sup ili γG,inf u svim "
+        "poljima.",
+        "H1|2. Poprečni presjek",
+        "S nostrel_presjek.bmp 420",
+        "T9\nVeličina\tVrijednost\tVeličina\tVrijednost\nh\t300,0 mm\tA\t53,81 cm²\nb\t150,0 "
+        "mm\tIy\t8356 cm⁴\ntw\t7,1 mm\tWel,y\t557,1 cm³\ntf\t10,7 mm\tWpl,y\t628,4 cm³\nr\t15,0 "
+        "mm\tIz\t603,8 cm⁴\nAv,z\t25,68 cm²\tIt\t20,12 cm⁴\nmasa\t42,2 kg/m\tIw\t125900 cm⁶",
+        "P9|Presječne veličine izračunate su iz nazivnih mjera profila (uključivo zaobljenja).",
+        "H2|2.1 Klasifikacija poprečnog presjeka (savijanje oko osi y)",
+        "P10|ε = √(235 / fy) = √(235 / 355) = 0,814",
+        "P10|Pojasnica (tlačni prepust):  c/tf = 5,28;   9ε = 7,32;  10ε = 8,14;  14ε = 11,39   →  "
+        "klasa 1",
+        "P10|Hrbat (savijanje):  c/tw = 35,03;   72ε = 58,58;  83ε = 67,53;  124ε = 100,89   →  "
+        "klasa 1",
+        "Pb10|Poprečni presjek je klase 1.",
+        "H1|3. Rezultati statičkog proračuna",
+        "P10|Unutarnje sile određene su metodom konačnih elemenata (gredni elementi, 20 elemenata "
+        "po polju, EIy = 17548 kNm²). Prikazane su anvelope GSN kombinacija.",
+        "H2|3.1 Momenti savijanja",
+        "S nostrel_M.bmp 480",
+        "H2|3.2 Poprečne sile",
+        "S nostrel_V.bmp 480",
+        "T9\nPolje\tMEd,max [kNm]\tMEd,min [kNm]\t|VEd|,max [kN]\n1\t55,25\t-80,50\t75,50",
+        "H2|3.3 Reakcije ležajeva",
+        "S nostrel_R.bmp 480",
+        "T8\nLežaj\tx [m]\tGk\tQk,max\tQk,min\tSk,max\tWk,max\tWk,min\tREd,max\tREd,min"
+        "\nA\t0,00\t12,50\t6,00\t0,00\t9,00\t0,00\t-4,50\t40,10\t8,20"
+        "\nB\t6,00\t15,25\t7,50\t-0,50\t11,25\t0,75\t-5,60\t52,30\t10,90",
+        "P9|Reakcije su u kN, pozitivne prema gore. Karakteristične vrijednosti promjenjivih "
+        "djelovanja su anvelope za nepovoljan raspored po poljima; REd su anvelope GSN "
+        "kombinacija.",
+        "H1|4. Dokazi graničnog stanja nosivosti (GSN)",
+        "H2|4.1 Otpornost poprečnog presjeka",
+        "P10|Klasa 1 – plastična otpornost:  Wy = Wpl,y = 628,4 cm³",
+        "P10|Mc,Rd = Wy · fy / γM0 = 628,4 cm³ × 355 N/mm² / 1,00 = 223,08 kNm",
+        "P10|Vpl,Rd = Av,z · (fy / √3) / γM0 = 25,68 cm² × (355 / √3) N/mm² / 1,00 = 526,38 kN",
+        "P10|Posmično izbočavanje hrpta:  hw/tw = 39,24 ≤ 72ε/η = 58,58 (η = 1,0)  – provjera "
+        "nije potrebna.",
+        "P9|Interakcija M–V (6.2.8): za VEd > 0,5 Vpl,Rd otpornost na savijanje reducira se s ρ = "
+        "(2VEd / Vpl,Rd – 1)², My,V,Rd = (Wpl,y – ρ Aw² / 4tw) fy / γM0. Konzervativno se u "
+        "svakom presjeku istodobno uzimaju najveće vrijednosti |MEd| i |VEd| iz anvelopa.",
+        "P9|Bočno-torzijsko izvijanje (6.3.2):  Mcr = C1 · π² E Iz / Lcr² · √( Iw/Iz + Lcr² G It "
+        "/ (π² E Iz) ),  opterećenje u središtu posmika;  λ_LT = √(Wy fy / Mcr);  krivulja "
+        "prema 6.3.2.3 (valjani profili, λ_LT,0 = 0,4;  β = 0,75;  h/b ≤ 2: α_LT = 0,34,  h/b > "
+        "2: α_LT = 0,49).",
+        "P9|Duljina izvijanja Lcr = duljina polja;  C1 = 1,13.",
+        "H2|4.2 Dokazi po poljima",
+        "Pb10|Polje 1  (L = 6,00 m)",
+        "P10|Savijanje:  MEd / Mc,Rd = 80,50 / 223,08 = 0,361 ≤ 1,0  – zadovoljava",
+        "P10|Posmik:  VEd / Vpl,Rd = 75,50 / 526,38 = 0,143 ≤ 1,0  – zadovoljava",
+        "P10|Interakcija M–V:  VEd = 75,50 ≤ 0,5 Vpl,Rd = 263,19  – nema redukcije.",
+        "P10|BTI:  Lcr = 6,00 m;  Mcr = 150,20 kNm;  λ_LT = 1,219;  χ_LT = 0,512;  Mb,Rd = χ_LT "
+        "Wy fy / γM1 = 114,21 kNm",
+        "P10|       MEd / Mb,Rd = 80,50 / 114,21 = 0,705 ≤ 1,0  – zadovoljava",
+        "H1|5. Dokazi graničnog stanja uporabljivosti (GSU)",
+        "S nostrel_w.bmp 480",
+        "P10|Granične vrijednosti progiba:  ukupni progib wmax ≤ L/250;  progib od promjenjivih "
+        "djelovanja w2 ≤ L/300.",
+        "Pb10|Polje 1  (L = 6,00 m)",
+        "P10|Ukupni progib:  wmax = 12,34 mm;  L/250 = 24,00 mm;  12,34 / 24,00 = 0,514 ≤ 1,0  – "
+        "zadovoljava",
+        "P10|Progib od promjenjivih djelovanja:  w2 = 7,50 mm;  L/300 = 20,00 mm;  7,50 / 20,00 = "
+        "0,375 ≤ 1,0  – zadovoljava",
+        "H1|6. Zaključak",
+        "T9\nPolje\tM\tV\tM–V\tBTI\tw uk.\tw prom.\n1\t36,1 %\t14,3 %\t36,1 %\t70,5 %\t51,4 %\t37,5 %",
+        "Pb10|Najveća iskoristivost: 70,5 %",
+        "Pb11|Profil IPE 300 (S355) ZADOVOLJAVA sve provedene dokaze GSN i GSU.",
+        "P10|",
+        "P9|Napomena: proračun ne obuhvaća lokalne dokaze na mjestima ležajeva (unos "
+        "koncentriranih sila, ukrućenja), uzdužne sile, dokaze priključaka, zamor ni dinamičke "
+        "učinke.",
+    };
+    EXPECT_THAT(BlokoviIzvjestaja(UlazJednogPolja(), RezultatJednogPolja()),
+                ElementsAreArray(ocekivano));
+}
+
+TEST(Izvjestaj, SlikeIzPrivremeneMape) {
+    const auto z = Zapis(UlazJednogPolja(), RezultatJednogPolja());
+    std::vector<std::string> slike;
+    for (const auto& unos : z)
+        if (Pocinje(unos, "Selection.InlineShapes.AddPicture(")) slike.push_back(unos);
+    EXPECT_THAT(slike,
+                ElementsAreArray(
+                    {"Selection.InlineShapes.AddPicture(\"/m/nostrel_shema.bmp\", false, true)",
+                     "Selection.InlineShapes.AddPicture(\"/m/nostrel_presjek.bmp\", false, true)",
+                     "Selection.InlineShapes.AddPicture(\"/m/nostrel_M.bmp\", false, true)",
+                     "Selection.InlineShapes.AddPicture(\"/m/nostrel_V.bmp\", false, true)",
+                     "Selection.InlineShapes.AddPicture(\"/m/nostrel_R.bmp\", false, true)",
+                     "Selection.InlineShapes.AddPicture(\"/m/nostrel_w.bmp\", false, true)"}));
+}
+
+// The example beam stretched to ten identical spans, analysed for real.
+TEST(Izvjestaj, DesetPolja) {
+    TUlaz u;
+    TRezultati r;
+    PrimjerProracunat(u, r, 10);
+    const auto b = BlokoviIzvjestaja(u, r);
+
+    const auto tablice = Pocinju(b, "T");
+    ASSERT_EQ(tablice.size(), 5u);
+    auto redovi = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
+    EXPECT_EQ(redovi(tablice[0]), 11); // loads: header + spans 1..10
+    EXPECT_EQ(redovi(tablice[2]), 11); // envelopes
+    EXPECT_EQ(redovi(tablice[3]), 12); // reactions: header + A..K
+    EXPECT_EQ(redovi(tablice[4]), 11); // conclusion
+    EXPECT_NE(tablice[0].find("\n10\t6,00\t"), std::string::npos);
+    EXPECT_NE(tablice[3].find("\nA\t0,00\t"), std::string::npos);
+    EXPECT_NE(tablice[3].find("\nK\t60,00\t"), std::string::npos);
+    EXPECT_EQ(tablice[3].find("\nL\t"), std::string::npos);
+
+    // Each span appears once in chapter 4 and once in chapter 5.
+    EXPECT_EQ(Pocinju(b, "Pb10|Polje ").size(), 20u);
+    EXPECT_THAT(b, Contains("Pb10|Polje 10  (L = 6,00 m)"));
+    EXPECT_THAT(b, Contains(testing::HasSubstr("preko 10 polja, ukupne duljine 60,00 m")));
+    EXPECT_EQ(Pocinju(b, "P10|BTI:  Lcr = ").size(), 10u);
+}
+
+// The per-span extremes of the envelope table: only the span's own stations.
+TEST(Izvjestaj, EkstremiPoPoljimaIzStanicaPolja) {
+    TRezultati r;
+    r.BrojTocaka = 4;
+    r.PoljeTocke = {1, 1, 2, 2};
+    r.MEdMax = {-5, -3, 7, 2};
+    r.MEdMin = {-6, -4, 1, -9};
+    r.VEdMax = {1, 2, 3, 4};
+    r.VEdMin = {-8, 0, -1, -2};
+    const TEkstremiPolja p1 = EkstremiPolja(r, 1);
+    EXPECT_EQ(p1.MMax, -3); // a span that only hogs keeps a negative largest moment
+    EXPECT_EQ(p1.MMin, -6);
+    EXPECT_EQ(p1.VMax, 8);
+    const TEkstremiPolja p2 = EkstremiPolja(r, 2);
+    EXPECT_EQ(p2.MMax, 7);
+    EXPECT_EQ(p2.MMin, -9);
+    EXPECT_EQ(p2.VMax, 4);
+}
+
+// ---- variants of single blocks -----------------------------------------------
+
+class VarijanteIzvjestaja : public testing::Test {
+  protected:
+    TUlaz u = UlazJednogPolja();
+    TRezultati r = RezultatJednogPolja();
+    std::vector<std::string> B() const { return BlokoviIzvjestaja(u, r); }
+};
+
+TEST_F(VarijanteIzvjestaja, BezBocnoTorzijskogIzvijanja) {
+    u.ProvjeriBTI = false;
+    const auto b = B();
+    EXPECT_THAT(b, Contains("P9|Bočno-torzijsko izvijanje nije provjereno – pretpostavljeno je "
+                            "da su tlačni pojasevi kontinuirano bočno pridržani (npr. pločom ili "
+                            "sekundarnom konstrukcijom)."));
+    EXPECT_TRUE(Pocinju(b, "P9|Bočno-torzijsko izvijanje (6.3.2)").empty());
+    EXPECT_TRUE(Pocinju(b, "P9|Duljina izvijanja").empty());
+    EXPECT_TRUE(Pocinju(b, "P10|BTI:").empty());
+    EXPECT_TRUE(Pocinju(b, "P10|       MEd / Mb,Rd").empty());
+    EXPECT_THAT(b, Contains("T9\nPolje\tM\tV\tM–V\tw uk.\tw prom.\n1\t36,1 %\t14,3 %\t36,1 %\t51,4 "
+                            "%\t37,5 %"));
+}
+
+TEST_F(VarijanteIzvjestaja, ZadanaDuljinaIzvijanja) {
+    u.Lcr = 2.5;
+    EXPECT_THAT(B(), Contains("P9|Duljina izvijanja Lcr = 2,50 m (razmak bočnih pridržanja, "
+                              "najviše duljina polja);  C1 = 1,13."));
+}
+
+TEST_F(VarijanteIzvjestaja, KlasaTriElasticnaOtpornost) {
+    r.Klasa = 3;
+    r.KlasaPojasnice = 3;
+    r.Wy = 557100;
+    const auto b = B();
+    EXPECT_THAT(b, Contains("P10|Klasa 3 – elastična otpornost:  Wy = Wel,y = 557,1 cm³"));
+    EXPECT_THAT(b, Contains("Pb10|Poprečni presjek je klase 3."));
+    EXPECT_TRUE(Pocinju(b, "Pb10|Presjeci klase 4").empty());
+}
+
+TEST_F(VarijanteIzvjestaja, KlasaCetiriUpozorenjeINastavak) {
+    r.Klasa = 4;
+    r.KlasaHrpta = 4;
+    r.Zadovoljava = false;
+    const auto b = B();
+    const auto klasa = std::find(b.begin(), b.end(), "Pb10|Poprečni presjek je klase 4.");
+    ASSERT_NE(klasa, b.end());
+    EXPECT_EQ(*(klasa + 1), "Pb10|Presjeci klase 4 nisu obuhvaćeni programom – potrebno je "
+                            "odabrati drugi profil.");
+    EXPECT_EQ(*(klasa + 2), "H1|3. Rezultati statičkog proračuna");
+    EXPECT_THAT(b, Contains("P10|Klasa 4 – elastična otpornost:  Wy = Wel,y = 628,4 cm³"));
+    EXPECT_THAT(b, Contains("Pb11|Profil IPE 300 (S355) NE ZADOVOLJAVA – potrebno je odabrati "
+                            "veći profil ili višu kvalitetu čelika."));
+}
+
+TEST_F(VarijanteIzvjestaja, OdizanjePosebnimRetkom) {
+    r.Polja[1].Wup = 0.02;
+    EXPECT_THAT(B(), Contains("P10|Progib prema gore (odizanje):  wup = 0,02 mm;  0,02 / 24,00 = "
+                              "0,001 ≤ 1,0  – zadovoljava"));
+    r.Polja[1].Wup = 0.01; // at the threshold: no line
+    EXPECT_TRUE(Pocinju(B(), "P10|Progib prema gore").empty());
+}
+
+TEST_F(VarijanteIzvjestaja, InterakcijaNaGraniciPolovineVplRd) {
+    r.Polja[1].VEd = 0.5 * r.VplRd; // exactly half: no reduction
+    EXPECT_THAT(B(), Contains("P10|Interakcija M–V:  VEd = 263,19 ≤ 0,5 Vpl,Rd = 263,19  – nema "
+                              "redukcije."));
+    r.Polja[1].VEd = 300;
+    r.Polja[1].EtaMV = 0.4;
+    EXPECT_THAT(B(), Contains("P10|Interakcija M–V:  VEd > 0,5 Vpl,Rd;  MEd / My,V,Rd = 0,400 ≤ "
+                              "1,0  – zadovoljava"));
+}
+
+TEST_F(VarijanteIzvjestaja, OmjerTocnoJedanZadovoljavaMaloViseNe) {
+    r.Polja[1].EtaM = 1.0;
+    r.Polja[1].EtaBTI = 1.0004; // shows as 1,000 and still fails
+    r.Polja[1].Wmax = 24;       // computed ratio exactly 1
+    r.MaxIskoristivost = 1.0004;
+    r.Zadovoljava = false;
+    const auto b = B();
+    EXPECT_THAT(b, Contains("P10|Savijanje:  MEd / Mc,Rd = 80,50 / 223,08 = 1,000 ≤ 1,0  – "
+                            "zadovoljava"));
+    EXPECT_THAT(b, Contains("P10|       MEd / Mb,Rd = 80,50 / 114,21 = 1,000 > 1,0  – NE "
+                            "ZADOVOLJAVA"));
+    EXPECT_THAT(b, Contains("P10|Ukupni progib:  wmax = 24,00 mm;  L/250 = 24,00 mm;  24,00 / "
+                            "24,00 = 1,000 ≤ 1,0  – zadovoljava"));
+    EXPECT_THAT(b, Contains("Pb10|Najveća iskoristivost: 100,0 %"));
+    EXPECT_THAT(b, Contains(testing::HasSubstr("NE ZADOVOLJAVA – potrebno je")));
+}
+
+TEST_F(VarijanteIzvjestaja, KrajeviVlastitaTezinaIPosmicnoIzbocavanje) {
+    u.LijeviUpet = true;
+    u.VlastitaTezina = false;
+    u.Projekt.clear();
+    r.HwTw = 70;
+    const auto b = B();
+    EXPECT_THAT(b, Contains(testing::HasSubstr("Lijevi kraj: upet; desni kraj: upet.")));
+    EXPECT_THAT(b, Contains("P10|Vlastita težina profila nije uključena u proračun."));
+    EXPECT_THAT(b, Contains("Pb10|Projekt: "));
+    EXPECT_THAT(b, Contains("Pb10|Posmično izbočavanje hrpta:  hw/tw = 70,00 > 72ε/η = 58,58  – "
+                            "POTREBNA PROVJERA prema HRN EN 1993-1-5!"));
+}
+
+TEST_F(VarijanteIzvjestaja, KorisnikovTekstProlaziKrozOznake) {
+    u.Projekt = "Hala #2 & <x>";
+    EXPECT_THAT(B(), Contains("Pb10|Projekt: Hala ² & <x>"));
+}
+
+// ---- failures ------------------------------------------------------------------
+
+TEST(IzvjestajGreske, KvarUSadrzajuIpakOstavljaDokumentVidljiv) {
+    SnimacWorda s;
+    s.PostaviKvar(40);
+    EXPECT_THROW(PisiIzvjestaj(UlazJednogPolja(), RezultatJednogPolja(), Mapa, Datum, s), EGreska);
+    const auto& z = s.Zapis();
+    ASSERT_EQ(z.size(), 42u);
+    EXPECT_EQ(z[40], "ScreenUpdating = true");
+    EXPECT_EQ(z[41], "Visible = true");
+}
+
+TEST(IzvjestajGreske, ZapisiKojiSeNeSlazuNeDolazeDoDokumenta) {
+    SnimacWorda s;
+    TUlaz u = UlazJednogPolja();
+    TRezultati r = RezultatJednogPolja();
+    u.BrojPolja = 11;
+    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, s), EGreska);
+    u.BrojPolja = 2; // one span of results only
+    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, s), EGreska);
+    u = UlazJednogPolja();
+    u.Celik = 3;
+    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, s), EGreska);
+    EXPECT_TRUE(s.Zapis().empty());
+}
+
+} // namespace
