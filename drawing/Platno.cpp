@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPolygon>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+
+#include "Greska.h"
 
 namespace {
 
@@ -70,6 +73,10 @@ void TPlatno::Zavrsi() {
 }
 
 void TPlatno::NovaSlika(int sirina, int visina) {
+    // Fonts come from the platform's font database, which exists only inside
+    // a QGuiApplication; without one Qt would abort the whole program.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw EGreska("Slika se ne može nacrtati: pisma nisu dostupna bez grafičke aplikacije.");
     Zavrsi();
     sirina = std::max(sirina, 1);
     visina = std::max(visina, 1);

@@ -13,7 +13,8 @@
 //   the cell behind it, a clear brush leaves the background visible;
 // - font sizes are points at 96 dpi (9 pt = a 12-pixel em), whatever the
 //   screen, and nothing is antialiased.
-// Painting text needs a QGuiApplication.
+// Painting text needs a QGuiApplication; without one a new picture throws
+// EGreska.
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
@@ -84,6 +85,7 @@ class TPlatno {
 
     // Makes the bitmap a new 24-bit picture of the given size (whatever it held
     // before) and starts drawing on it; pen, brush and font are left as they are.
+    // Throws EGreska when no QGuiApplication exists (no fonts).
     void NovaSlika(int sirina, int visina);
     // Ends drawing so the bitmap can be read or saved; drawing restarts on demand.
     void Zavrsi();
