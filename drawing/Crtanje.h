@@ -2,6 +2,11 @@
 // The six pictures of a calculated beam. Each operation sets the bitmap's
 // format and size itself, clears it to white and draws everything; the caller
 // owns the bitmap and may reuse it from one picture to the next.
+//
+// The pictures need a QGuiApplication (fonts); without one they throw EGreska.
+// The scheme, diagrams and reactions throw EGreska when the results do not
+// hold what they read for this beam (a record not filled by Proracunaj).
+// Canvas and primitives: Platno.h, Primitivi.h.
 #include <QImage>
 #include <string>
 
