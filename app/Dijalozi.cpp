@@ -16,14 +16,17 @@ void TDijaloziQt::Greska(const std::string& tekst) {
     okvir.exec();
 }
 
-void TDijaloziQt::PostaviCekanje() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void TDijaloziQt::PostaviCekanje() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-void TDijaloziQt::VratiKursor() { QApplication::restoreOverrideCursor(); }
+void TDijaloziQt::VratiKursor() {
+    QApplication::restoreOverrideCursor();
+}
 
 std::string DopuniTocku(const std::string& poruka) {
     // Compared as unsigned: the last byte of a UTF-8 letter such as 'č' is
     // above 0x7F and counts as a letter.
-    if (!poruka.empty() && static_cast<unsigned char>(poruka.back()) > '.')
-        return poruka + ".";
+    if (!poruka.empty() && static_cast<unsigned char>(poruka.back()) > '.') return poruka + ".";
     return poruka;
 }

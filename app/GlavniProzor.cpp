@@ -43,7 +43,9 @@ constexpr int VelicinaFontaSazetka = 9;
 const char* const ZaglavljeMreze[StupacaMreze] = {"Polje",    "L [m]",    "g [kN/m]",
                                                   "q [kN/m]", "s [kN/m]", "w [kN/m]"};
 
-QString Q(const char* tekst) { return QString::fromUtf8(tekst); }
+QString Q(const char* tekst) {
+    return QString::fromUtf8(tekst);
+}
 
 // The numbering column of the grid is fixed: shown like a header, never
 // edited, selected or reached by Tab.
@@ -67,8 +69,8 @@ void PostaviCeliju(QTableWidget& mreza, int stupac, int redak, const QString& te
 // fits the fixed control sizes; the host's sans font as the last resort.
 QFont FontProzora() {
     QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
+    font.setFamilies(
+        {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(VelicinaFonta);
     return font;
@@ -85,11 +87,11 @@ QFont FontSazetka() {
 } // namespace
 
 TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* roditelj)
-    : QWidget(roditelj),
-      VlastitiDijalozi(dijalozi ? nullptr : std::make_unique<TDijaloziQt>(this)),
+    : QWidget(roditelj), VlastitiDijalozi(dijalozi ? nullptr : std::make_unique<TDijaloziQt>(this)),
       Dijalozi(dijalozi ? *dijalozi : *VlastitiDijalozi),
-      Izvjestaj(izvjestaj ? std::move(izvjestaj)
-                          : [](const TUlaz& ulaz, const TRezultati& rez) { IzradiIzvjestaj(ulaz, rez); }) {
+      Izvjestaj(izvjestaj ? std::move(izvjestaj) : [](const TUlaz& ulaz, const TRezultati& rez) {
+          IzradiIzvjestaj(ulaz, rez);
+      }) {
     FormCreate();
 }
 
@@ -220,8 +222,8 @@ void TFormMain::FormCreate() {
     EdGranicaUk = NovoPolje(LijeviStupac, 534, Q("Ukupni:  L /"), Q(PocetniFaktori[8]));
     EdGranicaProm = NovoPolje(DesniStupac, 534, Q("Promjenjivi:  L /"), Q(PocetniFaktori[9]));
     naslov(NoviLabel(8, 566, Q("Bočno-torzijsko izvijanje")));
-    ChkBTI = NoviCheck(8, 588, 300, Q("Provjeri BTI (tlačni pojas nije kontinuirano pridržan)"),
-                       true);
+    ChkBTI =
+        NoviCheck(8, 588, 300, Q("Provjeri BTI (tlačni pojas nije kontinuirano pridržan)"), true);
     EdLcr = NovoPolje(LijeviStupac, 612, Q("Lcr [m] (0 = polje)"), Q(PocetniFaktori[10]));
     EdC1 = NovoPolje(DesniStupac, 612, Q("C1"), Q(PocetniFaktori[11]));
 
@@ -322,7 +324,9 @@ QString TFormMain::Celija(int stupac, int red) const {
     return stavka ? stavka->text() : QString();
 }
 
-int TFormMain::BrojRedakaMreze() const { return GridPolja->rowCount() + 1; }
+int TFormMain::BrojRedakaMreze() const {
+    return GridPolja->rowCount() + 1;
+}
 
 void TFormMain::EdBrojPoljaChange() {
     bool cijeli = false;
@@ -434,7 +438,9 @@ void TFormMain::PrikaziRezultate() {
     }
 }
 
-void TFormMain::BtnProracunClick() { Izracunaj(); }
+void TFormMain::BtnProracunClick() {
+    Izracunaj();
+}
 
 void TFormMain::BtnOdabirClick() {
     if (!ProcitajUlaz()) return;

@@ -52,7 +52,8 @@ void BM_ProracunDesetPolja(benchmark::State& stanje) {
     TTihiDijalozi dijalozi;
     TFormMain prozor(&dijalozi, [](const TUlaz&, const TRezultati&) {});
     prozor.EdBrojPolja->setText("10");
-    for (auto _ : stanje) prozor.BtnProracunClick();
+    for (auto _ : stanje)
+        prozor.BtnProracunClick();
     if (dijalozi.Poruka_ != 0) stanje.SkipWithError("calculation showed a message");
 }
 BENCHMARK(BM_ProracunDesetPolja)->Unit(benchmark::kMillisecond);
@@ -62,7 +63,8 @@ void BM_AutomatskiOdabir(benchmark::State& stanje) {
     Aplikacija();
     TTihiDijalozi dijalozi;
     TFormMain prozor(&dijalozi, [](const TUlaz&, const TRezultati&) {});
-    for (auto _ : stanje) prozor.BtnOdabirClick();
+    for (auto _ : stanje)
+        prozor.BtnOdabirClick();
     stanje.counters["profil"] = prozor.Ulaz.ProfilIdx;
 }
 BENCHMARK(BM_AutomatskiOdabir)->Unit(benchmark::kMillisecond);
@@ -76,7 +78,8 @@ void BM_AutomatskiOdabirSvihProfila(benchmark::State& stanje) {
     prozor.CbSerija->setCurrentIndex(1);
     for (int red = 0; red < prozor.GridPolja->rowCount(); ++red)
         prozor.GridPolja->item(red, 2)->setText("900");
-    for (auto _ : stanje) prozor.BtnOdabirClick();
+    for (auto _ : stanje)
+        prozor.BtnOdabirClick();
     stanje.counters["profil"] = prozor.Ulaz.ProfilIdx;
 }
 BENCHMARK(BM_AutomatskiOdabirSvihProfila)->Unit(benchmark::kMillisecond);

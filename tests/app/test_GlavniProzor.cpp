@@ -67,7 +67,8 @@ class Prozor : public ::testing::Test {
     void SvaPolja(const char* L, const char* opterecenje) {
         for (int red = 1; red < P->BrojRedakaMreze(); ++red) {
             Upisi(1, red, L);
-            for (int stupac = 2; stupac <= 5; ++stupac) Upisi(stupac, red, opterecenje);
+            for (int stupac = 2; stupac <= 5; ++stupac)
+                Upisi(stupac, red, opterecenje);
         }
     }
     QStringList Linije() const { return P->MemoRezultati->toPlainText().split(QChar('\n')); }
@@ -80,16 +81,20 @@ class Prozor : public ::testing::Test {
     std::unique_ptr<TFormMain> P;
 };
 
-QString Q(const char* tekst) { return QString::fromUtf8(tekst); }
+QString Q(const char* tekst) {
+    return QString::fromUtf8(tekst);
+}
 
 TEST_F(Prozor, PocetnoStanjeJePrimjerDvajuJednakihPolja) {
-    EXPECT_EQ(P->windowTitle(), Q("Kontinuirana čelična nostrel – GSN / GSU prema HRN EN 1993-1-1"));
+    EXPECT_EQ(P->windowTitle(),
+              Q("Kontinuirana čelična nostrel – GSN / GSU prema HRN EN 1993-1-1"));
     EXPECT_EQ(P->EdBrojPolja->text(), "2");
     ASSERT_EQ(P->BrojRedakaMreze(), 3);
-    const char* const zaglavlje[] = {"Polje", "L [m]", "g [kN/m]", "q [kN/m]", "s [kN/m]",
-                                     "w [kN/m]"};
+    const char* const zaglavlje[] = {"Polje",    "L [m]",    "g [kN/m]",
+                                     "q [kN/m]", "s [kN/m]", "w [kN/m]"};
     const char* const polje[] = {"6,00", "4,00", "2,00", "3,00", "-1,50"};
-    for (int stupac = 0; stupac < 6; ++stupac) EXPECT_EQ(P->Celija(stupac, 0), zaglavlje[stupac]);
+    for (int stupac = 0; stupac < 6; ++stupac)
+        EXPECT_EQ(P->Celija(stupac, 0), zaglavlje[stupac]);
     for (int red = 1; red <= 2; ++red) {
         EXPECT_EQ(P->Celija(0, red), QString::number(red));
         for (int stupac = 1; stupac < 6; ++stupac)
@@ -112,9 +117,10 @@ TEST_F(Prozor, PocetnoStanjeJePrimjerDvajuJednakihPolja) {
     const char* const kartice[] = {"Shema",     "Presjek",  "Momenti M", "Poprečne sile V",
                                    "Progibi w", "Reakcije", "Rezultati"};
     ASSERT_EQ(P->PageRezultati->count(), 7);
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(P->PageRezultati->tabText(k), Q(kartice[k]));
-    for (const QLabel* slika : {P->ImgShema, P->ImgPresjek, P->ImgMomenti, P->ImgPoprecne,
-                                P->ImgProgibi, P->ImgReakcije})
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(P->PageRezultati->tabText(k), Q(kartice[k]));
+    for (const QLabel* slika :
+         {P->ImgShema, P->ImgPresjek, P->ImgMomenti, P->ImgPoprecne, P->ImgProgibi, P->ImgReakcije})
         EXPECT_TRUE(slika->pixmap().isNull());
     EXPECT_TRUE(P->MemoRezultati->toPlainText().isEmpty());
     EXPECT_TRUE(P->MemoRezultati->isReadOnly());
@@ -131,13 +137,15 @@ TEST_F(Prozor, KontroleStojeNaSvojimMjestima) {
         int x, y, sirina;
     };
     const TMjesto mjesta[] = {
-        {P->EdProjekt, 90, 8, 340},    {P->EdPozicija, 90, 34, 340},  {P->EdBrojPolja, 90, 68, 40},
-        {P->GridPolja, 8, 96, 425},    {P->CbSerija, 90, 320, 70},    {P->CbProfil, 166, 320, 100},
-        {P->CbCelik, 330, 320, 80},    {P->ChkVlastitaTezina, 8, 350, 140},
+        {P->EdProjekt, 90, 8, 340},       {P->EdPozicija, 90, 34, 340},
+        {P->EdBrojPolja, 90, 68, 40},     {P->GridPolja, 8, 96, 425},
+        {P->CbSerija, 90, 320, 70},       {P->CbProfil, 166, 320, 100},
+        {P->CbCelik, 330, 320, 80},       {P->ChkVlastitaTezina, 8, 350, 140},
         {P->ChkDesniUpet, 290, 350, 130}, {P->EdGamaGsup, 128, 402, 60},
-        {P->EdGamaGinf, 345, 402, 60}, {P->EdPsi0W, 345, 480, 60},  {P->EdGranicaProm, 345, 534, 60},
-        {P->ChkBTI, 8, 588, 300},      {P->EdC1, 345, 612, 60},      {P->BtnProracun, 8, 652, 130},
-        {P->BtnOdabir, 146, 652, 150}, {P->BtnWord, 304, 652, 130},
+        {P->EdGamaGinf, 345, 402, 60},    {P->EdPsi0W, 345, 480, 60},
+        {P->EdGranicaProm, 345, 534, 60}, {P->ChkBTI, 8, 588, 300},
+        {P->EdC1, 345, 612, 60},          {P->BtnProracun, 8, 652, 130},
+        {P->BtnOdabir, 146, 652, 150},    {P->BtnWord, 304, 652, 130},
     };
     for (const TMjesto& m : mjesta) {
         SCOPED_TRACE(m.kontrola->metaObject()->className());
@@ -152,7 +160,8 @@ TEST_F(Prozor, KontroleStojeNaSvojimMjestima) {
     // The spinner stands against the right edge of the span box.
     EXPECT_EQ(P->UdBrojPolja->x(), P->EdBrojPolja->x() + P->EdBrojPolja->width());
     EXPECT_EQ(P->GridPolja->columnWidth(0), 45);
-    for (int stupac = 1; stupac < 6; ++stupac) EXPECT_EQ(P->GridPolja->columnWidth(stupac), 72);
+    for (int stupac = 1; stupac < 6; ++stupac)
+        EXPECT_EQ(P->GridPolja->columnWidth(stupac), 72);
     EXPECT_EQ(P->GridPolja->rowHeight(0), 18);
     EXPECT_EQ(P->GridPolja->horizontalHeader()->height(), 18);
     // A low window still reaches the buttons and the note through the scroll bar.
@@ -181,17 +190,20 @@ TEST_P(BrojPolja, UtipkaniBrojOdredjujeRetkeMrezeAOkvirZadrzavaTekst) {
     P->EdBrojPolja->setText(Q(GetParam().utipkano));
     EXPECT_EQ(P->BrojRedakaMreze(), GetParam().polja + 1);
     EXPECT_EQ(P->EdBrojPolja->text(), Q(GetParam().utipkano));
-    for (int red = 1; red <= GetParam().polja; ++red) EXPECT_EQ(P->Celija(0, red), QString::number(red));
+    for (int red = 1; red <= GetParam().polja; ++red)
+        EXPECT_EQ(P->Celija(0, red), QString::number(red));
 }
 INSTANTIATE_TEST_SUITE_P(Okvir, BrojPolja,
-                         ::testing::Values(TBrojPolja{"0", 1}, TBrojPolja{"", 1}, TBrojPolja{"a", 1},
-                                           TBrojPolja{"-3", 1}, TBrojPolja{"15", 10},
-                                           TBrojPolja{"12", 10}, TBrojPolja{"4", 4},
-                                           TBrojPolja{"10", 10}, TBrojPolja{"2,5", 1}));
+                         ::testing::Values(TBrojPolja{"0", 1}, TBrojPolja{"", 1},
+                                           TBrojPolja{"a", 1}, TBrojPolja{"-3", 1},
+                                           TBrojPolja{"15", 10}, TBrojPolja{"12", 10},
+                                           TBrojPolja{"4", 4}, TBrojPolja{"10", 10},
+                                           TBrojPolja{"2,5", 1}));
 
 TEST_F(Prozor, NovaPoljaKopirajuZadnjePostojeceAOdbacenaSeGube) {
     const char* const drugo[] = {"7,5", "1", "2", "3", "4"};
-    for (int stupac = 1; stupac <= 5; ++stupac) Upisi(stupac, 2, drugo[stupac - 1]);
+    for (int stupac = 1; stupac <= 5; ++stupac)
+        Upisi(stupac, 2, drugo[stupac - 1]);
     P->EdBrojPolja->setText("4");
     for (int red = 3; red <= 4; ++red)
         for (int stupac = 1; stupac <= 5; ++stupac)
@@ -261,41 +273,42 @@ TEST_P(NeispravanUlaz, PrvaGreskaJeJedinaPorukaIProracunaSeNista) {
 
 INSTANTIATE_TEST_SUITE_P(
     Redoslijed, NeispravanUlaz,
-    ::testing::Values(
-        TNeispravanUlaz{"duljina drugog polja nula",
-                        [](TFormMain& p) { Celija(p, 1, 2, "0"); },
-                        "duljina polja 2 mora biti veća od nule."},
-        TNeispravanUlaz{"prazna duljina", [](TFormMain& p) { Celija(p, 1, 1, ""); },
-                        "duljina polja 1 mora biti veća od nule."},
-        // Spans 1 and 3 both wrong: the first one wins.
-        TNeispravanUlaz{"prvo neispravno polje",
-                        [](TFormMain& p) {
-                            p.EdBrojPolja->setText("3");
-                            Celija(p, 1, 3, "-2");
-                            Celija(p, 1, 1, "0");
-                        },
-                        "duljina polja 1 mora biti veća od nule."},
-        // An unreadable load of span 2 before its own length and the boxes below.
-        TNeispravanUlaz{"nečitljiva ćelija",
-                        [](TFormMain& p) {
-                            Celija(p, 1, 2, "0");
-                            Celija(p, 3, 2, "abc");
-                            p.EdGamaM0->setText("0");
-                        },
-                        "'abc' is not a valid floating point value"},
-        TNeispravanUlaz{"oba separatora", [](TFormMain& p) { p.EdGamaGsup->setText("1.000,5"); },
-                        "'1,000,5' is not a valid floating point value"},
-        // Deflection limits are checked before the gamma M factors.
-        TNeispravanUlaz{"granica i gama M",
-                        [](TFormMain& p) {
-                            p.EdGranicaUk->setText("0");
-                            p.EdGamaM0->setText("0");
-                        },
-                        "granice progiba moraju biti pozitivne."},
-        TNeispravanUlaz{"granica promjenjivog", [](TFormMain& p) { p.EdGranicaProm->setText("-300"); },
-                        "granice progiba moraju biti pozitivne."},
-        TNeispravanUlaz{"gama M1", [](TFormMain& p) { p.EdGamaM1->setText("0"); },
-                        "faktori gama M moraju biti pozitivni."}),
+    ::testing::Values(TNeispravanUlaz{"duljina drugog polja nula",
+                                      [](TFormMain& p) { Celija(p, 1, 2, "0"); },
+                                      "duljina polja 2 mora biti veća od nule."},
+                      TNeispravanUlaz{"prazna duljina", [](TFormMain& p) { Celija(p, 1, 1, ""); },
+                                      "duljina polja 1 mora biti veća od nule."},
+                      // Spans 1 and 3 both wrong: the first one wins.
+                      TNeispravanUlaz{"prvo neispravno polje",
+                                      [](TFormMain& p) {
+                                          p.EdBrojPolja->setText("3");
+                                          Celija(p, 1, 3, "-2");
+                                          Celija(p, 1, 1, "0");
+                                      },
+                                      "duljina polja 1 mora biti veća od nule."},
+                      // An unreadable load of span 2 before its own length and the boxes below.
+                      TNeispravanUlaz{"nečitljiva ćelija",
+                                      [](TFormMain& p) {
+                                          Celija(p, 1, 2, "0");
+                                          Celija(p, 3, 2, "abc");
+                                          p.EdGamaM0->setText("0");
+                                      },
+                                      "'abc' is not a valid floating point value"},
+                      TNeispravanUlaz{"oba separatora",
+                                      [](TFormMain& p) { p.EdGamaGsup->setText("1.000,5"); },
+                                      "'1,000,5' is not a valid floating point value"},
+                      // Deflection limits are checked before the gamma M factors.
+                      TNeispravanUlaz{"granica i gama M",
+                                      [](TFormMain& p) {
+                                          p.EdGranicaUk->setText("0");
+                                          p.EdGamaM0->setText("0");
+                                      },
+                                      "granice progiba moraju biti pozitivne."},
+                      TNeispravanUlaz{"granica promjenjivog",
+                                      [](TFormMain& p) { p.EdGranicaProm->setText("-300"); },
+                                      "granice progiba moraju biti pozitivne."},
+                      TNeispravanUlaz{"gama M1", [](TFormMain& p) { p.EdGamaM1->setText("0"); },
+                                      "faktori gama M moraju biti pozitivni."}),
     [](const auto& info) { return "slucaj" + std::to_string(info.index); });
 
 TEST_F(Prozor, PrazniOkviriDajuZamjenskeVrijednostiIC1SeTihoIspravlja) {
@@ -325,14 +338,15 @@ TEST_F(Prozor, ProracunPrikazujeSlikeISazetak) {
     ASSERT_TRUE(Zapis.Poruke.empty()) << Zapis.Poruke[0];
     const QStringList linije = Linije();
     ASSERT_EQ(linije.size(), 15);
-    EXPECT_TRUE(linije[0].startsWith("Profil: IPE 300   S355   klasa presjeka ")) << linije[0].toStdString();
+    EXPECT_TRUE(linije[0].startsWith("Profil: IPE 300   S355   klasa presjeka "))
+        << linije[0].toStdString();
     EXPECT_TRUE(linije[10].startsWith("  A ")) << linije[10].toStdString();
     EXPECT_TRUE(linije[12].startsWith("  C ")) << linije[12].toStdString();
     EXPECT_TRUE(linije[14].startsWith(Q("Najveća iskoristivost: ")));
 
     const std::array<QLabel*, 6> slike = {P->ImgShema,    P->ImgPresjek, P->ImgMomenti,
                                           P->ImgPoprecne, P->ImgProgibi, P->ImgReakcije};
-    const QSize velicine[6] = {{1400, 340}, {860, 540}, {1400, 440},
+    const QSize velicine[6] = {{1400, 340}, {860, 540},  {1400, 440},
                                {1400, 440}, {1400, 440}, {1400, 320}};
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
@@ -464,7 +478,8 @@ TEST_F(Prozor, IzvjestajSNeispravnimUlazomSeNePokrece) {
     Upisi(1, 2, "x");
     P->BtnWord->click();
     ASSERT_EQ(Zapis.Poruke.size(), 1u);
-    EXPECT_EQ(Zapis.Poruke[0], "Greška u ulaznim podacima: 'x' is not a valid floating point value");
+    EXPECT_EQ(Zapis.Poruke[0],
+              "Greška u ulaznim podacima: 'x' is not a valid floating point value");
     EXPECT_TRUE(Izvjestaji.empty());
     EXPECT_EQ(Zapis.Cekanja, 0);
 }
@@ -525,11 +540,11 @@ class Tocka : public ::testing::TestWithParam<TTocka> {};
 TEST_P(Tocka, DodajeSeSamoIzaZnakaVecegOdTocke) {
     EXPECT_EQ(DopuniTocku(GetParam().poruka), GetParam().prikaz);
 }
-INSTANTIATE_TEST_SUITE_P(Pravilo, Tocka,
-                         ::testing::Values(TTocka{"Preljev", "Preljev."}, TTocka{"indeks 3", "indeks 3."},
-                                           TTocka{"vrijednost:", "vrijednost:."},
-                                           TTocka{"gotovo.", "gotovo."}, TTocka{"(indeks 3)", "(indeks 3)"},
-                                           TTocka{"stoj!", "stoj!"}, TTocka{"x,", "x,"},
-                                           TTocka{"sila Fč", "sila Fč."}, TTocka{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Pravilo, Tocka,
+    ::testing::Values(TTocka{"Preljev", "Preljev."}, TTocka{"indeks 3", "indeks 3."},
+                      TTocka{"vrijednost:", "vrijednost:."}, TTocka{"gotovo.", "gotovo."},
+                      TTocka{"(indeks 3)", "(indeks 3)"}, TTocka{"stoj!", "stoj!"},
+                      TTocka{"x,", "x,"}, TTocka{"sila Fč", "sila Fč."}, TTocka{"", ""}));
 
 } // namespace
