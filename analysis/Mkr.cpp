@@ -166,7 +166,6 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     const std::int32_t n = mreza.BrojPolja;
     const std::int32_t ne = mreza.BrojElemenata;
     const std::int32_t nc = mreza.BrojCvorova;
-    const std::int32_t brojDof = 2 * nc;
     const std::int32_t N = mreza.BrojJednadzbi;
     const std::int32_t C = BrojPromjenjivih * n + 1; // load cases
 
@@ -215,24 +214,25 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     }
 
     // Equivalent nodal loads (pL/2, pL^2/12, pL/2, -pL^2/12) of each case,
-    // reduced to the free degrees; loads on fixed degrees go straight into
-    // the supports. An unloaded element adds only zeros, which change nothing.
-    TVek F(brojDof);
-    for (std::int32_t c = 0; c < C; ++c) {
-        std::fill(F.begin(), F.end(), 0.0);
-        for (std::int32_t k = 0; k < ne; ++k) {
-            const std::int32_t j = mreza.PoljeEl[k];
+    // summed element by element straight into the rows of the free degrees;
+    // loads on fixed degrees go straight into the supports. An unloaded span
+    // adds only zeros, which change nothing, and is passed over.
+    const auto dodaj = [&](std::int32_t d, std::int32_t c, double x) {
+        const std::int32_t e = mreza.MapaDof[d];
+        if (e >= 0) Y[redak(e) + c] += x;
+    };
+    for (std::int32_t c = 0; c < C; ++c)
+        for (std::int32_t j = 1; j <= n; ++j) {
             if (clan(Opt, j)[c] == 0) continue;
             const double a = clan(PL2, j)[c];
             const double b = clan(PL212, j)[c];
-            F[2 * k] += a;
-            F[2 * k + 1] += b;
-            F[2 * k + 2] += a;
-            F[2 * k + 3] -= b;
+            for (std::int32_t k = (j - 1) * ElemenataPoPolju; k < j * ElemenataPoPolju; ++k) {
+                dodaj(2 * k, c, a);
+                dodaj(2 * k + 1, c, b);
+                dodaj(2 * k + 2, c, a);
+                dodaj(2 * k + 3, c, -b);
+            }
         }
-        for (std::int32_t d = 0; d < brojDof; ++d)
-            if (mreza.MapaDof[d] >= 0) Y[redak(mreza.MapaDof[d]) + c] = F[d];
-    }
 
     constexpr std::int32_t b = SirinaPojasa;
     // Forward substitution H*z = F, y[i] = (y[i] - sum H[i][j]*y[j]) / H[i][i].

@@ -2,6 +2,7 @@
 // analysis (Mkr.cpp), EN 1990 (6.10) envelopes, EN 1993-1-1 classification and
 // resistance, lateral-torsional buckling, deflections and the verdict.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -124,16 +125,48 @@ TTrojka FaktoriPsi(const TUlaz& ulaz) { return TTrojka{ulaz.Psi0Q, ulaz.Psi0S, u
 
 // --- Combination rules -----------------------------------------------------
 
+namespace {
+
+// A span whose effect increases the quantity adds to P, any other to N.
+// Adding a zero to the other sum leaves it unchanged (neither sum ever holds
+// -0: both start at +0 and gain terms of one sign only), so the choice needs
+// no branch: max(0, x) is x when x > 0, min(0, x) is x when x < 0.
+inline void DodajDoprinos(double x, double& P, double& N) {
+    P += std::max(0.0, x);
+    N += std::min(0.0, x);
+}
+
+// ZbrojiDoprinose for every column at once, with the same additions in the
+// same order for each column; the table is read row by row.
+struct TSviDoprinosi {
+    std::array<TVek, BrojPromjenjivih> P, N;
+};
+
+void ZbrojiSveDoprinose(const TMat& tablica, int brojPolja, std::size_t brojStupaca,
+                        TSviDoprinosi& d) {
+    for (int a = 0; a < BrojPromjenjivih; ++a) {
+        d.P[a].assign(brojStupaca, 0.0);
+        d.N[a].assign(brojStupaca, 0.0);
+        double* const P = d.P[a].data();
+        double* const N = d.N[a].data();
+        for (int j = 1; j <= brojPolja; ++j) {
+            const double* const redak = tablica[1 + a * brojPolja + j - 1].data();
+            for (std::size_t t = 0; t < brojStupaca; ++t) DodajDoprinos(redak[t], P[t], N[t]);
+        }
+    }
+}
+
+TTrojka Stupac(const std::array<TVek, BrojPromjenjivih>& v, std::size_t t) {
+    return TTrojka{v[0][t], v[1][t], v[2][t]};
+}
+
+} // namespace
+
 TDoprinosi ZbrojiDoprinose(const TMat& tablica, int stupac, int brojPolja) {
     TDoprinosi d;
     for (int a = 0; a < BrojPromjenjivih; ++a)
-        for (int j = 1; j <= brojPolja; ++j) {
-            const double x = tablica[1 + a * brojPolja + j - 1][stupac];
-            if (x > 0)
-                d.P[a] += x;
-            else
-                d.N[a] += x;
-        }
+        for (int j = 1; j <= brojPolja; ++j)
+            DodajDoprinos(tablica[1 + a * brojPolja + j - 1][stupac], d.P[a], d.N[a]);
     return d;
 }
 
@@ -238,15 +271,18 @@ void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& t
         rez.X[2 * k + 1] = mreza.XCvor[k + 1];
         rez.PoljeTocke[2 * k] = rez.PoljeTocke[2 * k + 1] = mreza.PoljeEl[k];
     }
+    TSviDoprinosi d;
+    ZbrojiSveDoprinose(tablice.M, n, rez.BrojTocaka, d);
     for (std::int32_t t = 0; t < rez.BrojTocaka; ++t) {
-        const TDoprinosi m = ZbrojiDoprinose(tablice.M, t, n);
-        const double Gm = tablice.M[0][t];
-        rez.MEdMax[t] = gMax(Gm) + ulaz.GamaQ * KombinacijaMax(m.P, psi);
-        rez.MEdMin[t] = gMin(Gm) + ulaz.GamaQ * KombinacijaMin(m.N, psi);
-        const TDoprinosi v = ZbrojiDoprinose(tablice.V, t, n);
-        const double Gv = tablice.V[0][t];
-        rez.VEdMax[t] = gMax(Gv) + ulaz.GamaQ * KombinacijaMax(v.P, psi);
-        rez.VEdMin[t] = gMin(Gv) + ulaz.GamaQ * KombinacijaMin(v.N, psi);
+        const double G = tablice.M[0][t];
+        rez.MEdMax[t] = gMax(G) + ulaz.GamaQ * KombinacijaMax(Stupac(d.P, t), psi);
+        rez.MEdMin[t] = gMin(G) + ulaz.GamaQ * KombinacijaMin(Stupac(d.N, t), psi);
+    }
+    ZbrojiSveDoprinose(tablice.V, n, rez.BrojTocaka, d);
+    for (std::int32_t t = 0; t < rez.BrojTocaka; ++t) {
+        const double G = tablice.V[0][t];
+        rez.VEdMax[t] = gMax(G) + ulaz.GamaQ * KombinacijaMax(Stupac(d.P, t), psi);
+        rez.VEdMin[t] = gMin(G) + ulaz.GamaQ * KombinacijaMin(Stupac(d.N, t), psi);
     }
 
     // SLS characteristic combination, EN 1990 (6.14b): no partial factors.
@@ -256,11 +292,11 @@ void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& t
     rez.ProgibMin.assign(rez.BrojCvorova, 0.0);
     rez.Progib2Max.assign(rez.BrojCvorova, 0.0);
     rez.Progib2Min.assign(rez.BrojCvorova, 0.0);
+    ZbrojiSveDoprinose(tablice.W, n, rez.BrojCvorova, d);
     for (std::int32_t m = 0; m < rez.BrojCvorova; ++m) {
-        const TDoprinosi w = ZbrojiDoprinose(tablice.W, m, n);
         const double G = tablice.W[0][m];
-        rez.Progib2Max[m] = KombinacijaMax(w.P, psi);
-        rez.Progib2Min[m] = KombinacijaMin(w.N, psi);
+        rez.Progib2Max[m] = KombinacijaMax(Stupac(d.P, m), psi);
+        rez.Progib2Min[m] = KombinacijaMin(Stupac(d.N, m), psi);
         rez.ProgibMax[m] = G + rez.Progib2Max[m];
         rez.ProgibMin[m] = G + rez.Progib2Min[m];
     }
