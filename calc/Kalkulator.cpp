@@ -421,7 +421,8 @@ std::string PripremiMapu(const std::string& mapa) {
     if (mapa.empty()) throw EGreska("mapa za slike nije zadana.");
     std::error_code ec;
     const fs::file_status status = fs::status(mapa, ec);
-    if (!fs::exists(status)) throw EGreska("mapa '" + mapa + "' ne postoji.");
+    if (status.type() == fs::file_type::not_found) throw EGreska("mapa '" + mapa + "' ne postoji.");
+    if (ec) throw EGreska("mapi '" + mapa + "' nije moguće pristupiti.");
     if (!fs::is_directory(status)) throw EGreska("'" + mapa + "' nije mapa.");
     if (::access(mapa.c_str(), W_OK | X_OK) != 0)
         throw EGreska("u mapu '" + mapa + "' nije dopušteno pisati.");
@@ -497,7 +498,10 @@ TNaredba ProcitajNaredbu(const std::vector<std::string>& argumenti) {
 std::string ProcitajDatoteku(const std::string& put) {
     std::error_code ec;
     const fs::file_status status = fs::status(put, ec);
-    if (!fs::exists(status)) throw EGreska("datoteka '" + put + "' ne postoji.");
+    // A path behind a folder without access is not "missing".
+    if (status.type() == fs::file_type::not_found)
+        throw EGreska("datoteka '" + put + "' ne postoji.");
+    if (ec) throw EGreska("datoteku '" + put + "' nije moguće otvoriti za čitanje.");
     if (fs::is_directory(status)) throw EGreska("'" + put + "' je mapa, a ne datoteka.");
     std::ifstream datoteka(put, std::ios::binary);
     if (!datoteka) throw EGreska("datoteku '" + put + "' nije moguće otvoriti za čitanje.");

@@ -264,6 +264,34 @@ TEST(UlazIzJsona, ProfilIzSerijeSVecimBrojemProfila) {
 
 // ---------------------------------------------------------------- the run
 
+// ------------------------------------------------------- the real program
+
+struct TProgram {
+    int kod = -1;
+    std::string izlaz, greske;
+};
+
+std::string Procitaj(const fs::path& put) {
+    std::ifstream f(put, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+TProgram PokreniProgram(const fs::path& mapa, const std::string& argumenti,
+                        const std::string& okolina = "", const std::string& standardniUlaz = "") {
+    const fs::path izlaz = mapa / "stdout.txt", greske = mapa / "stderr.txt",
+                   ulaz = mapa / "stdin.txt";
+    std::ofstream(ulaz, std::ios::binary) << standardniUlaz;
+    const std::string naredba = okolina + " '" + NOSTREL_CALC_PROGRAM + "' " + argumenti + " <'" +
+                                ulaz.string() + "' >'" + izlaz.string() + "' 2>'" +
+                                greske.string() + "'";
+    const int status = std::system(naredba.c_str());
+    TProgram p;
+    p.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    p.izlaz = Procitaj(izlaz);
+    p.greske = Procitaj(greske);
+    return p;
+}
+
 class Kalkulator : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -451,14 +479,30 @@ TEST_F(Kalkulator, LoseUlazneDatoteke) {
 }
 
 TEST_F(Kalkulator, NecitljivaDatoteka) {
-    // root reads a file whatever its mode bits, so the case cannot arise there.
-    if (::geteuid() == 0) GTEST_SKIP() << "root može čitati datoteku bez prava čitanja";
     const std::string put = Datoteka("zakljucana.json", "{}");
     fs::permissions(put, fs::perms::none);
-    const TIshod i = Pokreni({put});
-    EXPECT_EQ(i.kod, IzlazGreska);
-    EXPECT_EQ(i.greske, "Greška u ulaznim podacima: datoteku '" + put +
-                            "' nije moguće otvoriti za čitanje.\n");
+    const std::string poruka =
+        "Greška u ulaznim podacima: datoteku '" + put + "' nije moguće otvoriti za čitanje.\n";
+    if (::geteuid() != 0) {
+        const TIshod i = Pokreni({put});
+        EXPECT_EQ(i.kod, IzlazGreska);
+        EXPECT_EQ(i.greske, poruka);
+        return;
+    }
+    // root reads a file whatever its mode bits; the real program is run as
+    // an ordinary user instead.
+    if (std::system("setpriv --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "root čita svaku datoteku, a setpriv nije dostupan";
+    fs::permissions(mapa, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_all);
+    const TProgram p = PokreniProgram(
+        mapa, "'" + put + "'", "setpriv --reuid=65534 --regid=65534 --clear-groups --");
+    EXPECT_EQ(p.kod, IzlazGreska);
+    EXPECT_EQ(p.greske, poruka);
+    // Behind a folder it may not enter, the file is not reported missing.
+    fs::permissions(mapa, fs::perms::owner_all);
+    const TProgram skrivena = PokreniProgram(
+        mapa, "'" + put + "'", "setpriv --reuid=65534 --regid=65534 --clear-groups --");
+    EXPECT_EQ(skrivena.greske, poruka);
 }
 
 TEST_F(Kalkulator, DugackiNazivProjektaIRubniBrojevi) {
@@ -552,16 +596,33 @@ TEST_F(Kalkulator, NeispravnaMapaSlikaIliDatotekaIzvjestaja) {
 }
 
 TEST_F(Kalkulator, MapaBezPravaPisanja) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root smije pisati u svaku mapu";
     const fs::path zakljucana = mapa / "zakljucana";
     fs::create_directory(zakljucana);
-    fs::permissions(zakljucana, fs::perms::owner_read | fs::perms::owner_exec);
-    TVanjskiIzlazi vanjski;
-    vanjski.SpremiSlike = [](const TUlaz&, const TRezultati&, const std::string&) {};
-    const TIshod i = Pokreni({"--primjer", "--slike", zakljucana.string()}, "", vanjski);
-    EXPECT_EQ(i.kod, IzlazGreska);
-    EXPECT_EQ(i.greske, "Greška pri izradi slika: u mapu '" + zakljucana.string() +
-                            "' nije dopušteno pisati.\n");
+    fs::permissions(zakljucana, fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    const std::string poruka =
+        "Greška pri izradi slika: u mapu '" + zakljucana.string() + "' nije dopušteno pisati.\n";
+    if (::geteuid() != 0) {
+        TVanjskiIzlazi vanjski;
+        vanjski.SpremiSlike = [](const TUlaz&, const TRezultati&, const std::string&) {};
+        const TIshod i = Pokreni({"--primjer", "--slike", zakljucana.string()}, "", vanjski);
+        EXPECT_EQ(i.kod, IzlazGreska);
+        EXPECT_EQ(i.greske, poruka);
+        return;
+    }
+#ifdef NOSTREL_CALC_SLIKE
+    // root writes anywhere; the real program is run as an ordinary user.
+    if (std::system("setpriv --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "root smije pisati u svaku mapu, a setpriv nije dostupan";
+    fs::permissions(mapa, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const TProgram p =
+        PokreniProgram(mapa, "--primjer --slike '" + zakljucana.string() + "'",
+                       "setpriv --reuid=65534 --regid=65534 --clear-groups --");
+    EXPECT_EQ(p.kod, IzlazGreska);
+    EXPECT_EQ(p.greske, poruka);
+#else
+    GTEST_SKIP() << "root smije pisati u svaku mapu, a program je bez slika";
+#endif
 }
 
 TEST_F(Kalkulator, GreskaSlikaIliIzvjestajaNakonProracuna) {
@@ -592,34 +653,6 @@ TEST_F(Kalkulator, NeuspjesnoPisanjeIzlazaNijeUspjeh) {
     izlaz.setstate(std::ios::badbit); // as with a full disk or a closed pipe
     EXPECT_EQ(PokreniKalkulator({"--primjer"}, ulaz, izlaz, greske), IzlazGreska);
     EXPECT_EQ(greske.str(), "Greška pri pisanju rezultata na standardni izlaz.\n");
-}
-
-// ------------------------------------------------------- the real program
-
-struct TProgram {
-    int kod = -1;
-    std::string izlaz, greske;
-};
-
-std::string Procitaj(const fs::path& put) {
-    std::ifstream f(put, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-TProgram PokreniProgram(const fs::path& mapa, const std::string& argumenti,
-                        const std::string& okolina = "", const std::string& standardniUlaz = "") {
-    const fs::path izlaz = mapa / "stdout.txt", greske = mapa / "stderr.txt",
-                   ulaz = mapa / "stdin.txt";
-    std::ofstream(ulaz, std::ios::binary) << standardniUlaz;
-    const std::string naredba = okolina + " '" + NOSTREL_CALC_PROGRAM + "' " + argumenti + " <'" +
-                                ulaz.string() + "' >'" + izlaz.string() + "' 2>'" +
-                                greske.string() + "'";
-    const int status = std::system(naredba.c_str());
-    TProgram p;
-    p.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    p.izlaz = Procitaj(izlaz);
-    p.greske = Procitaj(greske);
-    return p;
 }
 
 TEST_F(Kalkulator, ProgramKoristiSeparatorIzLokalaIIzlazneKodove) {
