@@ -43,7 +43,8 @@ std::string Skraceno(std::string_view tekst) {
     if (tekst.size() <= NajviseZnakovaUPoruci) return std::string(tekst);
     // Cut before a character, never inside one.
     std::size_t kraj = NajviseZnakovaUPoruci;
-    while (kraj > 0 && (static_cast<unsigned char>(tekst[kraj]) & 0xC0) == 0x80) --kraj;
+    while (kraj > 0 && (static_cast<unsigned char>(tekst[kraj]) & 0xC0) == 0x80)
+        --kraj;
     return std::string(tekst.substr(0, kraj)) + "…";
 }
 
@@ -149,14 +150,30 @@ std::string CitajTekst(TCitac& c) {
         if (c.i >= c.t.size()) Pogreska(c, "tekst nije zatvoren navodnikom");
         const char e = c.t[c.i++];
         switch (e) {
-        case '"': izlaz += '"'; break;
-        case '\\': izlaz += '\\'; break;
-        case '/': izlaz += '/'; break;
-        case 'b': izlaz += '\b'; break;
-        case 'f': izlaz += '\f'; break;
-        case 'n': izlaz += '\n'; break;
-        case 'r': izlaz += '\r'; break;
-        case 't': izlaz += '\t'; break;
+        case '"':
+            izlaz += '"';
+            break;
+        case '\\':
+            izlaz += '\\';
+            break;
+        case '/':
+            izlaz += '/';
+            break;
+        case 'b':
+            izlaz += '\b';
+            break;
+        case 'f':
+            izlaz += '\f';
+            break;
+        case 'n':
+            izlaz += '\n';
+            break;
+        case 'r':
+            izlaz += '\r';
+            break;
+        case 't':
+            izlaz += '\t';
+            break;
         case 'u': {
             std::uint32_t kod = CitajHex4(c);
             if (kod >= 0xDC00 && kod <= 0xDFFF) Pogreska(c, "osamljeni drugi dio UTF-16 para");
@@ -177,7 +194,9 @@ std::string CitajTekst(TCitac& c) {
     }
 }
 
-bool Znamenka(const TCitac& c) { return c.i < c.t.size() && c.t[c.i] >= '0' && c.t[c.i] <= '9'; }
+bool Znamenka(const TCitac& c) {
+    return c.i < c.t.size() && c.t[c.i] >= '0' && c.t[c.i] <= '9';
+}
 
 // For a valid JSON number that from_chars found out of range: whether its
 // magnitude is too large (rather than too small) for a double. Only the sign
@@ -203,7 +222,8 @@ bool Prevelik(std::string_view broj) {
     std::size_t i = e + 1;
     const bool negativan = i < broj.size() && broj[i] == '-';
     if (i < broj.size() && (broj[i] == '+' || broj[i] == '-')) ++i;
-    for (; i < broj.size(); ++i) eksponent = std::min(Zasicenje, eksponent * 10 + (broj[i] - '0'));
+    for (; i < broj.size(); ++i)
+        eksponent = std::min(Zasicenje, eksponent * 10 + (broj[i] - '0'));
     return red + (negativan ? -eksponent : eksponent) > 0;
 }
 
@@ -214,18 +234,21 @@ TJson CitajBroj(TCitac& c) {
     if (c.t[c.i] == '0') {
         ++c.i;
     } else {
-        while (Znamenka(c)) ++c.i;
+        while (Znamenka(c))
+            ++c.i;
     }
     if (c.i < c.t.size() && c.t[c.i] == '.') {
         ++c.i;
         if (!Znamenka(c)) Pogreska(c, "neispravan broj (iza točke mora biti znamenka)");
-        while (Znamenka(c)) ++c.i;
+        while (Znamenka(c))
+            ++c.i;
     }
     if (c.i < c.t.size() && (c.t[c.i] == 'e' || c.t[c.i] == 'E')) {
         ++c.i;
         if (c.i < c.t.size() && (c.t[c.i] == '+' || c.t[c.i] == '-')) ++c.i;
         if (!Znamenka(c)) Pogreska(c, "neispravan broj (nepotpun eksponent)");
-        while (Znamenka(c)) ++c.i;
+        while (Znamenka(c))
+            ++c.i;
     }
     TJson v;
     v.Vrsta = EJson::Broj;
@@ -375,13 +398,27 @@ std::string JsonTekst(std::string_view tekst) {
     for (const char z : tekst) {
         const auto b = static_cast<unsigned char>(z);
         switch (z) {
-        case '"': izlaz += "\\\""; break;
-        case '\\': izlaz += "\\\\"; break;
-        case '\n': izlaz += "\\n"; break;
-        case '\r': izlaz += "\\r"; break;
-        case '\t': izlaz += "\\t"; break;
-        case '\b': izlaz += "\\b"; break;
-        case '\f': izlaz += "\\f"; break;
+        case '"':
+            izlaz += "\\\"";
+            break;
+        case '\\':
+            izlaz += "\\\\";
+            break;
+        case '\n':
+            izlaz += "\\n";
+            break;
+        case '\r':
+            izlaz += "\\r";
+            break;
+        case '\t':
+            izlaz += "\\t";
+            break;
+        case '\b':
+            izlaz += "\\b";
+            break;
+        case '\f':
+            izlaz += "\\f";
+            break;
         default:
             if (b < 0x20) {
                 izlaz += "\\u00";
@@ -396,4 +433,6 @@ std::string JsonTekst(std::string_view tekst) {
     return izlaz;
 }
 
-std::string TekstZaPoruku(std::string_view tekst) { return JsonTekst(Skraceno(tekst)); }
+std::string TekstZaPoruku(std::string_view tekst) {
+    return JsonTekst(Skraceno(tekst));
+}

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t VelicinaKomada = 64 * 1024;
 constexpr int BrojVrijednostiPolja = 5;
 constexpr std::array<const char*, BrojVrijednostiPolja> NaziviVrijednostiPolja = {"L", "g", "q",
-                                                                                   "s", "w"};
+                                                                                  "s", "w"};
 
 constexpr const char* PrefiksUlaz = "Greška u ulaznim podacima: ";
 constexpr const char* PrefiksProracun = "Greška u proračunu: ";
@@ -42,7 +42,9 @@ constexpr const char* Uporaba =
     "  --slike MAPA  šest slika (BMP) u postojeću mapu MAPA\n"
     "  --izvjestaj DATOTEKA.docx  izvještaj proračuna u Word dokument\n";
 
-std::string UNavodnicima(const std::string& kljuc) { return TekstZaPoruku(kljuc); }
+std::string UNavodnicima(const std::string& kljuc) {
+    return TekstZaPoruku(kljuc);
+}
 
 // Messages may quote what the user typed (a number box, a path); control
 // characters in it must not reach the terminal as such.
@@ -87,8 +89,8 @@ long long CijeliBroj(const TJson& v, const std::string& naziv) {
 void ProvjeriRaspon(long long broj, long long od, long long dos, const std::string& naziv,
                     const TJson& v, const std::string& dodatak = "") {
     if (broj < od || broj > dos)
-        throw EGreska(naziv + " mora biti od " + std::to_string(od) + " do " +
-                      std::to_string(dos) + dodatak + " (zadano " + v.Tekst + ").");
+        throw EGreska(naziv + " mora biti od " + std::to_string(od) + " do " + std::to_string(dos) +
+                      dodatak + " (zadano " + v.Tekst + ").");
 }
 
 bool Logicka(const TJson& v, const std::string& naziv) {
@@ -103,7 +105,8 @@ std::array<std::string, BrojVrijednostiPolja> ProcitajRedak(const TJson& v, std:
     std::array<std::string, BrojVrijednostiPolja> redak;
     std::array<bool, BrojVrijednostiPolja> zadano{};
     for (const auto& [kljuc, vrijednost] : v.Objekt) {
-        const auto it = std::find(NaziviVrijednostiPolja.begin(), NaziviVrijednostiPolja.end(), kljuc);
+        const auto it =
+            std::find(NaziviVrijednostiPolja.begin(), NaziviVrijednostiPolja.end(), kljuc);
         if (it == NaziviVrijednostiPolja.end())
             throw EGreska(oznaka + ": nepoznati ključ " + UNavodnicima(kljuc) + ".");
         const auto k = static_cast<std::size_t>(it - NaziviVrijednostiPolja.begin());
@@ -170,12 +173,11 @@ void JsonUUlazTekst(const TJson& json, TUlazTekst& tekst) {
     if (profilIdx) {
         const std::string dodatak =
             " za seriju " + std::string(NaziviSerija[static_cast<std::size_t>(tekst.Serija)]);
-        ProvjeriRaspon(CijeliBroj(*profilIdx, "\"ProfilIdx\""), 0, brojProfila - 1,
-                       "\"ProfilIdx\"", *profilIdx, dodatak);
+        ProvjeriRaspon(CijeliBroj(*profilIdx, "\"ProfilIdx\""), 0, brojProfila - 1, "\"ProfilIdx\"",
+                       *profilIdx, dodatak);
         tekst.ProfilIdx = static_cast<std::int32_t>(CijeliBroj(*profilIdx, "\"ProfilIdx\""));
     } else if (serija && (tekst.ProfilIdx < 0 || tekst.ProfilIdx >= brojProfila)) {
-        throw EGreska("\"ProfilIdx\" " + std::to_string(tekst.ProfilIdx) +
-                      " ne postoji u seriji " +
+        throw EGreska("\"ProfilIdx\" " + std::to_string(tekst.ProfilIdx) + " ne postoji u seriji " +
                       NaziviSerija[static_cast<std::size_t>(tekst.Serija)] + ".");
     }
 
@@ -266,7 +268,8 @@ struct TPisac {
     void Vektor(const char* kljuc, const std::vector<std::int32_t>& v) {
         Kljuc(kljuc);
         Izlaz += "[";
-        for (std::size_t i = 0; i < v.size(); ++i) Izlaz += (i ? ", " : "") + std::to_string(v[i]);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            Izlaz += (i ? ", " : "") + std::to_string(v[i]);
         Izlaz += "]";
     }
     void Otvori() {
@@ -402,7 +405,8 @@ std::string ProcitajTok(std::istream& tok) {
     std::string sadrzaj;
     std::vector<char> komad(VelicinaKomada);
     while (sadrzaj.size() <= NajvecaVelicinaUlaza) {
-        const std::size_t trazeno = std::min(komad.size(), NajvecaVelicinaUlaza + 1 - sadrzaj.size());
+        const std::size_t trazeno =
+            std::min(komad.size(), NajvecaVelicinaUlaza + 1 - sadrzaj.size());
         tok.read(komad.data(), static_cast<std::streamsize>(trazeno));
         sadrzaj.append(komad.data(), static_cast<std::size_t>(tok.gcount()));
         if (tok.bad()) throw EGreska("greška pri čitanju ulaza.");
@@ -567,7 +571,8 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
         // holds inf or NaN, which nothing downstream could present honestly.
         json = RezultatiUJson(ulaz, rez);
         if (naredba.Sazetak)
-            for (const std::string& redak : SazetakRezultata(ulaz, rez)) sazetak += redak + "\n";
+            for (const std::string& redak : SazetakRezultata(ulaz, rez))
+                sazetak += redak + "\n";
     } catch (const std::exception& e) {
         greske << PrefiksProracun << BezKontrolnihZnakova(e.what()) << "\n";
         return IzlazGreska;

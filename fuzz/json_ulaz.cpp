@@ -14,7 +14,9 @@
 
 namespace {
 
-bool PocinjeS(const std::string& tekst, const char* prefiks) { return tekst.rfind(prefiks, 0) == 0; }
+bool PocinjeS(const std::string& tekst, const char* prefiks) {
+    return tekst.rfind(prefiks, 0) == 0;
+}
 
 } // namespace
 
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
             !PocinjeS(poruka, "Greška u proračunu: "))
             __builtin_trap();
         if (poruka.find('\n') != poruka.size() - 1) __builtin_trap(); // one line
-        if (!izlaz.str().empty()) __builtin_trap();                     // nothing half-done
+        if (!izlaz.str().empty()) __builtin_trap();                   // nothing half-done
     } else {
         __builtin_trap();
     }

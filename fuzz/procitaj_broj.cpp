@@ -22,8 +22,12 @@
 
 namespace {
 
-bool Bjelina(unsigned char c) { return c <= 0x20 || c == 0x7F; }
-bool Znamenka(char c) { return c >= '0' && c <= '9'; }
+bool Bjelina(unsigned char c) {
+    return c <= 0x20 || c == 0x7F;
+}
+bool Znamenka(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The decimal syntax; on success `kanonski` is the same number for strtod in
 // the C locale ('.' as the point).
@@ -32,18 +36,21 @@ bool JeDecimalniBroj(const std::string& t, std::string& kanonski) {
     kanonski.clear();
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) kanonski += t[i++];
     std::size_t znamenke = 0;
-    while (i < t.size() && Znamenka(t[i])) kanonski += t[i++], ++znamenke;
+    while (i < t.size() && Znamenka(t[i]))
+        kanonski += t[i++], ++znamenke;
     if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
         ++i;
         kanonski += '.';
-        while (i < t.size() && Znamenka(t[i])) kanonski += t[i++], ++znamenke;
+        while (i < t.size() && Znamenka(t[i]))
+            kanonski += t[i++], ++znamenke;
     }
     if (znamenke == 0) return false;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         kanonski += t[i++];
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) kanonski += t[i++];
         std::size_t eksponent = 0;
-        while (i < t.size() && Znamenka(t[i])) kanonski += t[i++], ++eksponent;
+        while (i < t.size() && Znamenka(t[i]))
+            kanonski += t[i++], ++eksponent;
         if (eksponent == 0) return false;
     }
     return i == t.size();
@@ -51,8 +58,10 @@ bool JeDecimalniBroj(const std::string& t, std::string& kanonski) {
 
 void ProvjeriCitanje(const std::string& ulaz, char separator) {
     std::size_t p = 0, k = ulaz.size();
-    while (p < k && Bjelina(static_cast<unsigned char>(ulaz[p]))) ++p;
-    while (k > p && Bjelina(static_cast<unsigned char>(ulaz[k - 1]))) --k;
+    while (p < k && Bjelina(static_cast<unsigned char>(ulaz[p])))
+        ++p;
+    while (k > p && Bjelina(static_cast<unsigned char>(ulaz[k - 1])))
+        --k;
     std::string normaliziran = ulaz.substr(p, k - p);
     for (char& c : normaliziran)
         if (c == '.' || c == ',') c = separator;

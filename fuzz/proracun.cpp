@@ -85,7 +85,8 @@ TUlaz NapraviUlaz(FuzzedDataProvider& fdp, bool razumno) {
 TUlaz Zrcalo(const TUlaz& u) {
     TUlaz z = u;
     for (int i = 1; i <= u.BrojPolja; ++i)
-        z.Polja[static_cast<std::size_t>(i)] = u.Polja[static_cast<std::size_t>(u.BrojPolja + 1 - i)];
+        z.Polja[static_cast<std::size_t>(i)] =
+            u.Polja[static_cast<std::size_t>(u.BrojPolja + 1 - i)];
     z.LijeviUpet = u.DesniUpet;
     z.DesniUpet = u.LijeviUpet;
     return z;
@@ -93,7 +94,8 @@ TUlaz Zrcalo(const TUlaz& u) {
 
 double NajvecaApsolutna(const TVek& v) {
     double m = 0;
-    for (const double x : v) m = std::max(m, std::fabs(x));
+    for (const double x : v)
+        m = std::max(m, std::fabs(x));
     return m;
 }
 
@@ -117,7 +119,8 @@ void ProvjeriRavnotezu(const TUlaz& u, const TRezultati& rez) {
     if (tablice.R.size() != static_cast<std::size_t>(3 * n + 1)) __builtin_trap();
     auto zbroj = [](const TVek& r) {
         double s = 0, mjerilo = 0;
-        for (const double x : r) s += x, mjerilo += std::fabs(x);
+        for (const double x : r)
+            s += x, mjerilo += std::fabs(x);
         return std::pair{s, mjerilo};
     };
     double permanentno = 0, mjeriloG = 0;
@@ -160,9 +163,10 @@ void ProvjeriSimetriju(const TUlaz& u, const TRezultati& rez) {
     for (int i = 1; i <= n; ++i) {
         const TRezPolje& a = rez.Polja[static_cast<std::size_t>(i)];
         const TRezPolje& b = z.Polja[static_cast<std::size_t>(n + 1 - i)];
-        for (const auto polje : {&TRezPolje::MEd, &TRezPolje::VEd, &TRezPolje::EtaM, &TRezPolje::EtaV,
-                                 &TRezPolje::EtaMV, &TRezPolje::EtaBTI, &TRezPolje::Wmax,
-                                 &TRezPolje::Wup, &TRezPolje::W2, &TRezPolje::EtaW, &TRezPolje::EtaW2})
+        for (const auto polje :
+             {&TRezPolje::MEd, &TRezPolje::VEd, &TRezPolje::EtaM, &TRezPolje::EtaV,
+              &TRezPolje::EtaMV, &TRezPolje::EtaBTI, &TRezPolje::Wmax, &TRezPolje::Wup,
+              &TRezPolje::W2, &TRezPolje::EtaW, &TRezPolje::EtaW2})
             if (!Blizu(a.*polje, b.*polje, std::max(std::fabs(a.*polje), std::fabs(b.*polje))))
                 __builtin_trap();
     }

@@ -76,7 +76,9 @@ struct SlucajGreske {
     std::string ulaz;
     const char* dioPoruke;
 };
-void PrintTo(const SlucajGreske& s, std::ostream* os) { *os << s.opis; }
+void PrintTo(const SlucajGreske& s, std::ostream* os) {
+    *os << s.opis;
+}
 
 class NeispravanJson : public ::testing::TestWithParam<SlucajGreske> {};
 
@@ -89,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tablica, NeispravanJson,
     ::testing::Values(
         // Structure.
-        SlucajGreske{"prazno", "", "kraj ulaza"}, SlucajGreske{"samo bjeline", " \n\t", "kraj ulaza"},
+        SlucajGreske{"prazno", "", "kraj ulaza"},
+        SlucajGreske{"samo bjeline", " \n\t", "kraj ulaza"},
         SlucajGreske{"nezatvoren objekt", "{\"a\": 1", "nije zatvoren"},
         SlucajGreske{"nezatvoren niz", "[1, 2", "nije zatvoren"},
         SlucajGreske{"zarez na kraju niza", "[1,]", "neočekivani znak ']'"},
@@ -132,13 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProcitajJson, PorukaNavodiRedakIStupac) {
     // Column counts characters, not bytes: "č" is one.
-    EXPECT_EQ(Poruka("{\n  \"č\": x}"), "neispravan JSON (redak 2, stupac 8): neočekivani znak 'x'.");
+    EXPECT_EQ(Poruka("{\n  \"č\": x}"),
+              "neispravan JSON (redak 2, stupac 8): neočekivani znak 'x'.");
 }
 
 TEST(ProcitajJson, DubokoGnijezdenjeJeGreskaANePrepunjenStog) {
     for (const std::string razina : {"[", "{\"a\":"}) {
         std::string duboko;
-        for (int i = 0; i < 100000; ++i) duboko += razina;
+        for (int i = 0; i < 100000; ++i)
+            duboko += razina;
         EXPECT_NE(Poruka(duboko).find("ugniježđeno preduboko"), std::string::npos) << razina;
     }
     // The limit itself is usable.
@@ -171,18 +176,20 @@ TEST(JsonBroj, CitaSeNatragTocnoIstiBroj) {
 }
 
 TEST(JsonBroj, BeskonacnostINaNNisuJson) {
-    for (const double v : {std::numeric_limits<double>::infinity(),
-                           -std::numeric_limits<double>::infinity(),
-                           std::numeric_limits<double>::quiet_NaN()})
+    for (const double v :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()})
         EXPECT_THROW(JsonBroj(v), EGreska);
 }
 
 TEST(JsonTekst, EscapeSeCitaNatragIsto) {
     std::string svi;
-    for (int b = 1; b < 0x80; ++b) svi += static_cast<char>(b);
+    for (int b = 1; b < 0x80; ++b)
+        svi += static_cast<char>(b);
     svi += std::string(1, '\0') + "čćđšž – ";
     const std::string zapis = JsonTekst(svi);
-    for (const char z : zapis) EXPECT_FALSE(z >= 0 && z < 0x20) << "kontrolni znak u zapisu";
+    for (const char z : zapis)
+        EXPECT_FALSE(z >= 0 && z < 0x20) << "kontrolni znak u zapisu";
     EXPECT_EQ(ProcitajJson(zapis).Tekst, svi);
 }
 

@@ -62,7 +62,8 @@ TUlaz Primjer() {
 
 std::string Sazetak(const TUlaz& ulaz, const TRezultati& rez) {
     std::string tekst;
-    for (const std::string& redak : SazetakRezultata(ulaz, rez)) tekst += redak + "\n";
+    for (const std::string& redak : SazetakRezultata(ulaz, rez))
+        tekst += redak + "\n";
     return tekst;
 }
 
@@ -101,7 +102,9 @@ void OcekujJednake(const TUlaz& a, const TUlaz& b) {
 
 // ------------------------------------------------------------ input mapping
 
-TEST(UlazIzJsona, PrazanObjektJePrimjerProzora) { OcekujJednake(UlazIzJsona("{}"), Primjer()); }
+TEST(UlazIzJsona, PrazanObjektJePrimjerProzora) {
+    OcekujJednake(UlazIzJsona("{}"), Primjer());
+}
 
 TEST(UlazIzJsona, SvakiKljucPostavljaSvojePolje) {
     const TUlaz u = UlazIzJsona(R"({
@@ -131,19 +134,22 @@ TEST(UlazIzJsona, BrojITekstSeCitajuKaoUProzoru) {
     // although the example's box starts at 0,00.
     EXPECT_EQ(UlazIzJsona(R"({"Psi0Q": ""})").Psi0Q, 0.7);
     EXPECT_EQ(UlazIzJsona("{}").Psi0Q, 0.0);
-    EXPECT_EQ(UlazIzJsona(R"({"Polja": [{"L": 5, "g": "", "q": " ", "s": 0, "w": "-0,5"}]})").Polja[1].w,
-              -0.5);
+    EXPECT_EQ(
+        UlazIzJsona(R"({"Polja": [{"L": 5, "g": "", "q": " ", "s": 0, "w": "-0,5"}]})").Polja[1].w,
+        -0.5);
     // -0 is a number like any other.
     EXPECT_TRUE(std::signbit(UlazIzJsona(R"({"Lcr": -0})").Lcr));
     // A value that would not survive the window's rules fails with their message.
-    EXPECT_EQ(PorukaUlaza(R"({"GamaQ": "1.000,5"})"), "'1.000.5' is not a valid floating point value");
+    EXPECT_EQ(PorukaUlaza(R"({"GamaQ": "1.000,5"})"),
+              "'1.000.5' is not a valid floating point value");
     EXPECT_EQ(PorukaUlaza(R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": 0},
                                         {"L": "", "g": "x", "q": 0, "s": 0, "w": 0}]})"),
               "'x' is not a valid floating point value");
     EXPECT_EQ(PorukaUlaza(R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": 0},
                                         {"L": "", "g": 0, "q": 0, "s": 0, "w": 0}]})"),
               "duljina polja 2 mora biti veća od nule.");
-    EXPECT_EQ(PorukaUlaza(R"({"GamaM0": 0, "GranicaUk": 0})"), "granice progiba moraju biti pozitivne.");
+    EXPECT_EQ(PorukaUlaza(R"({"GamaM0": 0, "GranicaUk": 0})"),
+              "granice progiba moraju biti pozitivne.");
     EXPECT_EQ(PorukaUlaza(R"({"GamaM1": -1})"), "faktori gama M moraju biti pozitivni.");
     EXPECT_EQ(UlazIzJsona(R"({"C1": -2})").C1, 1.0);
 }
@@ -156,7 +162,8 @@ TEST(UlazIzJsona, BrojPoljaKaoPoljeZaBrojPoljaUProzoru) {
     EXPECT_EQ(cetiri.BrojPolja, 2);
     const TUlaz rast = UlazIzJsona(R"({"BrojPolja": 4})");
     ASSERT_EQ(rast.BrojPolja, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(rast.Polja[i].w, -1.5);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(rast.Polja[i].w, -1.5);
     EXPECT_EQ(UlazIzJsona(R"({"BrojPolja": 1})").BrojPolja, 1);
     // Without BrojPolja the spans given decide.
     EXPECT_EQ(UlazIzJsona(R"({"Polja": [{"L": 5, "g": 1, "q": 0, "s": 0, "w": 0},
@@ -166,15 +173,18 @@ TEST(UlazIzJsona, BrojPoljaKaoPoljeZaBrojPoljaUProzoru) {
                   .L,
               9);
     // Spans listed beyond BrojPolja are not analysed.
-    const TUlaz manje = UlazIzJsona(R"({"BrojPolja": 1, "Polja": [{"L": 5, "g": 1, "q": 0, "s": 0, "w": 0},
+    const TUlaz manje =
+        UlazIzJsona(R"({"BrojPolja": 1, "Polja": [{"L": 5, "g": 1, "q": 0, "s": 0, "w": 0},
                                                                  {"L": 8, "g": 1, "q": 0, "s": 0, "w": 0}]})");
     EXPECT_EQ(manje.BrojPolja, 1);
     EXPECT_EQ(manje.Polja[1].L, 5);
     // Spans that BrojPolja asks for but Polja lacks are an error, not a guess.
-    EXPECT_EQ(PorukaUlaza(R"({"BrojPolja": 2, "Polja": [{"L": 5, "g": 1, "q": 0, "s": 0, "w": 0}]})"),
-              "u \"Polja\" nedostaje polje 2 (\"BrojPolja\" je 2).");
-    EXPECT_EQ(PorukaUlaza(R"({"Polja": [{"L": 5, "g": 1, "q": 0, "s": 0, "w": 0}], "BrojPolja": 4})"),
-              "u \"Polja\" nedostaju polja 2 do 4 (\"BrojPolja\" je 4).");
+    EXPECT_EQ(
+        PorukaUlaza(R"({"BrojPolja": 2, "Polja": [{"L": 5, "g": 1, "q": 0, "s": 0, "w": 0}]})"),
+        "u \"Polja\" nedostaje polje 2 (\"BrojPolja\" je 2).");
+    EXPECT_EQ(
+        PorukaUlaza(R"({"Polja": [{"L": 5, "g": 1, "q": 0, "s": 0, "w": 0}], "BrojPolja": 4})"),
+        "u \"Polja\" nedostaju polja 2 do 4 (\"BrojPolja\" je 4).");
 }
 
 // A wrong value of one key and the message it must give.
@@ -182,11 +192,15 @@ struct SlucajKljuca {
     const char* json;
     const char* poruka;
 };
-void PrintTo(const SlucajKljuca& s, std::ostream* os) { *os << s.json; }
+void PrintTo(const SlucajKljuca& s, std::ostream* os) {
+    *os << s.json;
+}
 
 class NeispravanKljuc : public ::testing::TestWithParam<SlucajKljuca> {};
 
-TEST_P(NeispravanKljuc, JasnaPoruka) { EXPECT_EQ(PorukaUlaza(GetParam().json), GetParam().poruka); }
+TEST_P(NeispravanKljuc, JasnaPoruka) {
+    EXPECT_EQ(PorukaUlaza(GetParam().json), GetParam().poruka);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     PogresnaVrsta, NeispravanKljuc,
@@ -197,8 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
         SlucajKljuca{R"({"Pozicija": null})", "\"Pozicija\" mora biti tekst."},
         SlucajKljuca{R"({"BrojPolja": "2"})", "\"BrojPolja\" mora biti cijeli broj."},
         SlucajKljuca{R"({"BrojPolja": 2.0})", "\"BrojPolja\" mora biti cijeli broj."},
-        SlucajKljuca{R"({"Polja": {}})", "\"Polja\" mora biti niz objekata s ključevima L, g, q, s, w."},
-        SlucajKljuca{R"({"Polja": [6]})", "polje 1 u \"Polja\" mora biti objekt s ključevima L, g, q, s, w."},
+        SlucajKljuca{R"({"Polja": {}})",
+                     "\"Polja\" mora biti niz objekata s ključevima L, g, q, s, w."},
+        SlucajKljuca{R"({"Polja": [6]})",
+                     "polje 1 u \"Polja\" mora biti objekt s ključevima L, g, q, s, w."},
         SlucajKljuca{R"({"Polja": [{"L": true, "g": 0, "q": 0, "s": 0, "w": 0}]})",
                      "polje 1 u \"Polja\": \"L\" mora biti broj ili tekst."},
         SlucajKljuca{R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": null}]})",
@@ -233,8 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
         SlucajKljuca{R"({"Polja": []})", "\"Polja\" ne sadrži nijedno polje."},
         SlucajKljuca{R"({"Polja": [{},{},{},{},{},{},{},{},{},{},{}]})",
                      "\"Polja\" sadrži 11 polja, a najviše ih može biti 10."},
-        SlucajKljuca{R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0}]})",
-                     "polje 1 u \"Polja\": nedostaje ključ \"w\" (prazno polje zadaje se kao \"\")."},
+        SlucajKljuca{
+            R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0}]})",
+            "polje 1 u \"Polja\": nedostaje ključ \"w\" (prazno polje zadaje se kao \"\")."},
         SlucajKljuca{R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": 0, "p": 1}]})",
                      "polje 1 u \"Polja\": nepoznati ključ \"p\"."},
         SlucajKljuca{R"({"Serija": 3})", "\"Serija\" mora biti od 0 do 2 (zadano 3)."},
@@ -245,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"ProfilIdx\" mora biti od 0 do 17 za seriju IPE (zadano 18)."},
         SlucajKljuca{R"({"ProfilIdx": 19, "Serija": 1})",
                      "\"ProfilIdx\" mora biti od 0 do 18 za seriju HEA (zadano 19)."},
-        SlucajKljuca{R"({"ProfilIdx": -1})", "\"ProfilIdx\" mora biti od 0 do 17 za seriju IPE (zadano -1)."},
+        SlucajKljuca{R"({"ProfilIdx": -1})",
+                     "\"ProfilIdx\" mora biti od 0 do 17 za seriju IPE (zadano -1)."},
         SlucajKljuca{R"({"Celik": 3})", "\"Celik\" mora biti od 0 do 2 (zadano 3)."},
         SlucajKljuca{R"({"gamaQ": 1.5})", "nepoznati ključ \"gamaQ\"."},
         // A key is quoted escaped and cut short: no control character or
@@ -337,13 +355,49 @@ TEST_F(Kalkulator, JsonNosiSveRezultateTocno) {
     ASSERT_EQ(j.Vrsta, EJson::Objekt);
 
     std::vector<std::string> kljucevi;
-    for (const auto& [k, v] : j.Objekt) kljucevi.push_back(k);
-    const std::vector<std::string> poljaRezultata = {
-        "Profil", "Fy", "Eps", "UkupnaDuljina", "BrojTocaka", "X", "PoljeTocke", "MEdMax", "MEdMin",
-        "VEdMax", "VEdMin", "BrojCvorova", "XCvor", "ProgibMax", "ProgibMin", "Progib2Max",
-        "Progib2Min", "BrojLezajeva", "XLezaj", "REdMax", "REdMin", "Gk", "QkMax", "QkMin", "SkMax",
-        "SkMin", "WkMax", "WkMin", "CfTf", "CwTw", "KlasaPojasnice", "KlasaHrpta", "Klasa", "Wy",
-        "McRd", "VplRd", "HwTw", "HwTwGranica", "Polja", "MaxIskoristivost", "Zadovoljava"};
+    for (const auto& [k, v] : j.Objekt)
+        kljucevi.push_back(k);
+    const std::vector<std::string> poljaRezultata = {"Profil",
+                                                     "Fy",
+                                                     "Eps",
+                                                     "UkupnaDuljina",
+                                                     "BrojTocaka",
+                                                     "X",
+                                                     "PoljeTocke",
+                                                     "MEdMax",
+                                                     "MEdMin",
+                                                     "VEdMax",
+                                                     "VEdMin",
+                                                     "BrojCvorova",
+                                                     "XCvor",
+                                                     "ProgibMax",
+                                                     "ProgibMin",
+                                                     "Progib2Max",
+                                                     "Progib2Min",
+                                                     "BrojLezajeva",
+                                                     "XLezaj",
+                                                     "REdMax",
+                                                     "REdMin",
+                                                     "Gk",
+                                                     "QkMax",
+                                                     "QkMin",
+                                                     "SkMax",
+                                                     "SkMin",
+                                                     "WkMax",
+                                                     "WkMin",
+                                                     "CfTf",
+                                                     "CwTw",
+                                                     "KlasaPojasnice",
+                                                     "KlasaHrpta",
+                                                     "Klasa",
+                                                     "Wy",
+                                                     "McRd",
+                                                     "VplRd",
+                                                     "HwTw",
+                                                     "HwTwGranica",
+                                                     "Polja",
+                                                     "MaxIskoristivost",
+                                                     "Zadovoljava"};
     EXPECT_EQ(kljucevi, poljaRezultata);
 
     auto clan = [&](const TJson& o, const std::string& k) -> const TJson& {
@@ -410,7 +464,8 @@ TEST_F(Kalkulator, OdabirJavljaProfilIIspisujeNjegoveRezultate) {
     EXPECT_EQ(i.izlaz, Sazetak(ulaz, rez));
 
     // No profile passes: the largest is shown, and that is still a success.
-    const std::string tesko = R"({"Serija": 1, "Polja": [{"L": 30, "g": 80, "q": 50, "s": 0, "w": 0}]})";
+    const std::string tesko =
+        R"({"Serija": 1, "Polja": [{"L": 30, "g": 80, "q": 50, "s": 0, "w": 0}]})";
     const TIshod n = Pokreni({"-", "--odabir", "--json"}, tesko);
     EXPECT_EQ(n.kod, IzlazUspjeh);
     EXPECT_EQ(n.greske, "Nijedan profil serije HEA ne zadovoljava. Prikazan je najveći.\n");
@@ -419,7 +474,8 @@ TEST_F(Kalkulator, OdabirJavljaProfilIIspisujeNjegoveRezultate) {
 }
 
 TEST_F(Kalkulator, NeZadovoljavaNijeGreska) {
-    const TIshod i = Pokreni({"-"}, R"({"ProfilIdx": 0, "Polja": [{"L": 12, "g": 20, "q": 10, "s": 0, "w": 0}]})");
+    const TIshod i = Pokreni(
+        {"-"}, R"({"ProfilIdx": 0, "Polja": [{"L": 12, "g": 20, "q": 10, "s": 0, "w": 0}]})");
     EXPECT_EQ(i.kod, IzlazUspjeh);
     EXPECT_NE(i.izlaz.find("  –  NE ZADOVOLJAVA\n"), std::string::npos);
 }
@@ -430,7 +486,8 @@ TEST_P(Uporaba, KratkaUputaIIzlaz2) {
     const TIshod i = Pokreni(GetParam());
     EXPECT_EQ(i.kod, IzlazUporaba);
     EXPECT_EQ(i.greske.rfind("nostrel-calc: ", 0), 0u) << i.greske;
-    EXPECT_NE(i.greske.find("Uporaba: nostrel-calc (ULAZ.json | - | --primjer)"), std::string::npos);
+    EXPECT_NE(i.greske.find("Uporaba: nostrel-calc (ULAZ.json | - | --primjer)"),
+              std::string::npos);
     EXPECT_EQ(i.izlaz, "");
 }
 
@@ -462,13 +519,17 @@ TEST_F(Kalkulator, LoseUlazneDatoteke) {
          "neispravan JSON (redak 2, stupac 1): neočekivani kraj ulaza (očekuje se vrijednost)."},
         {"nije UTF-8", Datoteka("latin2.json", "{\"Projekt\": \"Hala \xE8\"}"),
          "ulaz nije ispravan UTF-8 tekst (bajt 19)."},
-        {"binarno", Datoteka("bin.json", std::string("\0\1\2\xFF", 4)), "ulaz nije ispravan UTF-8 tekst (bajt 4)."},
-        {"10 MB", Datoteka("velika.json", "{\"Projekt\": \"" + std::string(10'000'000, 'a') + "\"}"),
+        {"binarno", Datoteka("bin.json", std::string("\0\1\2\xFF", 4)),
+         "ulaz nije ispravan UTF-8 tekst (bajt 4)."},
+        {"10 MB",
+         Datoteka("velika.json", "{\"Projekt\": \"" + std::string(10'000'000, 'a') + "\"}"),
          "ulazna datoteka je prevelika (najviše 1024 KiB)."},
         {"duboko", Datoteka("duboko.json", duboko),
-         "neispravan JSON (redak 1, stupac 65): ugniježđeno preduboko (najviše 64 razine nizova i objekata)."},
+         "neispravan JSON (redak 1, stupac 65): ugniježđeno preduboko (najviše 64 razine nizova i "
+         "objekata)."},
         {"1e400", Datoteka("e400.json", R"({"GamaQ": 1e400})"),
-         "neispravan JSON (redak 1, stupac 11): broj 1e400 je izvan raspona brojeva s pomičnim zarezom."},
+         "neispravan JSON (redak 1, stupac 11): broj 1e400 je izvan raspona brojeva s pomičnim "
+         "zarezom."},
     };
     for (const TSlucaj& s : slucajevi) {
         const TIshod i = Pokreni({s.put, "--json"});
@@ -494,8 +555,8 @@ TEST_F(Kalkulator, NecitljivaDatoteka) {
     if (std::system("setpriv --version >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "root čita svaku datoteku, a setpriv nije dostupan";
     fs::permissions(mapa, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_all);
-    const TProgram p = PokreniProgram(
-        mapa, "'" + put + "'", "setpriv --reuid=65534 --regid=65534 --clear-groups --");
+    const TProgram p = PokreniProgram(mapa, "'" + put + "'",
+                                      "setpriv --reuid=65534 --regid=65534 --clear-groups --");
     EXPECT_EQ(p.kod, IzlazGreska);
     EXPECT_EQ(p.greske, poruka);
     // Behind a folder it may not enter, the file is not reported missing.
@@ -524,9 +585,9 @@ TEST_F(Kalkulator, DugackiNazivProjektaIRubniBrojevi) {
     // 1e308 is a valid number; whatever the analysis makes of it, the outcome
     // is a finite result or one clear message, never inf or NaN in the output.
     for (const std::string& json : std::vector<std::string>{
-             "{\"Polja\": [{\"L\": 1e308, \"g\": 4, \"q\": 2, \"s\": 3, \"w\": 0}]}", polje("1e308"),
-          polje("-1e308"), "{\"GamaGsup\": 1e308}", "{\"Lcr\": 1e308}", "{\"GranicaUk\": 5e-324}",
-          "{\"GamaM0\": 5e-324}", "{\"C1\": 1e308}"}) {
+             "{\"Polja\": [{\"L\": 1e308, \"g\": 4, \"q\": 2, \"s\": 3, \"w\": 0}]}",
+             polje("1e308"), polje("-1e308"), "{\"GamaGsup\": 1e308}", "{\"Lcr\": 1e308}",
+             "{\"GranicaUk\": 5e-324}", "{\"GamaM0\": 5e-324}", "{\"C1\": 1e308}"}) {
         const TIshod i = Pokreni({"-", "--json"}, json);
         if (i.kod == IzlazUspjeh) {
             EXPECT_NO_THROW(ProcitajJson(i.izlaz)) << json;
@@ -549,7 +610,8 @@ TEST_F(Kalkulator, SlikeIIzvjestajKrozVanjskeIzlaze) {
         pozivi.push_back("izvjestaj " + p + " " + rez.Profil.Naziv);
     };
     const std::string docx = (mapa / "izvjestaj.docx").string();
-    const TIshod i = Pokreni({"--primjer", "--slike", mapa.string(), "--izvjestaj", docx}, "", vanjski);
+    const TIshod i =
+        Pokreni({"--primjer", "--slike", mapa.string(), "--izvjestaj", docx}, "", vanjski);
     EXPECT_EQ(i.kod, IzlazUspjeh) << i.greske;
     // An output option was given, so no summary unless asked for.
     EXPECT_EQ(i.izlaz, "");
@@ -560,8 +622,12 @@ TEST_F(Kalkulator, SlikeIIzvjestajKrozVanjskeIzlaze) {
 TEST_F(Kalkulator, NeispravnaMapaSlikaIliDatotekaIzvjestaja) {
     bool pozvano = false;
     TVanjskiIzlazi vanjski;
-    vanjski.SpremiSlike = [&](const TUlaz&, const TRezultati&, const std::string&) { pozvano = true; };
-    vanjski.IzradiIzvjestaj = [&](const TUlaz&, const TRezultati&, const std::string&) { pozvano = true; };
+    vanjski.SpremiSlike = [&](const TUlaz&, const TRezultati&, const std::string&) {
+        pozvano = true;
+    };
+    vanjski.IzradiIzvjestaj = [&](const TUlaz&, const TRezultati&, const std::string&) {
+        pozvano = true;
+    };
     const std::string datoteka = Datoteka("obicna.txt", "x");
     const std::string nema = (mapa / "nema").string();
     struct TSlucaj {
@@ -615,9 +681,8 @@ TEST_F(Kalkulator, MapaBezPravaPisanja) {
     if (std::system("setpriv --version >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "root smije pisati u svaku mapu, a setpriv nije dostupan";
     fs::permissions(mapa, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    const TProgram p =
-        PokreniProgram(mapa, "--primjer --slike '" + zakljucana.string() + "'",
-                       "setpriv --reuid=65534 --regid=65534 --clear-groups --");
+    const TProgram p = PokreniProgram(mapa, "--primjer --slike '" + zakljucana.string() + "'",
+                                      "setpriv --reuid=65534 --regid=65534 --clear-groups --");
     EXPECT_EQ(p.kod, IzlazGreska);
     EXPECT_EQ(p.greske, poruka);
 #else
@@ -665,7 +730,8 @@ TEST_F(Kalkulator, ProgramKoristiSeparatorIzLokalaIIzlazneKodove) {
 
     const TProgram ulaz = PokreniProgram(mapa, "- --json", "LC_ALL=C", "{\"Celik\": 7}");
     EXPECT_EQ(ulaz.kod, 1);
-    EXPECT_EQ(ulaz.greske, "Greška u ulaznim podacima: \"Celik\" mora biti od 0 do 2 (zadano 7).\n");
+    EXPECT_EQ(ulaz.greske,
+              "Greška u ulaznim podacima: \"Celik\" mora biti od 0 do 2 (zadano 7).\n");
     EXPECT_EQ(PokreniProgram(mapa, "--nepoznata").kod, 2);
     EXPECT_EQ(PokreniProgram(mapa, "'" + (mapa / "nema.json").string() + "'").kod, 1);
 }
@@ -689,7 +755,8 @@ TEST_F(Kalkulator, ProgramCrtaSlikeIPiseIzvjestajBezZaslona) {
     EXPECT_EQ(bmp, 6u);
     EXPECT_EQ(Procitaj(docx).substr(0, 2), "PK"); // a .docx is a zip package
 
-    const TProgram nema = PokreniProgram(mapa, "--primjer --slike '" + (mapa / "nema").string() + "'");
+    const TProgram nema =
+        PokreniProgram(mapa, "--primjer --slike '" + (mapa / "nema").string() + "'");
     EXPECT_EQ(nema.kod, 1);
     EXPECT_EQ(nema.greske.rfind("Greška pri izradi slika: ", 0), 0u);
 }
