@@ -20,7 +20,7 @@
 
 #include "Crtanje.h"
 #include "Izvjestaj.h"
-#include "Mreza.h"
+#include "MrezaPolja.h"
 #include "Odabir.h"
 #include "Profili.h"
 #include "Sazetak.h"
@@ -135,7 +135,7 @@ void TFormMain::FormCreate() {
     NoviLabel(160, 68, Q("(najviše ") + QString::number(MaxBrojPolja) + Q(")"));
 
     // 3. Span grid with its header and the first span.
-    GridPolja = new TMreza(1, StupacaMreze, Sadrzaj);
+    GridPolja = new TMrezaPolja(1, StupacaMreze, Sadrzaj);
     GridPolja->setGeometry(8, 96, 425, 214);
     GridPolja->verticalHeader()->hide();
     GridPolja->verticalHeader()->setMinimumSectionSize(0);

@@ -1,13 +1,13 @@
-#include "Mreza.h"
+#include "MrezaPolja.h"
 
 namespace {
 constexpr int PrviUredivStupac = 1; // column 0 holds the fixed span numbers
 }
 
-TMreza::TMreza(int redaka, int stupaca, QWidget* roditelj)
+TMrezaPolja::TMrezaPolja(int redaka, int stupaca, QWidget* roditelj)
     : QTableWidget(redaka, stupaca, roditelj) {}
 
-bool TMreza::NaRubu(bool naprijed) const {
+bool TMrezaPolja::NaRubu(bool naprijed) const {
     const int red = currentRow();
     const int stupac = currentColumn();
     if (red < 0 || stupac < 0) return true;
@@ -15,12 +15,12 @@ bool TMreza::NaRubu(bool naprijed) const {
     return red == 0 && stupac <= PrviUredivStupac;
 }
 
-bool TMreza::focusNextPrevChild(bool naprijed) {
+bool TMrezaPolja::focusNextPrevChild(bool naprijed) {
     if (NaRubu(naprijed)) return QWidget::focusNextPrevChild(naprijed);
     return QTableWidget::focusNextPrevChild(naprijed);
 }
 
-void TMreza::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint savjet) {
+void TMrezaPolja::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint savjet) {
     const bool dalje = savjet == QAbstractItemDelegate::EditNextItem;
     const bool natrag = savjet == QAbstractItemDelegate::EditPreviousItem;
     if ((dalje || natrag) && NaRubu(dalje)) {

@@ -5,10 +5,10 @@
 // reaches every input below the grid.
 #include <QTableWidget>
 
-class TMreza : public QTableWidget {
+class TMrezaPolja : public QTableWidget {
     Q_OBJECT
   public:
-    TMreza(int redaka, int stupaca, QWidget* roditelj);
+    TMrezaPolja(int redaka, int stupaca, QWidget* roditelj);
 
   protected:
     bool focusNextPrevChild(bool naprijed) override;
