@@ -169,14 +169,20 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     const std::int32_t N = mreza.BrojJednadzbi;
     const std::int32_t C = BrojPromjenjivih * n + 1; // load cases
 
-    // The cases are solved side by side: column c of every row-major array
-    // below belongs to case c, padded with zero columns to whole blocks, so
+    // The cases are solved side by side, one column per case in every
+    // row-major array below, padded with zero columns to whole blocks, so
     // that the chains of divisions of different cases overlap and the element
     // forces are computed for all cases at once. Each case still sees exactly
-    // the operations of a single solve, in the same order.
+    // the operations of a single solve, in the same order. The columns are
+    // ordered by span (permanent case, then imposed, snow, wind of span 1,
+    // of span 2, ...), so that a block's right-hand sides begin late in the
+    // beam when its spans do.
     constexpr std::int32_t Blok = 4;
     const std::int32_t Cp = (C + Blok - 1) / Blok * Blok;
     const auto redak = [Cp](std::int32_t i) { return static_cast<std::size_t>(i) * Cp; };
+    const auto stupac = [n](std::int32_t c) {
+        return c == 0 ? 0 : 1 + BrojPromjenjivih * ((c - 1) % n) + (c - 1) / n;
+    };
 
     // One block for all working arrays: a single large allocation is served
     // by the allocator without re-faulting its pages on every call.
@@ -205,11 +211,12 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
                 pj = ulaz.Polja[j].g + (ulaz.VlastitaTezina ? g0 : 0.0);
             else if ((c - 1) % n + 1 == j)
                 pj = OpterecenjePolja(ulaz, (c - 1) / n, j);
-            clan(Opt, j)[c] = pj;
-            clan(PL2, j)[c] = pj * L / 2;
-            clan(PL212, j)[c] = pj * L * L / 12;
-            clan(PLL2, j)[c] = pj * L * L / 2;
-            clan(PL, j)[c] = pj * L;
+            const std::int32_t col = stupac(c);
+            clan(Opt, j)[col] = pj;
+            clan(PL2, j)[col] = pj * L / 2;
+            clan(PL212, j)[col] = pj * L * L / 12;
+            clan(PLL2, j)[col] = pj * L * L / 2;
+            clan(PL, j)[col] = pj * L;
         }
     }
 
@@ -221,18 +228,29 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         const std::int32_t e = mreza.MapaDof[d];
         if (e >= 0) Y[redak(e) + c] += x;
     };
-    for (std::int32_t c = 0; c < C; ++c)
+    for (std::int32_t col = 0; col < C; ++col)
         for (std::int32_t j = 1; j <= n; ++j) {
-            if (clan(Opt, j)[c] == 0) continue;
-            const double a = clan(PL2, j)[c];
-            const double b = clan(PL212, j)[c];
+            if (clan(Opt, j)[col] == 0) continue;
+            const double a = clan(PL2, j)[col];
+            const double b = clan(PL212, j)[col];
             for (std::int32_t k = (j - 1) * ElemenataPoPolju; k < j * ElemenataPoPolju; ++k) {
-                dodaj(2 * k, c, a);
-                dodaj(2 * k + 1, c, b);
-                dodaj(2 * k + 2, c, a);
-                dodaj(2 * k + 3, c, -b);
+                dodaj(2 * k, col, a);
+                dodaj(2 * k + 1, col, b);
+                dodaj(2 * k + 2, col, a);
+                dodaj(2 * k + 3, col, -b);
             }
         }
+
+    // Rows of a block before its first non-zero load solve to +0 exactly
+    // (+0 minus products with +0, divided by a positive pivot), which is
+    // what they already hold, so the forward substitution of the block
+    // starts at its first loaded row.
+    const std::int32_t brojBlokova = Cp / Blok;
+    std::vector<std::int32_t> pocetak(brojBlokova, N);
+    for (std::int32_t bl = 0; bl < brojBlokova; ++bl)
+        for (std::int32_t i = 0; i < N && pocetak[bl] == N; ++i)
+            for (int l = 0; l < Blok; ++l)
+                if (Y[redak(i) + bl * Blok + l] != 0) pocetak[bl] = i;
 
     constexpr std::int32_t b = SirinaPojasa;
     // Forward substitution H*z = F, y[i] = (y[i] - sum H[i][j]*y[j]) / H[i][i].
@@ -241,6 +259,7 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         const std::int32_t j0 = std::max(0, i - b);
         const double kii = K(i, i);
         for (std::int32_t c0 = 0; c0 < Cp; c0 += Blok) {
+            if (i < pocetak[c0 / Blok]) continue;
             std::array<double, Blok> s;
             for (int l = 0; l < Blok; ++l) s[l] = yi[c0 + l];
             for (std::int32_t j = j0; j < i; ++j) {
@@ -287,23 +306,25 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     tablice.V.assign(C, TVek(brojTocaka, 0.0));
     tablice.W.assign(C, TVek(nc, 0.0));
     tablice.R.assign(C, TVek(n + 1, 0.0));
+    std::vector<std::int32_t> stupci(C);
+    for (std::int32_t c = 0; c < C; ++c) stupci[c] = stupac(c);
     // Back to one row per case; reading the working arrays row by row keeps
     // the reads sequential.
     for (std::int32_t t = 0; t < brojTocaka; ++t) {
         const double* mt = Mt + redak(t);
         const double* vt = Vt + redak(t);
         for (std::int32_t c = 0; c < C; ++c) {
-            tablice.M[c][t] = mt[c];
-            tablice.V[c][t] = vt[c];
+            tablice.M[c][t] = mt[stupci[c]];
+            tablice.V[c][t] = vt[stupci[c]];
         }
     }
     for (std::int32_t m = 0; m < nc; ++m) {
         const double* w = pomaci(2 * m);
-        for (std::int32_t c = 0; c < C; ++c) tablice.W[c][m] = w[c] * MmPoM;
+        for (std::int32_t c = 0; c < C; ++c) tablice.W[c][m] = w[stupci[c]] * MmPoM;
     }
     for (std::int32_t s = 0; s <= n; ++s) {
         const double* sila = St + redak(ElemenataPoPolju * s);
-        for (std::int32_t c = 0; c < C; ++c) tablice.R[c][s] = -sila[c];
+        for (std::int32_t c = 0; c < C; ++c) tablice.R[c][s] = -sila[stupci[c]];
     }
     ProvjeriAritmetiku();
 }

@@ -2,6 +2,7 @@
 // dense Cholesky of the same matrix, and against equilibrium.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -147,8 +148,8 @@ TEST_F(RavnotezaSlucajeva, SkokPoprecneSileNaLezajuJeReakcija) {
     }
 }
 
-// The band factor and the solution must be bit for bit those of the dense
-// algorithm on the same matrix: same operations, same order.
+// The band factor, the solution and the end forces must be bit for bit those
+// of the dense algorithm on the same matrix: same operations, same order.
 TEST_F(RavnotezaSlucajeva, PojasnaFaktorizacijaJednakaGustoj) {
     const int N = m.BrojJednadzbi;
     std::vector<std::vector<double>> D(N, std::vector<double>(N, 0.0));
@@ -178,28 +179,84 @@ TEST_F(RavnotezaSlucajeva, PojasnaFaktorizacijaJednakaGustoj) {
     for (int i = 0; i < N; ++i)
         for (int j = std::max(0, i - b); j <= i; ++j) ASSERT_EQ(K(i, j), D[i][j]) << i << "," << j;
 
-    // Dense solution of the permanent case, compared with the table.
-    std::vector<double> F(2 * m.BrojCvorova, 0.0), y(N, 0.0);
-    for (int k = 0; k < m.BrojElemenata; ++k) {
-        const double Lk = m.DuljinaEl[k], pk = Opterecenje(0, k);
-        F[2 * k] += pk * Lk / 2;
-        F[2 * k + 1] += pk * Lk * Lk / 12;
-        F[2 * k + 2] += pk * Lk / 2;
-        F[2 * k + 3] -= pk * Lk * Lk / 12;
+    // Dense solution of every case, compared with the tables bit for bit.
+    for (std::size_t c = 0; c < t.W.size(); ++c) {
+        std::vector<double> F(2 * m.BrojCvorova, 0.0), y(N, 0.0);
+        for (int k = 0; k < m.BrojElemenata; ++k) {
+            const double Lk = m.DuljinaEl[k], pk = Opterecenje(c, k);
+            F[2 * k] += pk * Lk / 2;
+            F[2 * k + 1] += pk * Lk * Lk / 12;
+            F[2 * k + 2] += pk * Lk / 2;
+            F[2 * k + 3] -= pk * Lk * Lk / 12;
+        }
+        for (std::size_t d = 0; d < F.size(); ++d)
+            if (m.MapaDof[d] >= 0) y[m.MapaDof[d]] = F[d];
+        for (int i = 0; i < N; ++i) {
+            for (int j = std::max(0, i - b); j < i; ++j) y[i] -= D[i][j] * y[j];
+            y[i] /= D[i][i];
+        }
+        for (int i = N - 1; i >= 0; --i) {
+            for (int mm = i + 1; mm <= std::min(N - 1, i + b); ++mm) y[i] -= D[mm][i] * y[mm];
+            y[i] /= D[i][i];
+        }
+        for (int cv = 0; cv < m.BrojCvorova; ++cv) {
+            const int e = m.MapaDof[2 * cv];
+            ASSERT_EQ(t.W[c][cv], e >= 0 ? y[e] * 1000 : 0.0) << "slučaj " << c << " čvor " << cv;
+        }
+        // End forces element by element, straight from the definition.
+        std::vector<double> S(m.BrojCvorova, 0.0);
+        for (int k = 0; k < m.BrojElemenata; ++k) {
+            const double Lk = m.DuljinaEl[k], pk = Opterecenje(c, k);
+            const TMatrica4 ke = KrutostElementa(Lk, EIy);
+            double de[4];
+            for (int i = 0; i < 4; ++i) {
+                const int e = m.MapaDof[2 * k + i];
+                de[i] = e >= 0 ? y[e] : 0.0;
+            }
+            const double fe0[3] = {pk * Lk / 2, pk * Lk * Lk / 12, pk * Lk / 2};
+            double f[3];
+            for (int i = 0; i < 3; ++i) {
+                f[i] = -fe0[i];
+                for (int j = 0; j < 4; ++j) f[i] += ke[i][j] * de[j];
+            }
+            ASSERT_EQ(t.M[c][2 * k], f[1]) << "slučaj " << c << " element " << k;
+            ASSERT_EQ(t.V[c][2 * k], -f[0]) << "slučaj " << c << " element " << k;
+            ASSERT_EQ(t.M[c][2 * k + 1], f[1] - f[0] * Lk - pk * Lk * Lk / 2) << c << " " << k;
+            ASSERT_EQ(t.V[c][2 * k + 1], -f[0] - pk * Lk) << "slučaj " << c << " element " << k;
+            S[k] += f[0];
+            S[k + 1] += f[2];
+        }
+        for (int s = 0; s <= u.BrojPolja; ++s) ASSERT_EQ(t.R[c][s], -S[ElemenataPoPolju * s]);
     }
-    for (std::size_t d = 0; d < F.size(); ++d)
-        if (m.MapaDof[d] >= 0) y[m.MapaDof[d]] = F[d];
-    for (int i = 0; i < N; ++i) {
-        for (int j = std::max(0, i - b); j < i; ++j) y[i] -= D[i][j] * y[j];
-        y[i] /= D[i][i];
+}
+
+// The envelopes, built for all stations at once, equal the rule applied
+// column by column.
+TEST_F(RavnotezaSlucajeva, AnvelopeJednakePraviluPoStupcima) {
+    u.GamaGsup = 1.35, u.GamaGinf = 0.9, u.GamaQ = 1.5;
+    u.Psi0Q = 0.7, u.Psi0S = 0.5, u.Psi0W = 0.6;
+    const TTrojka psi{0.7, 0.5, 0.6};
+    TRezultati r;
+    IzracunajAnvelope(u, m, t, r);
+    const auto gMax = [&](double G) { return std::max(1.35 * G, 0.9 * G); };
+    const auto gMin = [&](double G) { return std::min(1.35 * G, 0.9 * G); };
+    for (int st = 0; st < r.BrojTocaka; ++st) {
+        const TDoprinosi dm = ZbrojiDoprinose(t.M, st, 3), dv = ZbrojiDoprinose(t.V, st, 3);
+        ASSERT_EQ(r.MEdMax[st], gMax(t.M[0][st]) + 1.5 * KombinacijaMax(dm.P, psi)) << st;
+        ASSERT_EQ(r.MEdMin[st], gMin(t.M[0][st]) + 1.5 * KombinacijaMin(dm.N, psi)) << st;
+        ASSERT_EQ(r.VEdMax[st], gMax(t.V[0][st]) + 1.5 * KombinacijaMax(dv.P, psi)) << st;
+        ASSERT_EQ(r.VEdMin[st], gMin(t.V[0][st]) + 1.5 * KombinacijaMin(dv.N, psi)) << st;
     }
-    for (int i = N - 1; i >= 0; --i) {
-        for (int mm = i + 1; mm <= std::min(N - 1, i + b); ++mm) y[i] -= D[mm][i] * y[mm];
-        y[i] /= D[i][i];
+    for (int c = 0; c < r.BrojCvorova; ++c) {
+        const TDoprinosi dw = ZbrojiDoprinose(t.W, c, 3);
+        ASSERT_EQ(r.Progib2Max[c], KombinacijaMax(dw.P, psi)) << c;
+        ASSERT_EQ(r.ProgibMin[c], t.W[0][c] + KombinacijaMin(dw.N, psi)) << c;
     }
-    for (int c = 0; c < m.BrojCvorova; ++c) {
-        const int e = m.MapaDof[2 * c];
-        ASSERT_EQ(t.W[0][c], e >= 0 ? y[e] * 1000 : 0.0) << "čvor " << c;
+    for (int s = 0; s <= 3; ++s) {
+        const TDoprinosi dr = ZbrojiDoprinose(t.R, s, 3);
+        EXPECT_EQ(r.QkMax[s], dr.P[0]);
+        EXPECT_EQ(r.WkMin[s], dr.N[2]);
+        EXPECT_EQ(r.REdMin[s], gMin(t.R[0][s]) + 1.5 * KombinacijaMin(dr.N, psi));
     }
 }
 
