@@ -1,0 +1,60 @@
+// The whole report of a ten-span beam: six pictures drawn and saved, the
+// document built, packed and written to a file. Budget: 300 ms.
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "Brojevi.h"
+#include "Crtanje.h"
+#include "Graditelj.h"
+#include "Dijelovi.h"
+#include "Izvjestaj.h"
+#include "Ulaz.h"
+
+namespace {
+
+void DesetPolja(TUlaz& ulaz, TRezultati& rez) {
+    TUlazTekst t = PrimjerUlaza();
+    t.Polja.resize(MaxBrojPolja, t.Polja.front());
+    ProcitajUlaz(t, ulaz);
+    Proracunaj(ulaz, rez);
+}
+
+void BM_IzvjestajDesetPolja(benchmark::State& stanje) {
+    TUlaz ulaz;
+    TRezultati rez;
+    DesetPolja(ulaz, rez);
+    QTemporaryDir mapa;
+    const std::string put = mapa.filePath(QStringLiteral("izvjestaj.docx")).toStdString();
+    for (auto _ : stanje) IzradiIzvjestajUDatoteku(ulaz, rez, put);
+}
+BENCHMARK(BM_IzvjestajDesetPolja)->Unit(benchmark::kMillisecond);
+
+// The document alone, from pictures already on disk to the packed bytes.
+void BM_DokumentDesetPolja(benchmark::State& stanje) {
+    TUlaz ulaz;
+    TRezultati rez;
+    DesetPolja(ulaz, rez);
+    const std::string mapa = PrivremenaMapa();
+    SpremiSlike(ulaz, rez, mapa);
+    for (auto _ : stanje) {
+        GraditeljDocx word;
+        PisiIzvjestaj(ulaz, rez, mapa, "1. 1. 2026.", word);
+        benchmark::DoNotOptimize(Paket(word.Dokument()));
+    }
+}
+BENCHMARK(BM_DokumentDesetPolja)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir predmemorija; // keeps the user's own cache folder clean
+    qputenv("XDG_CACHE_HOME", predmemorija.path().toUtf8());
+    QGuiApplication app(argc, argv);
+    PostaviDecimalniSeparator(',');
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
