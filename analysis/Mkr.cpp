@@ -17,11 +17,71 @@ constexpr const char* PorukaPivot =
 // Deflection from m to mm.
 constexpr double MmPoM = 1000.0;
 
+// Cases solved side by side are taken in blocks of this many columns (one
+// 256-bit register of doubles).
+constexpr std::int32_t Blok = 4;
+
+// The hot loops get a second version for AVX2 processors, chosen at load
+// time. Lane-wise IEEE additions, multiplications and divisions give the
+// same results in either version (no contraction into fused multiply-adds).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define NOSTREL_VISE_VERZIJA __attribute__((target_clones("avx2", "default")))
+#else
+#define NOSTREL_VISE_VERZIJA
+#endif
+
+// Forward and back substitution with the factor H for brojStupaca right-hand
+// sides side by side, Y[i*brojStupaca + c]; block b of columns starts the
+// forward substitution at row pocetak[b]. Each column sees exactly
+//   y[i] = (y[i] - sum H[i][j]*y[j]) / H[i][i],   i ascending,
+//   y[i] = (y[i] - sum H[m][i]*y[m]) / H[i][i],   i descending.
+NOSTREL_VISE_VERZIJA
+void RijesiSlucajeve(const TPojasnaMatrica& H, std::int32_t brojStupaca,
+                     const std::vector<std::int32_t>& pocetak, double* Y) {
+    const std::int32_t N = H.N;
+    constexpr std::int32_t b = SirinaPojasa;
+    const auto redak = [brojStupaca](std::int32_t i) {
+        return static_cast<std::size_t>(i) * brojStupaca;
+    };
+    for (std::int32_t i = 0; i < N; ++i) {
+        double* yi = Y + redak(i);
+        const std::int32_t j0 = std::max(0, i - b);
+        const double kii = H(i, i);
+        for (std::int32_t c0 = 0; c0 < brojStupaca; c0 += Blok) {
+            if (i < pocetak[c0 / Blok]) continue;
+            std::array<double, Blok> s;
+            for (int l = 0; l < Blok; ++l) s[l] = yi[c0 + l];
+            for (std::int32_t j = j0; j < i; ++j) {
+                const double kij = H(i, j);
+                const double* yj = Y + redak(j) + c0;
+                for (int l = 0; l < Blok; ++l) s[l] -= kij * yj[l];
+            }
+            for (int l = 0; l < Blok; ++l) yi[c0 + l] = s[l] / kii;
+        }
+    }
+    for (std::int32_t i = N - 1; i >= 0; --i) {
+        double* yi = Y + redak(i);
+        const std::int32_t kraj = std::min(N - 1, i + b);
+        const double kii = H(i, i);
+        for (std::int32_t c0 = 0; c0 < brojStupaca; c0 += Blok) {
+            std::array<double, Blok> s;
+            for (int l = 0; l < Blok; ++l) s[l] = yi[c0 + l];
+            for (std::int32_t m = i + 1; m <= kraj; ++m) {
+                const double kmi = H(m, i);
+                const double* ym = Y + redak(m) + c0;
+                for (int l = 0; l < Blok; ++l) s[l] -= kmi * ym[l];
+            }
+            for (int l = 0; l < Blok; ++l) yi[c0 + l] = s[l] / kii;
+        }
+    }
+}
+
 // End forces of one element in every case c < brojSlucajeva: f = K_e*d_e -
 // fe0 with fe0 = (pL/2, pL^2/12, pL/2) on (w1, theta1, w2). The right-end
 // moment is not needed: the right-end values follow from equilibrium of the
 // element under its left-end forces and its load. Writes the moments and
 // shears at both ends and adds the end forces to the node force sums.
+NOSTREL_VISE_VERZIJA
 void SileElementa(const TMatrica4& ke, double L, std::int32_t brojSlucajeva,
                   const double* __restrict d0, const double* __restrict d1,
                   const double* __restrict d2, const double* __restrict d3,
@@ -177,7 +237,6 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     // ordered by span (permanent case, then imposed, snow, wind of span 1,
     // of span 2, ...), so that a block's right-hand sides begin late in the
     // beam when its spans do.
-    constexpr std::int32_t Blok = 4;
     const std::int32_t Cp = (C + Blok - 1) / Blok * Blok;
     const auto redak = [Cp](std::int32_t i) { return static_cast<std::size_t>(i) * Cp; };
     const auto stupac = [n](std::int32_t c) {
@@ -252,40 +311,7 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
             for (int l = 0; l < Blok; ++l)
                 if (Y[redak(i) + bl * Blok + l] != 0) pocetak[bl] = i;
 
-    constexpr std::int32_t b = SirinaPojasa;
-    // Forward substitution H*z = F, y[i] = (y[i] - sum H[i][j]*y[j]) / H[i][i].
-    for (std::int32_t i = 0; i < N; ++i) {
-        double* yi = Y + redak(i);
-        const std::int32_t j0 = std::max(0, i - b);
-        const double kii = K(i, i);
-        for (std::int32_t c0 = 0; c0 < Cp; c0 += Blok) {
-            if (i < pocetak[c0 / Blok]) continue;
-            std::array<double, Blok> s;
-            for (int l = 0; l < Blok; ++l) s[l] = yi[c0 + l];
-            for (std::int32_t j = j0; j < i; ++j) {
-                const double kij = K(i, j);
-                const double* yj = Y + redak(j) + c0;
-                for (int l = 0; l < Blok; ++l) s[l] -= kij * yj[l];
-            }
-            for (int l = 0; l < Blok; ++l) yi[c0 + l] = s[l] / kii;
-        }
-    }
-    // Back substitution H^T*d = z, y[i] = (y[i] - sum H[m][i]*y[m]) / H[i][i].
-    for (std::int32_t i = N - 1; i >= 0; --i) {
-        double* yi = Y + redak(i);
-        const std::int32_t kraj = std::min(N - 1, i + b);
-        const double kii = K(i, i);
-        for (std::int32_t c0 = 0; c0 < Cp; c0 += Blok) {
-            std::array<double, Blok> s;
-            for (int l = 0; l < Blok; ++l) s[l] = yi[c0 + l];
-            for (std::int32_t m = i + 1; m <= kraj; ++m) {
-                const double kmi = K(m, i);
-                const double* ym = Y + redak(m) + c0;
-                for (int l = 0; l < Blok; ++l) s[l] -= kmi * ym[l];
-            }
-            for (int l = 0; l < Blok; ++l) yi[c0 + l] = s[l] / kii;
-        }
-    }
+    RijesiSlucajeve(K, Cp, pocetak, Y);
     ProvjeriAritmetiku();
 
     // Displacements of degree g in every case; fixed degrees do not move.
