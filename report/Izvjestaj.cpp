@@ -1,12 +1,12 @@
 #include "Izvjestaj.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QDateTime>
 #include <cerrno>
 #include <cstdlib>
 #include <exception>
@@ -48,18 +48,18 @@ std::string KorisnikovaMapa() {
 }
 
 std::string BezKosihCrta(std::string put) {
-    while (put.size() > 1 && put.back() == '/') put.pop_back();
+    while (put.size() > 1 && put.back() == '/')
+        put.pop_back();
     return put;
 }
 
 // A new file in `mapa` that did not exist before: the documents of earlier
 // reports are never overwritten.
 std::string SpremiNoviDokument(const QByteArray& paket, const std::string& mapa) {
-    const std::string osnova = mapa + "nostrel_izvjestaj_" +
-                               QDateTime::currentDateTime()
-                                   .toString(QStringLiteral("yyyyMMdd-HHmmss"))
-                                   .toStdString() +
-                               "_";
+    const std::string osnova =
+        mapa + "nostrel_izvjestaj_" +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString() +
+        "_";
     for (int n = 1; n <= NajviseDokumenataUSekundi; ++n) {
         const std::string put = osnova + std::to_string(n) + ".docx";
         QFile f(QFile::decodeName(QByteArray::fromStdString(put)));
@@ -82,7 +82,8 @@ std::string SpremiNoviDokument(const QByteArray& paket, const std::string& mapa)
 
 bool PokreniOdvojeno(const std::string& program, const std::vector<std::string>& argumenti) {
     QStringList arg;
-    for (const std::string& a : argumenti) arg << QString::fromStdString(a);
+    for (const std::string& a : argumenti)
+        arg << QString::fromStdString(a);
     // Never through a shell, never waiting for the viewer.
     return QProcess::startDetached(QString::fromStdString(program), arg);
 }
@@ -130,8 +131,8 @@ std::optional<TPreglednik> PronadjiPreglednik(const std::string& put) {
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"), mape);
     if (xdgOpen.isEmpty() || xdgMime.isEmpty()) return std::nullopt;
     QProcess upit;
-    upit.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
-                         QString::fromLatin1(MimeDocx)});
+    upit.start(xdgMime,
+               {QStringLiteral("query"), QStringLiteral("default"), QString::fromLatin1(MimeDocx)});
     if (!upit.waitForFinished(CekanjeXdgMime)) {
         upit.kill();
         upit.waitForFinished();

@@ -8,10 +8,14 @@
 #include "Oznake.h"
 
 namespace {
-int OleBool(bool v) { return v ? WordTrue : WordFalse; }
+int OleBool(bool v) {
+    return v ? WordTrue : WordFalse;
+}
 } // namespace
 
-void IdiNaKraj(TWord& w) { w.Selekcija.EndKey(JedinicaKrajDokumenta); }
+void IdiNaKraj(TWord& w) {
+    w.Selekcija.EndKey(JedinicaKrajDokumenta);
+}
 
 void DodajOdlomak(const std::string& tekst, bool bold, int velicina, int poravnanje, TWord& w) {
     w.Selekcija.Font().Bold(OleBool(bold));
@@ -95,4 +99,6 @@ std::string TekstOcjene(double eta) {
     return !(eta <= 1.0) ? " > 1,0  – NE ZADOVOLJAVA" : " #< 1,0  – zadovoljava";
 }
 
-std::string TekstKraja(bool upet) { return upet ? "upet" : "zglobno oslonjen"; }
+std::string TekstKraja(bool upet) {
+    return upet ? "upet" : "zglobno oslonjen";
+}

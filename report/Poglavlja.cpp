@@ -17,7 +17,7 @@ constexpr int VelicinaNaslova = 16;
 constexpr int VelicinaPodnaslova = 11;
 constexpr int VelicinaTablice = 9;
 constexpr int VelicinaTabliceReakcija = 8;
-constexpr int SirinaSlike = 480;        // points, nearly the text width between 57 pt margins
+constexpr int SirinaSlike = 480; // points, nearly the text width between 57 pt margins
 constexpr int SirinaSlikePresjeka = 420;
 
 // Young's modulus in kN/m2 for EIy (EN 1993-1-1 3.2.6: E = 210 000 N/mm2).
@@ -28,8 +28,12 @@ constexpr double MasaPoMm2 = 0.00785;
 // A span is shown to lift when its upward deflection exceeds this (mm).
 constexpr double PragOdizanja = 0.01;
 
-std::string Br(double x, int d) { return FormatirajBroj(x, d); }
-std::string Cijeli(long long i) { return std::to_string(i); }
+std::string Br(double x, int d) {
+    return FormatirajBroj(x, d);
+}
+std::string Cijeli(long long i) {
+    return std::to_string(i);
+}
 
 void Odlomak(const std::string& t, TWord& w) {
     DodajOdlomak(t, false, VelicinaTeksta, PoravnanjeLijevo, w);
@@ -53,11 +57,15 @@ std::string Red(std::initializer_list<std::string> celije) {
     return red;
 }
 
-const TPolje& PoljeUlaza(const TUlaz& ulaz, int i) { return ulaz.Polja[static_cast<std::size_t>(i)]; }
+const TPolje& PoljeUlaza(const TUlaz& ulaz, int i) {
+    return ulaz.Polja[static_cast<std::size_t>(i)];
+}
 const TRezPolje& PoljeRez(const TRezultati& rez, int i) {
     return rez.Polja[static_cast<std::size_t>(i)];
 }
-double Clan(const TVek& v, int j) { return v.at(static_cast<std::size_t>(j)); }
+double Clan(const TVek& v, int j) {
+    return v.at(static_cast<std::size_t>(j));
+}
 
 // ---- title block and chapter 1 --------------------------------------------
 
@@ -96,7 +104,8 @@ void UlazniPodaci(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profi
     std::vector<std::string> redovi{"Polje\tL [m]\tg [kN/m]\tq [kN/m]\ts [kN/m]\tw [kN/m]"};
     for (int i = 1; i <= ulaz.BrojPolja; ++i) {
         const TPolje& p = PoljeUlaza(ulaz, i);
-        redovi.push_back(Red({Cijeli(i), Br(p.L, 2), Br(p.g, 2), Br(p.q, 2), Br(p.s, 2), Br(p.w, 2)}));
+        redovi.push_back(
+            Red({Cijeli(i), Br(p.L, 2), Br(p.g, 2), Br(p.q, 2), Br(p.s, 2), Br(p.w, 2)}));
     }
     DodajTablicu(redovi, VelicinaTablice, w);
     Napomena("g – dodatno stalno opterećenje;  q – uporabno opterećenje;  s – snijeg;  w – vjetar "
@@ -196,11 +205,10 @@ void RezultatiProracuna(const TUlaz& ulaz, const TRezultati& rez, const TProfil&
     redovi = {"Ležaj\tx [m]\tGk\tQk,max\tQk,min\tSk,max\tWk,max\tWk,min\tREd,max\tREd,min"};
     for (int j = 0; j <= ulaz.BrojPolja; ++j) {
         const std::string slovo(1, static_cast<char>('A' + j));
-        redovi.push_back(Red({slovo, Br(Clan(rez.XLezaj, j), 2), Br(Clan(rez.Gk, j), 2),
-                              Br(Clan(rez.QkMax, j), 2), Br(Clan(rez.QkMin, j), 2),
-                              Br(Clan(rez.SkMax, j), 2), Br(Clan(rez.WkMax, j), 2),
-                              Br(Clan(rez.WkMin, j), 2), Br(Clan(rez.REdMax, j), 2),
-                              Br(Clan(rez.REdMin, j), 2)}));
+        redovi.push_back(Red(
+            {slovo, Br(Clan(rez.XLezaj, j), 2), Br(Clan(rez.Gk, j), 2), Br(Clan(rez.QkMax, j), 2),
+             Br(Clan(rez.QkMin, j), 2), Br(Clan(rez.SkMax, j), 2), Br(Clan(rez.WkMax, j), 2),
+             Br(Clan(rez.WkMin, j), 2), Br(Clan(rez.REdMax, j), 2), Br(Clan(rez.REdMin, j), 2)}));
     }
     DodajTablicu(redovi, VelicinaTabliceReakcija, w);
     Napomena("Reakcije su u kN, pozitivne prema gore. Karakteristične vrijednosti promjenjivih "
@@ -300,8 +308,8 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
 
 // ---- chapter 5 -------------------------------------------------------------
 
-void DokaziUporabljivosti(const TUlaz& ulaz, const TRezultati& rez,
-                          const TSlikeIzvjestaja& slike, TWord& w) {
+void DokaziUporabljivosti(const TUlaz& ulaz, const TRezultati& rez, const TSlikeIzvjestaja& slike,
+                          TWord& w) {
     // EN 1993-1-1 7.2.1 with EN 1990 A1.4.3 limits.
     DodajNaslov("5. Dokazi graničnog stanja uporabljivosti (GSU)", 1, w);
     DodajSliku(slike.W, SirinaSlike, w);

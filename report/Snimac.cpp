@@ -6,8 +6,12 @@
 
 namespace {
 
-std::string Tekst(const QString& t) { return "\"" + t.toStdString() + "\""; }
-std::string Logicki(bool v) { return v ? "true" : "false"; }
+std::string Tekst(const QString& t) {
+    return "\"" + t.toStdString() + "\"";
+}
+std::string Logicki(bool v) {
+    return v ? "true" : "false";
+}
 
 } // namespace
 
@@ -80,8 +84,8 @@ struct SSelekcija : WordSelekcija, Cvor {
     SSlike slike;
     SRaspon raspon;
     SSelekcija(Stanje& s)
-        : Cvor{s, "Selection"}, font(s, "Selection.Font"),
-          odlomak(s, "Selection.ParagraphFormat"), slike(s), raspon(s, "Selection") {}
+        : Cvor{s, "Selection"}, font(s, "Selection.Font"), odlomak(s, "Selection.ParagraphFormat"),
+          slike(s), raspon(s, "Selection") {}
     WordFont& Font() override { return font; }
     WordOdlomak& ParagraphFormat() override { return odlomak; }
     void Style(int v) override { Zapisi("Style = " + std::to_string(v)); }
@@ -139,8 +143,8 @@ struct STablica : WordTablica {
     WordRubovi& Borders() override { return rubovi; }
     WordRaspon& Range() override { return raspon; }
     WordCelija& Cell(int r, int c) override {
-        return celije.emplace_back(
-            s, "Table.Cell(" + std::to_string(r) + ", " + std::to_string(c) + ")");
+        return celije.emplace_back(s, "Table.Cell(" + std::to_string(r) + ", " + std::to_string(c) +
+                                          ")");
     }
     WordRedovi& Rows() override { return redovi; }
 };
@@ -209,10 +213,22 @@ struct SnimacWorda::Objekti {
 SnimacWorda::SnimacWorda() : s(std::make_unique<Stanje>()), o(std::make_unique<Objekti>(*s)) {}
 SnimacWorda::~SnimacWorda() = default;
 
-const std::vector<std::string>& SnimacWorda::Zapis() const { return s->Zapis; }
-void SnimacWorda::PostaviKvar(long redni) { s->Kvar = redni; }
+const std::vector<std::string>& SnimacWorda::Zapis() const {
+    return s->Zapis;
+}
+void SnimacWorda::PostaviKvar(long redni) {
+    s->Kvar = redni;
+}
 
-void SnimacWorda::ScreenUpdating(bool v) { s->Zapisi("ScreenUpdating = " + Logicki(v)); }
-void SnimacWorda::Visible(bool v) { s->Zapisi("Visible = " + Logicki(v)); }
-WordDokumenti& SnimacWorda::Documents() { return o->dokumenti; }
-WordSelekcija& SnimacWorda::Selection() { return o->selekcija; }
+void SnimacWorda::ScreenUpdating(bool v) {
+    s->Zapisi("ScreenUpdating = " + Logicki(v));
+}
+void SnimacWorda::Visible(bool v) {
+    s->Zapisi("Visible = " + Logicki(v));
+}
+WordDokumenti& SnimacWorda::Documents() {
+    return o->dokumenti;
+}
+WordSelekcija& SnimacWorda::Selection() {
+    return o->selekcija;
+}

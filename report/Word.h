@@ -48,7 +48,8 @@ class WordSlika {
 class WordSlike {
   public:
     virtual ~WordSlike() = default;
-    virtual WordSlika& AddPicture(const QString& datoteka, bool povezana, bool spremiUzDokument) = 0;
+    virtual WordSlika& AddPicture(const QString& datoteka, bool povezana,
+                                  bool spremiUzDokument) = 0;
 };
 
 class WordSelekcija {

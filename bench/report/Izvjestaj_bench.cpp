@@ -6,8 +6,8 @@
 
 #include "Brojevi.h"
 #include "Crtanje.h"
-#include "Graditelj.h"
 #include "Dijelovi.h"
+#include "Graditelj.h"
 #include "Izvjestaj.h"
 #include "Ulaz.h"
 
@@ -26,7 +26,8 @@ void BM_IzvjestajDesetPolja(benchmark::State& stanje) {
     DesetPolja(ulaz, rez);
     QTemporaryDir mapa;
     const std::string put = mapa.filePath(QStringLiteral("izvjestaj.docx")).toStdString();
-    for (auto _ : stanje) IzradiIzvjestajUDatoteku(ulaz, rez, put);
+    for (auto _ : stanje)
+        IzradiIzvjestajUDatoteku(ulaz, rez, put);
 }
 BENCHMARK(BM_IzvjestajDesetPolja)->Unit(benchmark::kMillisecond);
 

@@ -71,19 +71,23 @@ void Tekst(XmlPisac& x, const QString& tekst) {
     komad(t.size());
 }
 
-long long Emu(double tocaka) { return std::llround(tocaka * EmuPoTocki); }
+long long Emu(double tocaka) {
+    return std::llround(tocaka * EmuPoTocki);
+}
 
 void Slika(XmlPisac& x, const TDocxSlika& s, std::size_t k) {
     const long long cx = Emu(s.Sirina), cy = Emu(s.Visina);
     const long long id = static_cast<long long>(k) + 1;
     x.Pocni("w:drawing");
     x.Pocni("wp:inline");
-    for (const char* d : {"distT", "distB", "distL", "distR"}) x.Atribut(d, 0LL);
+    for (const char* d : {"distT", "distB", "distL", "distR"})
+        x.Atribut(d, 0LL);
     x.Prazan("wp:extent");
     x.Atribut("cx", cx);
     x.Atribut("cy", cy);
     x.Prazan("wp:effectExtent");
-    for (const char* d : {"l", "t", "r", "b"}) x.Atribut(d, 0LL);
+    for (const char* d : {"l", "t", "r", "b"})
+        x.Atribut(d, 0LL);
     x.Prazan("wp:docPr");
     x.Atribut("id", id);
     x.Atribut("name", s.Naziv);
@@ -133,7 +137,8 @@ void Run(XmlPisac& x, const TDocxDokument& dok, const TDocxRun& r) {
     x.Pocni("w:r");
     Font(x, r.Font);
     if (r.Slika >= 0)
-        Slika(x, dok.Slike.at(static_cast<std::size_t>(r.Slika)), static_cast<std::size_t>(r.Slika));
+        Slika(x, dok.Slike.at(static_cast<std::size_t>(r.Slika)),
+              static_cast<std::size_t>(r.Slika));
     else
         Tekst(x, r.Tekst);
     x.Zavrsi();
@@ -152,13 +157,15 @@ void Odlomak(XmlPisac& x, const TDocxDokument& dok, const TDocxOdlomak& o) {
     }
     Font(x, o.Oznaka);
     x.Zavrsi();
-    for (const TDocxRun& r : o.Runovi) Run(x, dok, r);
+    for (const TDocxRun& r : o.Runovi)
+        Run(x, dok, r);
     x.Zavrsi();
 }
 
 void Obrubi(XmlPisac& x) {
     x.Pocni("w:tblBorders");
-    for (const char* strana : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+    for (const char* strana :
+         {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
         x.Prazan(strana);
         x.Atribut("w:val", "single");
         x.Atribut("w:sz", static_cast<long long>(DebljinaObruba));

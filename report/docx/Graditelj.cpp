@@ -334,11 +334,17 @@ GraditeljDocx::GraditeljDocx(std::function<void(const TDocxDokument&)> naPrikaz)
 }
 GraditeljDocx::~GraditeljDocx() = default;
 
-const TDocxDokument& GraditeljDocx::Dokument() const { return s->D(); }
+const TDocxDokument& GraditeljDocx::Dokument() const {
+    return s->D();
+}
 
 void GraditeljDocx::ScreenUpdating(bool) {}
 void GraditeljDocx::Visible(bool vrijednost) {
     if (vrijednost && s->naPrikaz) s->naPrikaz(s->D());
 }
-WordDokumenti& GraditeljDocx::Documents() { return o->dokumenti; }
-WordSelekcija& GraditeljDocx::Selection() { return o->selekcija; }
+WordDokumenti& GraditeljDocx::Documents() {
+    return o->dokumenti;
+}
+WordSelekcija& GraditeljDocx::Selection() {
+    return o->selekcija;
+}

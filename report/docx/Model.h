@@ -23,10 +23,10 @@ struct TDocxRun {
 };
 
 struct TDocxOdlomak {
-    int Stil = -1;       // -1 Normal, -2 Heading 1, -3 Heading 2
-    int Poravnanje = 0;  // 0 left, 1 centred
+    int Stil = -1;      // -1 Normal, -2 Heading 1, -3 Heading 2
+    int Poravnanje = 0; // 0 left, 1 centred
     std::vector<TDocxRun> Runovi;
-    TDocxFont Oznaka;    // formatting of the paragraph mark (height of an empty paragraph)
+    TDocxFont Oznaka; // formatting of the paragraph mark (height of an empty paragraph)
 };
 
 struct TDocxTablica {

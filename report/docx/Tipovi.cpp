@@ -19,7 +19,8 @@ QByteArray DioTipovi() {
     const char* const dijelovi[][2] = {
         {"/word/document.xml",
          "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
-        {"/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
+        {"/word/styles.xml",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
         {"/word/settings.xml",
          "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"},
     };

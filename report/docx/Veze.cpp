@@ -3,7 +3,8 @@
 
 namespace {
 constexpr const char* NsVeze = "http://schemas.openxmlformats.org/package/2006/relationships";
-constexpr const char* TipVeze = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+constexpr const char* TipVeze =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 // rId1 and rId2 are the styles and the settings; pictures follow.
 constexpr std::size_t PrvaVezaSlike = 3;
 

@@ -33,9 +33,15 @@ XmlPisac::XmlPisac() : pisac(&izlaz) {
     pisac.writeStartDocument(QStringLiteral("1.0"), true);
 }
 
-void XmlPisac::Pocni(const char* ime) { pisac.writeStartElement(QLatin1String(ime)); }
-void XmlPisac::Zavrsi() { pisac.writeEndElement(); }
-void XmlPisac::Prazan(const char* ime) { pisac.writeEmptyElement(QLatin1String(ime)); }
+void XmlPisac::Pocni(const char* ime) {
+    pisac.writeStartElement(QLatin1String(ime));
+}
+void XmlPisac::Zavrsi() {
+    pisac.writeEndElement();
+}
+void XmlPisac::Prazan(const char* ime) {
+    pisac.writeEmptyElement(QLatin1String(ime));
+}
 
 void XmlPisac::Atribut(const char* ime, const QString& vrijednost) {
     pisac.writeAttribute(QLatin1String(ime), OcistiXml(vrijednost));
@@ -48,7 +54,9 @@ void XmlPisac::Atribut(const char* ime, long long vrijednost) {
     pisac.writeAttribute(QLatin1String(ime), QString::number(vrijednost));
 }
 
-void XmlPisac::Tekst(const QString& tekst) { pisac.writeCharacters(OcistiXml(tekst)); }
+void XmlPisac::Tekst(const QString& tekst) {
+    pisac.writeCharacters(OcistiXml(tekst));
+}
 
 QByteArray XmlPisac::Gotovo() {
     pisac.writeEndDocument();

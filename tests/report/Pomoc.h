@@ -135,7 +135,9 @@ inline std::string UNavodnicima(const std::string& unos) {
     return a == std::string::npos || b <= a ? std::string() : unos.substr(a + 1, b - a - 1);
 }
 
-inline bool Pocinje(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
+inline bool Pocinje(const std::string& s, const std::string& p) {
+    return s.rfind(p, 0) == 0;
+}
 
 inline std::vector<std::string> Blokovi(const std::vector<std::string>& zapis) {
     std::vector<std::string> blokovi;
@@ -148,12 +150,18 @@ inline std::vector<std::string> Blokovi(const std::vector<std::string>& zapis) {
     std::string velicinaTablice;
     auto broj = [](const std::string& unos) { return unos.substr(unos.rfind(' ') + 1); };
     for (const std::string& z : zapis) {
-        if (Pocinje(z, "Selection.Style = -2")) naslov = 1;
-        else if (Pocinje(z, "Selection.Style = -3")) naslov = 2;
-        else if (Pocinje(z, "Selection.Font.Bold = ")) bold = broj(z);
-        else if (Pocinje(z, "Selection.Font.Size = ")) velicina = broj(z);
-        else if (Pocinje(z, "Selection.ParagraphFormat.Alignment = ")) poravnanje = broj(z);
-        else if (Pocinje(z, "Selection.TypeText(")) tekst = UNavodnicima(z);
+        if (Pocinje(z, "Selection.Style = -2"))
+            naslov = 1;
+        else if (Pocinje(z, "Selection.Style = -3"))
+            naslov = 2;
+        else if (Pocinje(z, "Selection.Font.Bold = "))
+            bold = broj(z);
+        else if (Pocinje(z, "Selection.Font.Size = "))
+            velicina = broj(z);
+        else if (Pocinje(z, "Selection.ParagraphFormat.Alignment = "))
+            poravnanje = broj(z);
+        else if (Pocinje(z, "Selection.TypeText("))
+            tekst = UNavodnicima(z);
         else if (Pocinje(z, "Selection.TypeParagraph()")) {
             if (preskociOdlomak) {
                 preskociOdlomak = false;
@@ -173,9 +181,11 @@ inline std::vector<std::string> Blokovi(const std::vector<std::string>& zapis) {
             blokovi.push_back("S " + slika + " " + broj(z));
             preskociOdlomak = true;
         } else if (Pocinje(z, "Document.Tables.Add(")) {
-            std::sscanf(z.c_str(), "Document.Tables.Add(Selection.Range, %d, %d)", &redaka, &stupaca);
+            std::sscanf(z.c_str(), "Document.Tables.Add(Selection.Range, %d, %d)", &redaka,
+                        &stupaca);
             celije.assign(static_cast<std::size_t>(redaka * stupaca), "");
-        } else if (Pocinje(z, "Table.Range.Font.Size = ")) velicinaTablice = broj(z);
+        } else if (Pocinje(z, "Table.Range.Font.Size = "))
+            velicinaTablice = broj(z);
         else if (Pocinje(z, "Table.Cell(")) {
             int r = 0, c = 0;
             std::sscanf(z.c_str(), "Table.Cell(%d, %d)", &r, &c);

@@ -21,7 +21,8 @@ namespace {
 // True when `xml` is well-formed; the first error in `poruka`.
 bool Ispravan(const QByteArray& xml, std::string* poruka = nullptr) {
     QXmlStreamReader r(xml);
-    while (!r.atEnd()) r.readNext();
+    while (!r.atEnd())
+        r.readNext();
     if (r.hasError() && poruka) *poruka = r.errorString().toStdString();
     return !r.hasError();
 }
@@ -36,11 +37,16 @@ std::vector<QString> Odlomci(const QByteArray& xml) {
         r.readNext();
         const auto ime = r.qualifiedName();
         if (r.isStartElement()) {
-            if (ime == u"w:tbl") ++tablica;
-            else if (ime == u"w:p" && !tablica) izlaz.emplace_back();
-            else if (ime == u"w:t" && !tablica) izlaz.back() += r.readElementText();
-            else if (ime == u"w:tab" && !tablica) izlaz.back() += u'\t';
-            else if (ime == u"w:br" && !tablica) izlaz.back() += u'\n';
+            if (ime == u"w:tbl")
+                ++tablica;
+            else if (ime == u"w:p" && !tablica)
+                izlaz.emplace_back();
+            else if (ime == u"w:t" && !tablica)
+                izlaz.back() += r.readElementText();
+            else if (ime == u"w:tab" && !tablica)
+                izlaz.back() += u'\t';
+            else if (ime == u"w:br" && !tablica)
+                izlaz.back() += u'\n';
         } else if (r.isEndElement() && ime == u"w:tbl") {
             --tablica;
         }
@@ -52,8 +58,8 @@ std::vector<QString> Odlomci(const QByteArray& xml) {
 std::vector<std::pair<std::string, QByteArray>> Raspakiraj(const QByteArray& paket) {
     zip_error_t e;
     zip_error_init(&e);
-    zip_source_t* s = zip_source_buffer_create(paket.constData(),
-                                               static_cast<zip_uint64_t>(paket.size()), 0, &e);
+    zip_source_t* s =
+        zip_source_buffer_create(paket.constData(), static_cast<zip_uint64_t>(paket.size()), 0, &e);
     zip_t* z = zip_open_from_source(s, ZIP_RDONLY | ZIP_CHECKCONS, &e);
     if (!z) {
         zip_source_free(s);
@@ -104,7 +110,8 @@ TEST(Xml, PisacEscapiraSveIPiseBrojeveBezLokala) {
     std::string greska;
     ASSERT_TRUE(Ispravan(xml, &greska)) << greska;
     QXmlStreamReader r(xml);
-    while (!r.isStartElement()) r.readNext();
+    while (!r.isStartElement())
+        r.readNext();
     EXPECT_EQ(r.attributes().value(QStringLiteral("t")), u"A&B <x> \"y\"");
     EXPECT_EQ(r.attributes().value(QStringLiteral("n")), u"-1234567");
     EXPECT_EQ(r.readElementText(), u"1 < 2 & 3 > 2");
@@ -125,21 +132,33 @@ TEST(DijeloviPaketa, TipoviSadrzajaPokrivajuSveDijelove) {
 TEST(DijeloviPaketa, VezePaketaIDokumenta) {
     const QByteArray p = DioVezePaketa();
     ASSERT_TRUE(Ispravan(p));
-    EXPECT_THAT(p.toStdString(), HasSubstr("relationships/officeDocument\" Target=\"word/document.xml\""));
+    EXPECT_THAT(p.toStdString(),
+                HasSubstr("relationships/officeDocument\" Target=\"word/document.xml\""));
     TDocxDokument d;
     d.Slike.resize(2);
     const QByteArray v = DioVezeDokumenta(d);
     ASSERT_TRUE(Ispravan(v));
-    EXPECT_THAT(v.toStdString(), HasSubstr("Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\""));
+    EXPECT_THAT(v.toStdString(),
+                HasSubstr("Id=\"rId1\" "
+                          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                          "relationships/styles\" Target=\"styles.xml\""));
     EXPECT_THAT(v.toStdString(), HasSubstr("Target=\"settings.xml\""));
-    EXPECT_THAT(v.toStdString(), HasSubstr("Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"media/image1.png\""));
-    EXPECT_THAT(v.toStdString(), HasSubstr("Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"media/image2.png\""));
+    EXPECT_THAT(v.toStdString(),
+                HasSubstr("Id=\"rId3\" "
+                          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                          "relationships/image\" Target=\"media/image1.png\""));
+    EXPECT_THAT(v.toStdString(),
+                HasSubstr("Id=\"rId4\" "
+                          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                          "relationships/image\" Target=\"media/image2.png\""));
 }
 
 TEST(DijeloviPaketa, PostavkeUNacinuKompatibilnosti15) {
     const QByteArray x = DioPostavke();
     ASSERT_TRUE(Ispravan(x));
-    EXPECT_THAT(x.toStdString(), HasSubstr("<w:compatSetting w:name=\"compatibilityMode\" w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/>"));
+    EXPECT_THAT(x.toStdString(),
+                HasSubstr("<w:compatSetting w:name=\"compatibilityMode\" "
+                          "w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/>"));
 }
 
 TEST(DijeloviPaketa, StiloviNormalINaslovi) {
@@ -147,7 +166,8 @@ TEST(DijeloviPaketa, StiloviNormalINaslovi) {
     d.RazmakPoslijeNormal = 3;
     const std::string x = DioStilovi(d).toStdString();
     ASSERT_TRUE(Ispravan(QByteArray::fromStdString(x)));
-    EXPECT_THAT(x, HasSubstr("w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/><w:pPr><w:spacing w:after=\"60\"/>"));
+    EXPECT_THAT(x, HasSubstr("w:styleId=\"Normal\"><w:name "
+                             "w:val=\"Normal\"/><w:qFormat/><w:pPr><w:spacing w:after=\"60\"/>"));
     EXPECT_THAT(x, HasSubstr("w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"));
     EXPECT_THAT(x, HasSubstr("w:styleId=\"Heading2\"><w:name w:val=\"heading 2\"/>"));
     EXPECT_THAT(x, HasSubstr("w:styleId=\"TableNormal\""));
@@ -185,10 +205,19 @@ TEST_F(GradenjeDokumenta, OdlomciINasloviSFormatom) {
     DodajOdlomak("obično", false, 9, 0, w);
     const std::string x = Xml();
     ASSERT_TRUE(Ispravan(QByteArray::fromStdString(x)));
-    EXPECT_THAT(x, HasSubstr("<w:p><w:pPr><w:jc w:val=\"center\"/><w:rPr><w:b/><w:bCs/><w:sz w:val=\"32\"/><w:szCs w:val=\"32\"/></w:rPr></w:pPr><w:r><w:rPr><w:b/><w:bCs/><w:sz w:val=\"32\"/><w:szCs w:val=\"32\"/></w:rPr><w:t xml:space=\"preserve\">  Naslov γ  </w:t></w:r></w:p>"));
+    EXPECT_THAT(
+        x,
+        HasSubstr(
+            "<w:p><w:pPr><w:jc w:val=\"center\"/><w:rPr><w:b/><w:bCs/><w:sz w:val=\"32\"/><w:szCs "
+            "w:val=\"32\"/></w:rPr></w:pPr><w:r><w:rPr><w:b/><w:bCs/><w:sz w:val=\"32\"/><w:szCs "
+            "w:val=\"32\"/></w:rPr><w:t xml:space=\"preserve\">  Naslov γ  </w:t></w:r></w:p>"));
     // The heading takes its style's font: Font.Reset left no direct formatting.
-    EXPECT_THAT(x, HasSubstr("<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr><w:r><w:t xml:space=\"preserve\">1. Ulazni podaci</w:t></w:r></w:p>"));
-    EXPECT_THAT(x, HasSubstr("<w:r><w:rPr><w:b w:val=\"0\"/><w:bCs w:val=\"0\"/><w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr><w:t xml:space=\"preserve\">obično</w:t></w:r>"));
+    EXPECT_THAT(x, HasSubstr("<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr><w:r><w:t "
+                             "xml:space=\"preserve\">1. Ulazni podaci</w:t></w:r></w:p>"));
+    EXPECT_THAT(
+        x,
+        HasSubstr("<w:r><w:rPr><w:b w:val=\"0\"/><w:bCs w:val=\"0\"/><w:sz w:val=\"18\"/><w:szCs "
+                  "w:val=\"18\"/></w:rPr><w:t xml:space=\"preserve\">obično</w:t></w:r>"));
     EXPECT_THAT(Odlomci(QByteArray::fromStdString(x)),
                 ElementsAre(QString::fromUtf8("  Naslov γ  "), "1. Ulazni podaci",
                             QString::fromUtf8("obično"), ""));
@@ -205,10 +234,21 @@ TEST_F(GradenjeDokumenta, TablicaSObrubimaZaglavljemISjencanjem) {
     const std::string x = Xml();
     ASSERT_TRUE(Ispravan(QByteArray::fromStdString(x)));
     for (const char* obrub : {"top", "left", "bottom", "right", "insideH", "insideV"})
-        EXPECT_THAT(x, HasSubstr(std::string("<w:") + obrub + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"));
+        EXPECT_THAT(x, HasSubstr(std::string("<w:") + obrub +
+                                 " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"));
     // 481 pt of text width between 57 pt margins, two equal columns.
-    EXPECT_THAT(x, HasSubstr("<w:tblGrid><w:gridCol w:w=\"4813\"/><w:gridCol w:w=\"4813\"/></w:tblGrid>"));
-    EXPECT_THAT(x, HasSubstr("<w:tr><w:trPr><w:tblHeader/></w:trPr><w:tc><w:tcPr><w:tcW w:w=\"4813\" w:type=\"dxa\"/><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"D9D9D9\"/></w:tcPr><w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/><w:jc w:val=\"center\"/><w:rPr><w:b/><w:bCs/><w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr></w:pPr><w:r><w:rPr><w:b/><w:bCs/><w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr><w:t xml:space=\"preserve\">Polje</w:t></w:r></w:p></w:tc>"));
+    EXPECT_THAT(
+        x, HasSubstr("<w:tblGrid><w:gridCol w:w=\"4813\"/><w:gridCol w:w=\"4813\"/></w:tblGrid>"));
+    EXPECT_THAT(
+        x,
+        HasSubstr(
+            "<w:tr><w:trPr><w:tblHeader/></w:trPr><w:tc><w:tcPr><w:tcW w:w=\"4813\" "
+            "w:type=\"dxa\"/><w:shd w:val=\"clear\" w:color=\"auto\" "
+            "w:fill=\"D9D9D9\"/></w:tcPr><w:p><w:pPr><w:spacing w:before=\"0\" "
+            "w:after=\"0\"/><w:jc w:val=\"center\"/><w:rPr><w:b/><w:bCs/><w:sz "
+            "w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr></w:pPr><w:r><w:rPr><w:b/><w:bCs/><w:sz "
+            "w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr><w:t "
+            "xml:space=\"preserve\">Polje</w:t></w:r></w:p></w:tc>"));
     EXPECT_THAT(x, HasSubstr("<w:t xml:space=\"preserve\">6,00</w:t>"));
     EXPECT_THAT(x, testing::Not(HasSubstr("višak")));
     // Three rows; the empty last row keeps empty cells (a paragraph each).

@@ -36,8 +36,10 @@ class PrivremenaOkolina : public testing::Test {
         qputenv("HOME", Put("dom").toUtf8());
     }
     ~PrivremenaOkolina() override {
-        if (imaoXdg) qputenv("XDG_CACHE_HOME", stariXdg);
-        else qunsetenv("XDG_CACHE_HOME");
+        if (imaoXdg)
+            qputenv("XDG_CACHE_HOME", stariXdg);
+        else
+            qunsetenv("XDG_CACHE_HOME");
         qputenv("HOME", stariHome);
     }
     QString Put(const QString& ime) const { return korijen.filePath(ime); }
@@ -100,8 +102,7 @@ class Preglednik : public testing::Test {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("#!/bin/sh\n" + tijelo + "\n");
         f.close();
-        if (izvrsan)
-            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (izvrsan) f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     std::string Put() const { return "/nepostojeca/mapa:" + mapa.path().toStdString(); }
 };
@@ -125,7 +126,9 @@ TEST_F(Preglednik, LibreOfficeSNovimDokumentom) {
 
 TEST_F(Preglednik, RukovateljRadneOkolineKadaGaXdgMimeImenuje) {
     Program("xdg-open", "exit 0");
-    Program("xdg-mime", "[ \"$3\" = application/vnd.openxmlformats-officedocument.wordprocessingml.document ] && echo writer.desktop");
+    Program("xdg-mime",
+            "[ \"$3\" = application/vnd.openxmlformats-officedocument.wordprocessingml.document ] "
+            "&& echo writer.desktop");
     const auto p = PronadjiPreglednik(Put());
     ASSERT_TRUE(p);
     EXPECT_EQ(p->Program, mapa.filePath("xdg-open").toStdString());
@@ -144,7 +147,9 @@ class WordIzvjestaj : public PrivremenaOkolina {
     std::vector<std::vector<std::string>> pokrenuto;
     bool pokretanjeUspijeva = true;
     TOtvaranjeIzvjestaja otvaranje{
-        [] { return std::optional<TPreglednik>(TPreglednik{"/usr/bin/pregled", {"-n"}}); },
+        [] {
+            return std::optional<TPreglednik>(TPreglednik{"/usr/bin/pregled", {"-n"}});
+        },
         [this](const std::string& program, const std::vector<std::string>& argumenti) {
             std::vector<std::string> poziv{program};
             poziv.insert(poziv.end(), argumenti.begin(), argumenti.end());
@@ -174,7 +179,8 @@ TEST_F(WordIzvjestaj, SvakiIzvjestajNovaDatotekaOtvorenaBezLjuske) {
     ASSERT_EQ(pokrenuto.size(), 1u);
     EXPECT_THAT(pokrenuto[0], ElementsAre("/usr/bin/pregled", "-n", prvi));
     EXPECT_EQ(QFileInfo(QString::fromStdString(prvi)).path().toStdString() + "/", Mapa());
-    EXPECT_THAT(prvi, testing::MatchesRegex(".*/nostrel_izvjestaj_[0-9]{8}-[0-9]{6}_[0-9]+\\.docx"));
+    EXPECT_THAT(prvi,
+                testing::MatchesRegex(".*/nostrel_izvjestaj_[0-9]{8}-[0-9]{6}_[0-9]+\\.docx"));
 
     QFile f(QString::fromStdString(prvi));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -238,8 +244,8 @@ TEST_F(WordIzvjestaj, LibreOfficeGaCitaIPretvaraUPdf) {
     ASSERT_TRUE(QFile::exists(pdf)) << lo.readAllStandardError().toStdString();
 
     QProcess pt;
-    pt.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                           QStringLiteral("-")});
+    pt.start(QStringLiteral("pdftotext"),
+             {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(pt.waitForFinished(60000));
     const std::string tekst = QString::fromUtf8(pt.readAllStandardOutput()).toStdString();
     EXPECT_THAT(tekst, HasSubstr("STATIČKI PRORAČUN KONTINUIRANE ČELIČNE GREDE"));

@@ -27,13 +27,13 @@ class ZapisOperacija : public testing::Test {
 TEST_F(ZapisOperacija, OdlomakPostavljaFontPoravnanjeITekstSOznakama) {
     DodajOdlomak("Mc,Rd #< 1,0", true, 16, 1, w);
     DodajOdlomak("", false, 9, 0, w);
-    EXPECT_THAT(Zapis(), ElementsAre("Selection.Font.Bold = -1", "Selection.Font.Size = 16",
-                                     "Selection.ParagraphFormat.Alignment = 1",
-                                     "Selection.TypeText(\"Mc,Rd ≤ 1,0\")",
-                                     "Selection.TypeParagraph()", "Selection.Font.Bold = 0",
-                                     "Selection.Font.Size = 9",
-                                     "Selection.ParagraphFormat.Alignment = 0",
-                                     "Selection.TypeText(\"\")", "Selection.TypeParagraph()"));
+    EXPECT_THAT(Zapis(),
+                ElementsAre("Selection.Font.Bold = -1", "Selection.Font.Size = 16",
+                            "Selection.ParagraphFormat.Alignment = 1",
+                            "Selection.TypeText(\"Mc,Rd ≤ 1,0\")", "Selection.TypeParagraph()",
+                            "Selection.Font.Bold = 0", "Selection.Font.Size = 9",
+                            "Selection.ParagraphFormat.Alignment = 0", "Selection.TypeText(\"\")",
+                            "Selection.TypeParagraph()"));
 }
 
 TEST_F(ZapisOperacija, NaslovPoIdentifikatoruStilaSPonistenimFontom) {
@@ -64,21 +64,19 @@ TEST_F(ZapisOperacija, TablicaZaglavljeOdredujeStupce) {
     // The second row has a surplus cell (dropped), the third one cell too few
     // (its last cell stays empty: no call for it).
     DodajTablicu({"Polje\tcm#2", "1\t2\t3", "x"}, 9, w);
-    EXPECT_THAT(Zapis(),
-                ElementsAre("Document.Tables.Add(Selection.Range, 3, 2)",
-                            "Table.Borders.Enable = 1", "Table.Range.Font.Size = 9",
-                            "Table.Range.ParagraphFormat.Alignment = 1",
-                            "Table.Range.ParagraphFormat.SpaceAfter = 0",
-                            "Table.Range.ParagraphFormat.SpaceBefore = 0",
-                            "Table.Cell(1, 1).Range.Text = \"Polje\"",
-                            "Table.Cell(1, 2).Range.Text = \"cm²\"",
-                            "Table.Cell(2, 1).Range.Text = \"1\"",
-                            "Table.Cell(2, 2).Range.Text = \"2\"",
-                            "Table.Cell(3, 1).Range.Text = \"x\"",
-                            "Table.Rows.Item(1).Range.Font.Bold = -1",
-                            "Table.Rows.Item(1).Shading.BackgroundPatternColor = 14277081",
-                            "Table.Rows.Item(1).HeadingFormat = -1", "Selection.EndKey(6)",
-                            "Selection.TypeParagraph()"));
+    EXPECT_THAT(
+        Zapis(),
+        ElementsAre("Document.Tables.Add(Selection.Range, 3, 2)", "Table.Borders.Enable = 1",
+                    "Table.Range.Font.Size = 9", "Table.Range.ParagraphFormat.Alignment = 1",
+                    "Table.Range.ParagraphFormat.SpaceAfter = 0",
+                    "Table.Range.ParagraphFormat.SpaceBefore = 0",
+                    "Table.Cell(1, 1).Range.Text = \"Polje\"",
+                    "Table.Cell(1, 2).Range.Text = \"cm²\"", "Table.Cell(2, 1).Range.Text = \"1\"",
+                    "Table.Cell(2, 2).Range.Text = \"2\"", "Table.Cell(3, 1).Range.Text = \"x\"",
+                    "Table.Rows.Item(1).Range.Font.Bold = -1",
+                    "Table.Rows.Item(1).Shading.BackgroundPatternColor = 14277081",
+                    "Table.Rows.Item(1).HeadingFormat = -1", "Selection.EndKey(6)",
+                    "Selection.TypeParagraph()"));
 }
 
 TEST_F(ZapisOperacija, TablicaKojaNeUspijeNeZavrsavaOdlomkom) {
@@ -110,8 +108,7 @@ TEST_P(RastaviRedTest, TekstoviIzmeduTabova) {
 
 INSTANTIATE_TEST_SUITE_P(Redovi, RastaviRedTest,
                          testing::Values(SlucajReda{"", {""}}, SlucajReda{"a", {"a"}},
-                                         SlucajReda{"a\tb", {"a", "b"}},
-                                         SlucajReda{"\t", {"", ""}},
+                                         SlucajReda{"a\tb", {"a", "b"}}, SlucajReda{"\t", {"", ""}},
                                          SlucajReda{"a\t\tb\t", {"a", "", "b", ""}}));
 
 TEST(TekstoviBrojeva, PostotakOcjenaIKraj) {

@@ -17,23 +17,17 @@ TEST_P(PretvoriOznakeTest, JedanProlazBezVracanja) {
 
 INSTANTIATE_TEST_SUITE_P(
     RubniSlucajevi, PretvoriOznakeTest,
-    testing::Values(SlucajOznaka{"", u""},
-                    SlucajOznaka{"#", u"#"},
-                    SlucajOznaka{"abc#", u"abc#"},    // a final '#' is copied
+    testing::Values(SlucajOznaka{"", u""}, SlucajOznaka{"#", u"#"},
+                    SlucajOznaka{"abc#", u"abc#"}, // a final '#' is copied
                     SlucajOznaka{"##", u"##"},
-                    SlucajOznaka{"##2", u"#\u00B2"},  // the second '#' starts the code
+                    SlucajOznaka{"##2", u"#\u00B2"}, // the second '#' starts the code
                     SlucajOznaka{"#z", u"#z"},
-                    SlucajOznaka{"#A", u"#A"},        // codes are case-sensitive
-                    SlucajOznaka{"# 2", u"# 2"},
-                    SlucajOznaka{"#22", u"\u00B22"},
-                    SlucajOznaka{"#2#3", u"\u00B2\u00B3"},
-                    SlucajOznaka{"cm#4", u"cm\u2074"},
-                    SlucajOznaka{"Hala #1", u"Hala #1"},
-                    SlucajOznaka{"A#2", u"A\u00B2"},
-                    SlucajOznaka{"#gM0", u"\u03B3M0"},
-                    SlucajOznaka{"#l_LT,0", u"\u03BB_LT,0"},
-                    SlucajOznaka{"#p#2", u"\u03C0\u00B2"},
-                    SlucajOznaka{"9#e", u"9\u03B5"},
+                    SlucajOznaka{"#A", u"#A"}, // codes are case-sensitive
+                    SlucajOznaka{"# 2", u"# 2"}, SlucajOznaka{"#22", u"\u00B22"},
+                    SlucajOznaka{"#2#3", u"\u00B2\u00B3"}, SlucajOznaka{"cm#4", u"cm\u2074"},
+                    SlucajOznaka{"Hala #1", u"Hala #1"}, SlucajOznaka{"A#2", u"A\u00B2"},
+                    SlucajOznaka{"#gM0", u"\u03B3M0"}, SlucajOznaka{"#l_LT,0", u"\u03BB_LT,0"},
+                    SlucajOznaka{"#p#2", u"\u03C0\u00B2"}, SlucajOznaka{"9#e", u"9\u03B5"},
                     // the verdict: en dash and both double blanks kept
                     SlucajOznaka{" #< 1,0  – zadovoljava", u" \u2264 1,0  \u2013 zadovoljava"},
                     // a result character never starts another code

@@ -70,7 +70,8 @@ TEST(Izvjestaj, JednoPoljeBlokPoBlok) {
         "P10|Kontinuirani nosač preko 1 polja, ukupne duljine 6,00 m. Lijevi kraj: zglobno "
         "oslonjen; desni kraj: upet. Unutarnji ležajevi su nepomični zglobni.",
         "S nostrel_shema.bmp 480",
-        "T9\nPolje\tL [m]\tg [kN/m]\tq [kN/m]\ts [kN/m]\tw [kN/m]\n1\t6,00\t4,00\t2,00\t3,00\t-1,50",
+        "T9\nPolje\tL [m]\tg [kN/m]\tq [kN/m]\ts [kN/m]\tw "
+        "[kN/m]\n1\t6,00\t4,00\t2,00\t3,00\t-1,50",
         "P9|g – dodatno stalno opterećenje;  q – uporabno opterećenje;  s – snijeg;  w – vjetar "
         "(okomita komponenta: + prema dolje, – odizanje).",
         "P10|Vlastita težina profila g0 = 0,422 kN/m dodana je stalnom opterećenju.",
@@ -148,7 +149,8 @@ TEST(Izvjestaj, JednoPoljeBlokPoBlok) {
         "P10|Progib od promjenjivih djelovanja:  w2 = 7,50 mm;  L/300 = 20,00 mm;  7,50 / 20,00 = "
         "0,375 ≤ 1,0  – zadovoljava",
         "H1|6. Zaključak",
-        "T9\nPolje\tM\tV\tM–V\tBTI\tw uk.\tw prom.\n1\t36,1 %\t14,3 %\t36,1 %\t70,5 %\t51,4 %\t37,5 %",
+        "T9\nPolje\tM\tV\tM–V\tBTI\tw uk.\tw prom.\n1\t36,1 %\t14,3 %\t36,1 %\t70,5 %\t51,4 "
+        "%\t37,5 %",
         "Pb10|Najveća iskoristivost: 70,5 %",
         "Pb11|Profil IPE 300 (S355) ZADOVOLJAVA sve provedene dokaze GSN i GSU.",
         "P10|",
