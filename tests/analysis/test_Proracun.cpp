@@ -475,6 +475,18 @@ TEST_F(OtpornostPolja, NadomjesniOmjer) {
     EXPECT_FALSE(r.Zadovoljava);
 }
 
+// A reduced resistance of exactly zero takes the substitute without ever
+// dividing by it, so no arithmetic fault is raised.
+TEST_F(OtpornostPolja, NadomjesniOmjerBezDijeljenjaNulom) {
+    r.Profil.Wply = 196000; // exactly the web's share: Wred = 0 at rho = 1
+    PostaviKlasu(1);
+    Tocka(0, 10, 100);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    Provjeri();
+    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
+    EXPECT_EQ(r.Polja[1].EtaMV, 99.0);
+}
+
 TEST_F(OtpornostPolja, IskoristivostJednaJedanProlazi) {
     Tocka(0, 117.5, 40); // EtaM = 1 exactly, no shear reduction
     Provjeri();
