@@ -11,7 +11,9 @@ namespace {
 constexpr int Greske = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 }
 
-void ObrisiAritmetickeGreske() { std::feclearexcept(Greske); }
+void ObrisiAritmetickeGreske() {
+    std::feclearexcept(Greske);
+}
 
 void ProvjeriAritmetiku() {
     const int zastavice = std::fetestexcept(Greske);

@@ -50,13 +50,16 @@ void RijesiSlucajeve(const TPojasnaMatrica& H, std::int32_t brojStupaca,
         for (std::int32_t c0 = 0; c0 < brojStupaca; c0 += Blok) {
             if (i < pocetak[c0 / Blok]) continue;
             std::array<double, Blok> s;
-            for (int l = 0; l < Blok; ++l) s[l] = yi[c0 + l];
+            for (int l = 0; l < Blok; ++l)
+                s[l] = yi[c0 + l];
             for (std::int32_t j = j0; j < i; ++j) {
                 const double kij = H(i, j);
                 const double* yj = Y + redak(j) + c0;
-                for (int l = 0; l < Blok; ++l) s[l] -= kij * yj[l];
+                for (int l = 0; l < Blok; ++l)
+                    s[l] -= kij * yj[l];
             }
-            for (int l = 0; l < Blok; ++l) yi[c0 + l] = s[l] / kii;
+            for (int l = 0; l < Blok; ++l)
+                yi[c0 + l] = s[l] / kii;
         }
     }
     for (std::int32_t i = N - 1; i >= 0; --i) {
@@ -65,13 +68,16 @@ void RijesiSlucajeve(const TPojasnaMatrica& H, std::int32_t brojStupaca,
         const double kii = H(i, i);
         for (std::int32_t c0 = 0; c0 < brojStupaca; c0 += Blok) {
             std::array<double, Blok> s;
-            for (int l = 0; l < Blok; ++l) s[l] = yi[c0 + l];
+            for (int l = 0; l < Blok; ++l)
+                s[l] = yi[c0 + l];
             for (std::int32_t m = i + 1; m <= kraj; ++m) {
                 const double kmi = H(m, i);
                 const double* ym = Y + redak(m) + c0;
-                for (int l = 0; l < Blok; ++l) s[l] -= kmi * ym[l];
+                for (int l = 0; l < Blok; ++l)
+                    s[l] -= kmi * ym[l];
             }
-            for (int l = 0; l < Blok; ++l) yi[c0 + l] = s[l] / kii;
+            for (int l = 0; l < Blok; ++l)
+                yi[c0 + l] = s[l] / kii;
         }
     }
 }
@@ -86,9 +92,9 @@ void SileElementa(const TMatrica4& ke, double L, std::int32_t brojSlucajeva,
                   const double* __restrict d0, const double* __restrict d1,
                   const double* __restrict d2, const double* __restrict d3,
                   const double* __restrict pL2, const double* __restrict pL212,
-                  const double* __restrict pLL2, const double* __restrict pL,
-                  double* __restrict mL, double* __restrict mD, double* __restrict vL,
-                  double* __restrict vD, double* __restrict sL, double* __restrict sD) {
+                  const double* __restrict pLL2, const double* __restrict pL, double* __restrict mL,
+                  double* __restrict mD, double* __restrict vL, double* __restrict vD,
+                  double* __restrict sL, double* __restrict sD) {
     const double k00 = ke[0][0], k01 = ke[0][1], k02 = ke[0][2], k03 = ke[0][3];
     const double k10 = ke[1][0], k11 = ke[1][1], k12 = ke[1][2], k13 = ke[1][3];
     const double k20 = ke[2][0], k21 = ke[2][1], k22 = ke[2][2], k23 = ke[2][3];
@@ -122,8 +128,8 @@ void SileElementa(const TMatrica4& ke, double L, std::int32_t brojSlucajeva,
 void NapraviMrezu(const TUlaz& ulaz, TMreza& mreza) {
     const std::int32_t n = ulaz.BrojPolja;
     if (n < 1 || n > MaxBrojPolja)
-        throw EGreska("Broj polja mora biti od 1 do " + std::to_string(MaxBrojPolja) +
-                      " (zadano " + std::to_string(n) + ").");
+        throw EGreska("Broj polja mora biti od 1 do " + std::to_string(MaxBrojPolja) + " (zadano " +
+                      std::to_string(n) + ").");
 
     mreza.BrojPolja = n;
     mreza.BrojElemenata = ElemenataPoPolju * n;
@@ -144,7 +150,8 @@ void NapraviMrezu(const TUlaz& ulaz, TMreza& mreza) {
     constexpr std::int32_t Ucvrsceno = -1;
     const std::int32_t brojDof = 2 * mreza.BrojCvorova;
     mreza.MapaDof.assign(brojDof, 0);
-    for (std::int32_t s = 0; s <= n; ++s) mreza.MapaDof[2 * (ElemenataPoPolju * s)] = Ucvrsceno;
+    for (std::int32_t s = 0; s <= n; ++s)
+        mreza.MapaDof[2 * (ElemenataPoPolju * s)] = Ucvrsceno;
     if (ulaz.LijeviUpet) mreza.MapaDof[1] = Ucvrsceno;
     if (ulaz.DesniUpet) mreza.MapaDof[2 * ne + 1] = Ucvrsceno;
 
@@ -160,10 +167,8 @@ TMatrica4 KrutostElementa(double L, double EIy) {
     const double k6 = 6 * L * c;
     const double k4 = 4 * L * L * c;
     const double k2 = 2 * L * L * c;
-    return TMatrica4{{{k12, k6, -k12, k6},
-                      {k6, k4, -k6, k2},
-                      {-k12, -k6, k12, -k6},
-                      {k6, k2, -k6, k4}}};
+    return TMatrica4{
+        {{k12, k6, -k12, k6}, {k6, k4, -k6, k2}, {-k12, -k6, k12, -k6}, {k6, k2, -k6, k4}}};
 }
 
 void SastaviKrutost(const TMreza& mreza, double EIy, TPojasnaMatrica& K) {
@@ -188,7 +193,8 @@ void Faktoriziraj(TPojasnaMatrica& K) {
     constexpr std::int32_t b = SirinaPojasa;
     for (std::int32_t j = 0; j < N; ++j) {
         double s = K(j, j);
-        for (std::int32_t i = std::max(0, j - b); i < j; ++i) s -= K(j, i) * K(j, i);
+        for (std::int32_t i = std::max(0, j - b); i < j; ++i)
+            s -= K(j, i) * K(j, i);
         // Strict test, NaN included: a non-positive pivot means the beam is a
         // mechanism or the data are invalid (e.g. a negative span length).
         if (!(s > 0)) {
@@ -199,7 +205,8 @@ void Faktoriziraj(TPojasnaMatrica& K) {
         const std::int32_t kraj = std::min(N - 1, j + b);
         for (std::int32_t i = j + 1; i <= kraj; ++i) {
             double t = K(i, j);
-            for (std::int32_t m = std::max(0, i - b); m < j; ++m) t -= K(i, m) * K(j, m);
+            for (std::int32_t m = std::max(0, i - b); m < j; ++m)
+                t -= K(i, m) * K(j, m);
             K(i, j) = t / K(j, j);
         }
     }
@@ -208,9 +215,12 @@ void Faktoriziraj(TPojasnaMatrica& K) {
 double OpterecenjePolja(const TUlaz& ulaz, int a, int j) {
     const TPolje& polje = ulaz.Polja[j];
     switch (a) {
-    case 0: return polje.q;
-    case 1: return polje.s;
-    default: return polje.w;
+    case 0:
+        return polje.q;
+    case 1:
+        return polje.s;
+    default:
+        return polje.w;
     }
 }
 
@@ -250,12 +260,12 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     const std::size_t velOpt = redak(n + 1), velY = redak(N), velT = redak(brojTocaka),
                       velS = redak(nc);
     std::vector<double> radni(BrojVelicinaOpterecenja * velOpt + velY + 2 * velT + velS + Cp, 0.0);
-    double* const opt = radni.data();               // [quantity][span][case]
+    double* const opt = radni.data();                         // [quantity][span][case]
     double* const Y = opt + BrojVelicinaOpterecenja * velOpt; // [equation][case]
-    double* const Mt = Y + velY;                    // [station][case]
-    double* const Vt = Mt + velT;                   // [station][case]
-    double* const St = Vt + velT;                   // [node][case]
-    const double* const nule = St + velS;           // a row that does not move
+    double* const Mt = Y + velY;                              // [station][case]
+    double* const Vt = Mt + velT;                             // [station][case]
+    double* const St = Vt + velT;                             // [node][case]
+    const double* const nule = St + velS;                     // a row that does not move
     const auto clan = [&](int velicina, std::int32_t j) {
         return opt + velicina * velOpt + redak(j);
     };
@@ -324,8 +334,8 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         SileElementa(KrutostElementa(mreza.DuljinaEl[k], EIy), mreza.DuljinaEl[k], Cp,
                      pomaci(2 * k), pomaci(2 * k + 1), pomaci(2 * k + 2), pomaci(2 * k + 3),
                      clan(PL2, j), clan(PL212, j), clan(PLL2, j), clan(PL, j), Mt + redak(2 * k),
-                     Mt + redak(2 * k + 1), Vt + redak(2 * k), Vt + redak(2 * k + 1),
-                     St + redak(k), St + redak(k + 1));
+                     Mt + redak(2 * k + 1), Vt + redak(2 * k), Vt + redak(2 * k + 1), St + redak(k),
+                     St + redak(k + 1));
     }
 
     tablice.M.assign(C, TVek(brojTocaka, 0.0));
@@ -333,7 +343,8 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     tablice.W.assign(C, TVek(nc, 0.0));
     tablice.R.assign(C, TVek(n + 1, 0.0));
     std::vector<std::int32_t> stupci(C);
-    for (std::int32_t c = 0; c < C; ++c) stupci[c] = stupac(c);
+    for (std::int32_t c = 0; c < C; ++c)
+        stupci[c] = stupac(c);
     // Back to one row per case; reading the working arrays row by row keeps
     // the reads sequential.
     for (std::int32_t t = 0; t < brojTocaka; ++t) {
@@ -346,11 +357,13 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     }
     for (std::int32_t m = 0; m < nc; ++m) {
         const double* w = pomaci(2 * m);
-        for (std::int32_t c = 0; c < C; ++c) tablice.W[c][m] = w[stupci[c]] * MmPoM;
+        for (std::int32_t c = 0; c < C; ++c)
+            tablice.W[c][m] = w[stupci[c]] * MmPoM;
     }
     for (std::int32_t s = 0; s <= n; ++s) {
         const double* sila = St + redak(ElemenataPoPolju * s);
-        for (std::int32_t c = 0; c < C; ++c) tablice.R[c][s] = -sila[stupci[c]];
+        for (std::int32_t c = 0; c < C; ++c)
+            tablice.R[c][s] = -sila[stupci[c]];
     }
     ProvjeriAritmetiku();
 }

@@ -46,8 +46,8 @@ void ProvjeriAritmetiku();
 // --- Mesh -------------------------------------------------------------------
 struct TMreza {
     std::int32_t BrojPolja = 0;
-    std::int32_t BrojElemenata = 0; // ElemenataPoPolju * BrojPolja
-    std::int32_t BrojCvorova = 0;   // BrojElemenata + 1
+    std::int32_t BrojElemenata = 0;    // ElemenataPoPolju * BrojPolja
+    std::int32_t BrojCvorova = 0;      // BrojElemenata + 1
     std::vector<std::int32_t> PoljeEl; // span 1..n of each element
     TVek DuljinaEl;                    // m
     TVek XCvor;                        // m, running sum of element lengths

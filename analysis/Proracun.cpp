@@ -14,9 +14,9 @@
 namespace {
 
 // Material constants, EN 1993-1-1 3.2.6.
-constexpr double EkNm2 = 2.1e8;          // E in kN/m^2
-constexpr double Mm4UM4 = 1e-12;         // mm^4 -> m^4
-constexpr double G = 81000.0;            // N/mm^2
+constexpr double EkNm2 = 2.1e8;            // E in kN/m^2
+constexpr double Mm4UM4 = 1e-12;           // mm^4 -> m^4
+constexpr double G = 81000.0;              // N/mm^2
 constexpr double Pi2E = 2072616.924228765; // pi^2 * 210000 N/mm^2
 constexpr double FyReferentni = 235.0;     // N/mm^2, epsilon = sqrt(235/fy)
 
@@ -52,8 +52,8 @@ void ProvjeriKonacno(double x, const std::string& naziv) {
 // reading outside a table or letting a NaN slip through a comparison.
 void ProvjeriUlaz(const TUlaz& ulaz) {
     if (ulaz.BrojPolja < 1 || ulaz.BrojPolja > MaxBrojPolja)
-        throw EGreska("Broj polja mora biti od 1 do " + std::to_string(MaxBrojPolja) +
-                      " (zadano " + std::to_string(ulaz.BrojPolja) + ").");
+        throw EGreska("Broj polja mora biti od 1 do " + std::to_string(MaxBrojPolja) + " (zadano " +
+                      std::to_string(ulaz.BrojPolja) + ").");
     if (ulaz.Serija < 0 || ulaz.Serija >= BrojSerija)
         throw EGreska("Nepostojeća serija profila (indeks " + std::to_string(ulaz.Serija) + ").");
     if (ulaz.ProfilIdx < 0 || ulaz.ProfilIdx >= BrojProfila(ulaz.Serija))
@@ -95,31 +95,59 @@ void ProvjeriRezultat(double x) {
 }
 
 void ProvjeriRezultat(const TVek& v) {
-    for (const double x : v) ProvjeriRezultat(x);
+    for (const double x : v)
+        ProvjeriRezultat(x);
 }
 
 void ProvjeriKonacnostRezultata(const TUlaz& ulaz, const TRezultati& rez) {
     const TProfil& p = rez.Profil;
-    for (const double x : {p.h, p.b, p.tw, p.tf, p.r, p.A, p.Iy, p.Iz, p.It, p.Wely, p.Wply,
-                           p.Welz, p.Iw, p.Avz, p.iy, p.iz, p.g0, rez.Fy, rez.Eps,
-                           rez.UkupnaDuljina, rez.CfTf, rez.CwTw, rez.Wy, rez.McRd, rez.VplRd,
-                           rez.HwTw, rez.HwTwGranica, rez.MaxIskoristivost})
+    for (const double x : {p.h,
+                           p.b,
+                           p.tw,
+                           p.tf,
+                           p.r,
+                           p.A,
+                           p.Iy,
+                           p.Iz,
+                           p.It,
+                           p.Wely,
+                           p.Wply,
+                           p.Welz,
+                           p.Iw,
+                           p.Avz,
+                           p.iy,
+                           p.iz,
+                           p.g0,
+                           rez.Fy,
+                           rez.Eps,
+                           rez.UkupnaDuljina,
+                           rez.CfTf,
+                           rez.CwTw,
+                           rez.Wy,
+                           rez.McRd,
+                           rez.VplRd,
+                           rez.HwTw,
+                           rez.HwTwGranica,
+                           rez.MaxIskoristivost})
         ProvjeriRezultat(x);
-    for (const TVek* v : {&rez.X, &rez.MEdMax, &rez.MEdMin, &rez.VEdMax, &rez.VEdMin, &rez.XCvor,
-                          &rez.ProgibMax, &rez.ProgibMin, &rez.Progib2Max, &rez.Progib2Min,
-                          &rez.XLezaj, &rez.REdMax, &rez.REdMin, &rez.Gk, &rez.QkMax, &rez.QkMin,
-                          &rez.SkMax, &rez.SkMin, &rez.WkMax, &rez.WkMin})
+    for (const TVek* v :
+         {&rez.X,      &rez.MEdMax,    &rez.MEdMin,    &rez.VEdMax,     &rez.VEdMin,
+          &rez.XCvor,  &rez.ProgibMax, &rez.ProgibMin, &rez.Progib2Max, &rez.Progib2Min,
+          &rez.XLezaj, &rez.REdMax,    &rez.REdMin,    &rez.Gk,         &rez.QkMax,
+          &rez.QkMin,  &rez.SkMax,     &rez.SkMin,     &rez.WkMax,      &rez.WkMin})
         ProvjeriRezultat(*v);
     for (int i = 1; i <= ulaz.BrojPolja; ++i) {
         const TRezPolje& r = rez.Polja[i];
-        for (const double x : {r.MEd, r.VEd, r.EtaM, r.EtaV, r.EtaMV, r.Lcr, r.Mcr, r.LambdaLT,
-                               r.ChiLT, r.MbRd, r.EtaBTI, r.Wmax, r.Wup, r.W2, r.WLim, r.W2Lim,
-                               r.EtaW, r.EtaW2})
+        for (const double x :
+             {r.MEd, r.VEd, r.EtaM, r.EtaV, r.EtaMV, r.Lcr, r.Mcr, r.LambdaLT, r.ChiLT, r.MbRd,
+              r.EtaBTI, r.Wmax, r.Wup, r.W2, r.WLim, r.W2Lim, r.EtaW, r.EtaW2})
             ProvjeriRezultat(x);
     }
 }
 
-TTrojka FaktoriPsi(const TUlaz& ulaz) { return TTrojka{ulaz.Psi0Q, ulaz.Psi0S, ulaz.Psi0W}; }
+TTrojka FaktoriPsi(const TUlaz& ulaz) {
+    return TTrojka{ulaz.Psi0Q, ulaz.Psi0S, ulaz.Psi0W};
+}
 
 } // namespace
 
@@ -151,7 +179,8 @@ void ZbrojiSveDoprinose(const TMat& tablica, int brojPolja, std::size_t brojStup
         double* const N = d.N[a].data();
         for (int j = 1; j <= brojPolja; ++j) {
             const double* const redak = tablica[1 + a * brojPolja + j - 1].data();
-            for (std::size_t t = 0; t < brojStupaca; ++t) DodajDoprinos(redak[t], P[t], N[t]);
+            for (std::size_t t = 0; t < brojStupaca; ++t)
+                DodajDoprinos(redak[t], P[t], N[t]);
         }
     }
 }
@@ -220,8 +249,7 @@ double DuljinaIzvijanja(double LcrUlaz, double Lpolja) {
 
 double FaktorChiLT(double lambdaLT, double alfaLT) {
     if (lambdaLT <= LambdaLT0) return 1.0;
-    const double phi =
-        0.5 * (1 + alfaLT * (lambdaLT - LambdaLT0) + BetaLT * lambdaLT * lambdaLT);
+    const double phi = 0.5 * (1 + alfaLT * (lambdaLT - LambdaLT0) + BetaLT * lambdaLT * lambdaLT);
     double chi = 1 / (phi + std::sqrt(phi * phi - BetaLT * lambdaLT * lambdaLT));
     // EN 1993-1-1 (6.57): chi_LT <= 1 and chi_LT <= 1/lambda_LT^2.
     if (chi > 1.0) chi = 1.0;
@@ -232,7 +260,9 @@ double FaktorChiLT(double lambdaLT, double alfaLT) {
 
 // --- Stages -------------------------------------------------------------------
 
-double KrutostNaSavijanje(double Iy) { return Iy * EkNm2 * Mm4UM4; }
+double KrutostNaSavijanje(double Iy) {
+    return Iy * EkNm2 * Mm4UM4;
+}
 
 void UcitajPresjek(const TUlaz& ulaz, TRezultati& rez) {
     TProfil profil;

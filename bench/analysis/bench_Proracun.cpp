@@ -9,7 +9,8 @@ namespace {
 TUlaz Ulaz(int brojPolja, double q) {
     TUlaz u;
     u.BrojPolja = brojPolja;
-    for (int i = 1; i <= brojPolja; ++i) u.Polja[i] = TPolje{6.0 + 0.25 * i, 4, q, 3, -1.5};
+    for (int i = 1; i <= brojPolja; ++i)
+        u.Polja[i] = TPolje{6.0 + 0.25 * i, 4, q, 3, -1.5};
     u.Serija = 0;
     u.ProfilIdx = 10;
     u.Celik = 2;

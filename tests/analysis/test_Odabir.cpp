@@ -65,7 +65,8 @@ TEST(Odabir, NijedanNeZadovoljava) {
     EXPECT_EQ(u.ProfilIdx, 18);
     EXPECT_EQ(r.Profil.Naziv, "HEA 600"); // the last analysis is the largest profile
     EXPECT_FALSE(r.Zadovoljava);
-    EXPECT_EQ(PorukaOdabira(u, r, k), "Nijedan profil serije HEA ne zadovoljava. Prikazan je najveći.");
+    EXPECT_EQ(PorukaOdabira(u, r, k),
+              "Nijedan profil serije HEA ne zadovoljava. Prikazan je najveći.");
 }
 
 // An analysis error stops the search at the profile that failed.

@@ -23,7 +23,8 @@ constexpr int S235 = 0, S275 = 1, S355 = 2;
 TUlaz OsnovniUlaz(int n, double L) {
     TUlaz u;
     u.BrojPolja = n;
-    for (int i = 1; i <= n; ++i) u.Polja[i] = TPolje{L, 0, 0, 0, 0};
+    for (int i = 1; i <= n; ++i)
+        u.Polja[i] = TPolje{L, 0, 0, 0, 0};
     u.Serija = IPE;
     u.ProfilIdx = 10;
     u.Celik = S355;
@@ -123,7 +124,8 @@ TEST(Anvelope, StalnoDjelovanjeNadLezajem) {
         ASSERT_EQ(r.ProgibMax[m], r.ProgibMin[m]);
     }
     for (const TVek* v : {&r.QkMax, &r.QkMin, &r.SkMax, &r.SkMin, &r.WkMax, &r.WkMin})
-        for (double x : *v) EXPECT_EQ(x, 0.0);
+        for (double x : *v)
+            EXPECT_EQ(x, 0.0);
 }
 
 // One span with all four loads downward: at mid-span snow leads.
@@ -132,7 +134,8 @@ TEST(Anvelope, JednoPoljeSvaOpterecenja) {
     u.Polja[1] = {6.0, 4, 2, 3, 1};
     const TRezultati r = Izracunaj(u);
     const double L28 = 36.0 / 8;
-    const double vodeci = std::max({2 + 0.5 * 3 + 0.6 * 1, 3 + 0.7 * 2 + 0.6 * 1, 1 + 0.7 * 2 + 0.5 * 3});
+    const double vodeci =
+        std::max({2 + 0.5 * 3 + 0.6 * 1, 3 + 0.7 * 2 + 0.6 * 1, 1 + 0.7 * 2 + 0.5 * 3});
     EXPECT_NEAR(r.MEdMax[20], 1.35 * 4 * L28 + 1.5 * L28 * vodeci, Tol);
     EXPECT_NEAR(r.MEdMin[20], 1.0 * 4 * L28, Tol);
     EXPECT_NEAR(r.REdMax[0], 1.35 * 12 + 1.5 * 3 * (3 + 0.7 * 2 + 0.6 * 1), Tol);
@@ -167,10 +170,13 @@ TEST(Anvelope, ZrcalnaGredaDajeZrcalneAnvelope) {
     u.VlastitaTezina = true;
     u.ProvjeriBTI = true;
     TUlaz z = u;
-    for (int i = 1; i <= 3; ++i) z.Polja[i] = u.Polja[4 - i];
+    for (int i = 1; i <= 3; ++i)
+        z.Polja[i] = u.Polja[4 - i];
     std::swap(z.LijeviUpet, z.DesniUpet);
     const TRezultati a = Izracunaj(u), b = Izracunaj(z);
-    const auto blizu = [](double x, double y) { return std::fabs(x - y) <= 1e-9 * std::max(1.0, std::fabs(x)); };
+    const auto blizu = [](double x, double y) {
+        return std::fabs(x - y) <= 1e-9 * std::max(1.0, std::fabs(x));
+    };
     const int T = a.BrojTocaka;
     for (int t = 0; t < T; ++t) {
         ASSERT_TRUE(blizu(a.MEdMax[t], b.MEdMax[T - 1 - t])) << t;
@@ -201,7 +207,8 @@ TEST(Anvelope, ZrcalnaGredaDajeZrcalneAnvelope) {
 
 TEST(Proracun, VektoriSeSvakiPutPonovnoDimenzioniraju) {
     TUlaz u = OsnovniUlaz(5, 5.0);
-    for (int i = 1; i <= 5; ++i) u.Polja[i].g = 3;
+    for (int i = 1; i <= 5; ++i)
+        u.Polja[i].g = 3;
     TRezultati r;
     Proracunaj(u, r);
     u.BrojPolja = 3;
@@ -273,8 +280,10 @@ TEST(Klasifikacija, OmjerNaGraniciUzimaNizuKlasu) {
     // {c/t, class} with eps = 1.
     const std::pair<double, int> pojasnica[] = {{9, 1}, {9.001, 2}, {10, 2}, {14, 3}, {14.001, 4}};
     const std::pair<double, int> hrbat[] = {{72, 1}, {72.01, 2}, {83, 2}, {124, 3}, {124.01, 4}};
-    for (const auto& [ct, klasa] : pojasnica) EXPECT_EQ(OdrediKlasuPojasnice(ct, 1.0), klasa) << ct;
-    for (const auto& [ct, klasa] : hrbat) EXPECT_EQ(OdrediKlasuHrpta(ct, 1.0), klasa) << ct;
+    for (const auto& [ct, klasa] : pojasnica)
+        EXPECT_EQ(OdrediKlasuPojasnice(ct, 1.0), klasa) << ct;
+    for (const auto& [ct, klasa] : hrbat)
+        EXPECT_EQ(OdrediKlasuHrpta(ct, 1.0), klasa) << ct;
     const double eps = std::sqrt(235.0 / 355.0);
     EXPECT_EQ(OdrediKlasuPojasnice(10 * eps, eps), 2);
     EXPECT_EQ(OdrediKlasuHrpta(124 * eps, eps), 3);
@@ -320,7 +329,8 @@ TEST(ChiLT, NeprekinutIznadPlatoa) {
 TEST(DuljinaIzvijanja, PravilaZaLcr) {
     // {input, span, used}
     const double slucajevi[][3] = {{0, 6, 6}, {2.5, 6, 2.5}, {8, 6, 6}, {6, 6, 6}, {-1, 6, 6}};
-    for (const auto& s : slucajevi) EXPECT_EQ(DuljinaIzvijanja(s[0], s[1]), s[2]) << s[0];
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(DuljinaIzvijanja(s[0], s[1]), s[2]) << s[0];
 }
 
 TEST(BocnoIzvijanje, DuljinaIzvijanjaZaSvakoPolje) {
@@ -370,7 +380,8 @@ TEST(BocnoIzvijanje, IskljucenoOstavljaNule) {
     const TRezultati r = Izracunaj(u);
     for (int i = 1; i <= 2; ++i) {
         const TRezPolje& p = r.Polja[i];
-        for (double x : {p.Lcr, p.Mcr, p.LambdaLT, p.ChiLT, p.MbRd, p.EtaBTI}) EXPECT_EQ(x, 0.0);
+        for (double x : {p.Lcr, p.Mcr, p.LambdaLT, p.ChiLT, p.MbRd, p.EtaBTI})
+            EXPECT_EQ(x, 0.0);
     }
 }
 
@@ -424,7 +435,7 @@ struct TInterakcija {
     double V, M, Mred;
 };
 const TInterakcija Interakcije[] = {
-    {"V_jednak_pola_VplRd", 1, 50, 100, 117.5},            // no reduction at equality
+    {"V_jednak_pola_VplRd", 1, 50, 100, 117.5}, // no reduction at equality
     {"rho_025", 1, 75, 100, (500000 - 0.25 * 196000) * 235e-6},
     {"rho_1", 1, 100, 100, (500000 - 196000) * 235e-6},
     {"rho_ograniceno_na_1", 1, 180, 100, (500000 - 196000) * 235e-6},
@@ -503,10 +514,10 @@ struct TPresuda {
     bool zadovoljava;
 };
 const TPresuda Presude[] = {
-    {1.0, 3, 58.58, 58.58, true},         // every limit reached exactly
-    {1.0000000001, 1, 20, 72, false},     // utilisation above 100 %
-    {0.3, 4, 20, 72, false},              // class 4
-    {0.3, 2, 58.590001, 58.59, false},    // web needs a shear-buckling check
+    {1.0, 3, 58.58, 58.58, true},      // every limit reached exactly
+    {1.0000000001, 1, 20, 72, false},  // utilisation above 100 %
+    {0.3, 4, 20, 72, false},           // class 4
+    {0.3, 2, 58.590001, 58.59, false}, // web needs a shear-buckling check
     {0.0, 1, 0, 72, true},
 };
 class Presuda : public ::testing::TestWithParam<TPresuda> {};
@@ -577,13 +588,17 @@ const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
 const TGreska Greske[] = {
-    {"BrojPolja_0", [](TUlaz& u) { u.BrojPolja = 0; }, "Broj polja mora biti od 1 do 10 (zadano 0)."},
-    {"BrojPolja_11", [](TUlaz& u) { u.BrojPolja = 11; }, "Broj polja mora biti od 1 do 10 (zadano 11)."},
+    {"BrojPolja_0", [](TUlaz& u) { u.BrojPolja = 0; },
+     "Broj polja mora biti od 1 do 10 (zadano 0)."},
+    {"BrojPolja_11", [](TUlaz& u) { u.BrojPolja = 11; },
+     "Broj polja mora biti od 1 do 10 (zadano 11)."},
     {"Serija_3", [](TUlaz& u) { u.Serija = 3; }, "Nepostojeća serija profila (indeks 3)."},
     {"Serija_neg", [](TUlaz& u) { u.Serija = -1; }, "Nepostojeća serija profila (indeks -1)."},
     {"IPE_18", [](TUlaz& u) { u.ProfilIdx = 18; }, "Nepostojeći profil serije IPE (indeks 18)."},
-    {"HEB_19", [](TUlaz& u) { u.Serija = 2, u.ProfilIdx = 19; }, "Nepostojeći profil serije HEB (indeks 19)."},
-    {"Profil_neg", [](TUlaz& u) { u.ProfilIdx = -1; }, "Nepostojeći profil serije IPE (indeks -1)."},
+    {"HEB_19", [](TUlaz& u) { u.Serija = 2, u.ProfilIdx = 19; },
+     "Nepostojeći profil serije HEB (indeks 19)."},
+    {"Profil_neg", [](TUlaz& u) { u.ProfilIdx = -1; },
+     "Nepostojeći profil serije IPE (indeks -1)."},
     {"Celik_3", [](TUlaz& u) { u.Celik = 3; }, "Nepostojeća vrsta čelika (indeks 3)."},
     {"L_NaN", [](TUlaz& u) { u.Polja[2].L = NaN; }, "Ulazni podatak L polja 2 nije konačan broj."},
     {"q_inf", [](TUlaz& u) { u.Polja[1].q = Inf; }, "Ulazni podatak q polja 1 nije konačan broj."},

@@ -19,7 +19,8 @@ constexpr double Tol = 1e-9;    // relative
 TUlaz Greda(int brojPolja, double L, double g) {
     TUlaz u;
     u.BrojPolja = brojPolja;
-    for (int i = 1; i <= brojPolja; ++i) u.Polja[i] = TPolje{L, g, 0, 0, 0};
+    for (int i = 1; i <= brojPolja; ++i)
+        u.Polja[i] = TPolje{L, g, 0, 0, 0};
     return u;
 }
 
@@ -44,18 +45,42 @@ constexpr double pL = p * L, pL2 = p * L * L, pL4 = p * L * L * L * L;
 const TZatvoreniOblik ZatvoreniOblici[] = {
     // Simply supported: pL^2/8 at mid-span (node 10 = stations 19 and 20),
     // 5pL^4/384EI, reactions pL/2.
-    {"prosta", 1, false, false, 40, {{0, 0}, {19, pL2 / 8}, {20, pL2 / 8}, {39, 0}},
-     {{0, pL / 2}, {1, pL / 2}}, {{10, 5.0 / 384}, {0, 0}, {20, 0}}},
+    {"prosta",
+     1,
+     false,
+     false,
+     40,
+     {{0, 0}, {19, pL2 / 8}, {20, pL2 / 8}, {39, 0}},
+     {{0, pL / 2}, {1, pL / 2}},
+     {{10, 5.0 / 384}, {0, 0}, {20, 0}}},
     // Fixed both ends: -pL^2/12 at the ends, pL^2/24 at mid-span, pL^4/384EI;
     // 42 degrees less 2 deflections and 2 rotations.
-    {"upeta", 1, true, true, 38, {{0, -pL2 / 12}, {19, pL2 / 24}, {20, pL2 / 24}, {39, -pL2 / 12}},
-     {{0, pL / 2}, {1, pL / 2}}, {{10, 1.0 / 384}}},
+    {"upeta",
+     1,
+     true,
+     true,
+     38,
+     {{0, -pL2 / 12}, {19, pL2 / 24}, {20, pL2 / 24}, {39, -pL2 / 12}},
+     {{0, pL / 2}, {1, pL / 2}},
+     {{10, 1.0 / 384}}},
     // Propped cantilever: -pL^2/8 at the fixed end, reactions 5pL/8 and 3pL/8.
-    {"upeta-zglobna", 1, true, false, 39, {{0, -pL2 / 8}, {39, 0}},
-     {{0, 5 * pL / 8}, {1, 3 * pL / 8}}, {}},
+    {"upeta-zglobna",
+     1,
+     true,
+     false,
+     39,
+     {{0, -pL2 / 8}, {39, 0}},
+     {{0, 5 * pL / 8}, {1, 3 * pL / 8}},
+     {}},
     // Two equal spans: -pL^2/8 over the inner support, 1.25pL and 0.375pL.
-    {"dva polja", 2, false, false, 79, {{39, -pL2 / 8}, {40, -pL2 / 8}},
-     {{0, 0.375 * pL}, {1, 1.25 * pL}, {2, 0.375 * pL}}, {{20, 0}}},
+    {"dva polja",
+     2,
+     false,
+     false,
+     79,
+     {{39, -pL2 / 8}, {40, -pL2 / 8}},
+     {{0, 0.375 * pL}, {1, 1.25 * pL}, {2, 0.375 * pL}},
+     {{20, 0}}},
 };
 
 class ZatvoreniOblik : public ::testing::TestWithParam<TZatvoreniOblik> {};
@@ -74,13 +99,16 @@ TEST_P(ZatvoreniOblik, CvorneVrijednostiSuTocne) {
     ASSERT_EQ(t.M[0].size(), 40u * z.brojPolja);
     ASSERT_EQ(t.W[0].size(), 20u * z.brojPolja + 1);
     ASSERT_EQ(t.R[0].size(), z.brojPolja + 1u);
-    for (const auto& [st, M] : z.momenti) OcekujBlizu(M, t.M[0][st], "M u točki " + std::to_string(st));
-    for (const auto& [s, R] : z.reakcije) OcekujBlizu(R, t.R[0][s], "R ležaja " + std::to_string(s));
+    for (const auto& [st, M] : z.momenti)
+        OcekujBlizu(M, t.M[0][st], "M u točki " + std::to_string(st));
+    for (const auto& [s, R] : z.reakcije)
+        OcekujBlizu(R, t.R[0][s], "R ležaja " + std::to_string(s));
     for (const auto& [c, k] : z.progibi)
         OcekujBlizu(k * pL4 / EIy * 1000, t.W[0][c], "w čvora " + std::to_string(c));
     // Variable actions are zero here: their cases are solved and give zeros.
     for (std::size_t c = 1; c < t.M.size(); ++c)
-        for (double x : t.M[c]) ASSERT_EQ(x, 0.0);
+        for (double x : t.M[c])
+            ASSERT_EQ(x, 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grede, ZatvoreniOblik, ::testing::ValuesIn(ZatvoreniOblici),
@@ -119,7 +147,8 @@ TEST_F(RavnotezaSlucajeva, ReakcijeSlucajaZbrajajuSeUOpterecenje) {
     ASSERT_EQ(t.R.size(), 10u);
     for (std::size_t c = 0; c < t.R.size(); ++c) {
         double teret = 0;
-        for (int k = 0; k < m.BrojElemenata; ++k) teret += Opterecenje(c, k) * m.DuljinaEl[k];
+        for (int k = 0; k < m.BrojElemenata; ++k)
+            teret += Opterecenje(c, k) * m.DuljinaEl[k];
         const double reakcije = std::accumulate(t.R[c].begin(), t.R[c].end(), 0.0);
         EXPECT_NEAR(reakcije, teret, 1e-9 * std::max(1.0, std::fabs(teret))) << "slučaj " << c;
     }
@@ -143,7 +172,8 @@ TEST_F(RavnotezaSlucajeva, SkokPoprecneSileNaLezajuJeReakcija) {
             EXPECT_NEAR(t.M[c][2 * k], t.M[c][2 * k - 1], 1e-9) << "slučaj " << c << " čvor " << k;
         }
         // Supports do not move; the pinned right end carries no moment.
-        for (int s = 0; s <= 3; ++s) EXPECT_EQ(t.W[c][ElemenataPoPolju * s], 0.0);
+        for (int s = 0; s <= 3; ++s)
+            EXPECT_EQ(t.W[c][ElemenataPoPolju * s], 0.0);
         EXPECT_NEAR(t.M[c][zadnja], 0.0, 1e-9) << "zglobni desni kraj, slučaj " << c;
     }
 }
@@ -164,12 +194,14 @@ TEST_F(RavnotezaSlucajeva, PojasnaFaktorizacijaJednakaGustoj) {
     const int b = SirinaPojasa;
     for (int j = 0; j < N; ++j) {
         double s = D[j][j];
-        for (int i = std::max(0, j - b); i < j; ++i) s -= D[j][i] * D[j][i];
+        for (int i = std::max(0, j - b); i < j; ++i)
+            s -= D[j][i] * D[j][i];
         ASSERT_GT(s, 0);
         D[j][j] = std::sqrt(s);
         for (int i = j + 1; i <= std::min(N - 1, j + b); ++i) {
             double x = D[i][j];
-            for (int mm = std::max(0, i - b); mm < j; ++mm) x -= D[i][mm] * D[j][mm];
+            for (int mm = std::max(0, i - b); mm < j; ++mm)
+                x -= D[i][mm] * D[j][mm];
             D[i][j] = x / D[j][j];
         }
     }
@@ -177,7 +209,8 @@ TEST_F(RavnotezaSlucajeva, PojasnaFaktorizacijaJednakaGustoj) {
     SastaviKrutost(m, EIy, K);
     Faktoriziraj(K);
     for (int i = 0; i < N; ++i)
-        for (int j = std::max(0, i - b); j <= i; ++j) ASSERT_EQ(K(i, j), D[i][j]) << i << "," << j;
+        for (int j = std::max(0, i - b); j <= i; ++j)
+            ASSERT_EQ(K(i, j), D[i][j]) << i << "," << j;
 
     // Dense solution of every case, compared with the tables bit for bit.
     for (std::size_t c = 0; c < t.W.size(); ++c) {
@@ -192,11 +225,13 @@ TEST_F(RavnotezaSlucajeva, PojasnaFaktorizacijaJednakaGustoj) {
         for (std::size_t d = 0; d < F.size(); ++d)
             if (m.MapaDof[d] >= 0) y[m.MapaDof[d]] = F[d];
         for (int i = 0; i < N; ++i) {
-            for (int j = std::max(0, i - b); j < i; ++j) y[i] -= D[i][j] * y[j];
+            for (int j = std::max(0, i - b); j < i; ++j)
+                y[i] -= D[i][j] * y[j];
             y[i] /= D[i][i];
         }
         for (int i = N - 1; i >= 0; --i) {
-            for (int mm = i + 1; mm <= std::min(N - 1, i + b); ++mm) y[i] -= D[mm][i] * y[mm];
+            for (int mm = i + 1; mm <= std::min(N - 1, i + b); ++mm)
+                y[i] -= D[mm][i] * y[mm];
             y[i] /= D[i][i];
         }
         for (int cv = 0; cv < m.BrojCvorova; ++cv) {
@@ -217,7 +252,8 @@ TEST_F(RavnotezaSlucajeva, PojasnaFaktorizacijaJednakaGustoj) {
             double f[3];
             for (int i = 0; i < 3; ++i) {
                 f[i] = -fe0[i];
-                for (int j = 0; j < 4; ++j) f[i] += ke[i][j] * de[j];
+                for (int j = 0; j < 4; ++j)
+                    f[i] += ke[i][j] * de[j];
             }
             ASSERT_EQ(t.M[c][2 * k], f[1]) << "slučaj " << c << " element " << k;
             ASSERT_EQ(t.V[c][2 * k], -f[0]) << "slučaj " << c << " element " << k;
@@ -226,7 +262,8 @@ TEST_F(RavnotezaSlucajeva, PojasnaFaktorizacijaJednakaGustoj) {
             S[k] += f[0];
             S[k + 1] += f[2];
         }
-        for (int s = 0; s <= u.BrojPolja; ++s) ASSERT_EQ(t.R[c][s], -S[ElemenataPoPolju * s]);
+        for (int s = 0; s <= u.BrojPolja; ++s)
+            ASSERT_EQ(t.R[c][s], -S[ElemenataPoPolju * s]);
     }
 }
 
