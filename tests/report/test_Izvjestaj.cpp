@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 
 #include "Crtanje.h"
+#include "Dijelovi.h"
+#include "Graditelj.h"
 #include "Greska.h"
 #include "Izvjestaj.h"
 #include "Pomoc.h"
@@ -206,6 +208,23 @@ TEST_F(WordIzvjestaj, NeuspjeloPokretanjeKazeGdjeJeDokument) {
         ASSERT_EQ(Dokumenti().size(), 1);
         EXPECT_THAT(e.what(), HasSubstr(Dokumenti().front().toStdString()));
     }
+}
+
+TEST_F(WordIzvjestaj, PrekinutiSadrzajSeIpakPrikazuje) {
+    // No pictures in the folder: the first picture (block 15) fails, and the
+    // paragraphs written before it are still handed over to be shown.
+    QTemporaryDir bezSlika;
+    std::vector<QString> prikazano;
+    GraditeljDocx word([&](const TDocxDokument& d) {
+        for (const TDocxOdlomak& o : d.Odlomci)
+            for (const TDocxRun& run : o.Runovi)
+                prikazano.push_back(run.Tekst);
+        EXPECT_FALSE(Paket(d).isEmpty());
+    });
+    EXPECT_THROW(PisiIzvjestaj(u, r, bezSlika.path().toStdString() + "/", "datum", word), EGreska);
+    ASSERT_FALSE(prikazano.empty());
+    EXPECT_EQ(prikazano.front(), QString::fromUtf8("STATIČKI PRORAČUN KONTINUIRANE ČELIČNE GREDE"));
+    EXPECT_EQ(prikazano.back().left(26), QString::fromUtf8("Kontinuirani nosač preko 2"));
 }
 
 // ---- the headless calculator's report ------------------------------------------------
