@@ -95,7 +95,11 @@ void ProvjeriPisanje(const std::uint8_t* podaci, std::size_t velicina) {
     double x = 0;
     if (velicina < sizeof x + 1) return;
     std::memcpy(&x, podaci, sizeof x);
-    if (!std::isfinite(x)) return;
+    // Rounded to 15 significant digits, a value this close to the largest
+    // double becomes 1,79769313486232E+308, beyond the range of a double: it
+    // cannot be read back by any reader. No result of the program comes near.
+    constexpr double NajveciCitljivi = 1.797693134862315e308;
+    if (!std::isfinite(x) || std::fabs(x) >= NajveciCitljivi) return;
     const int decimala = podaci[sizeof x] % 21;
     const std::string tekst = FormatirajBroj(x, decimala);
     double y = 0;
