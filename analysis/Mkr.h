@@ -129,6 +129,8 @@ double KombinacijaMax(const TTrojka& P, const TTrojka& psi);
 double KombinacijaMin(const TTrojka& N, const TTrojka& psi);
 
 // --- Result stages written into TRezultati ------------------------------------
+// Each stage expects the records filled by the earlier stages for the same
+// input (Proracunaj runs them in order).
 // Stage 1: profile, fy and epsilon.
 void UcitajPresjek(const TUlaz& ulaz, TRezultati& rez);
 // EIy in kNm^2 from Iy in mm^4 (E = 2.1e8 kN/m^2).
