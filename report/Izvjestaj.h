@@ -1,8 +1,13 @@
 #pragma once
 // The calculation report as a Word document.
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Proracun.h"
+
+class WordAplikacija;
 
 // The window's report: the six pictures into the user's private temporary
 // folder, the document built there under a new name and opened in the user's
@@ -15,11 +20,6 @@ void IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez);
 void IzradiIzvjestajUDatoteku(const TUlaz& ulaz, const TRezultati& rez, const std::string& put);
 
 // ---- building blocks, for the window's tests and the headless calculator ----
-#include <functional>
-#include <optional>
-#include <vector>
-
-class WordAplikacija;
 
 // The user's private folder for the report's pictures and documents, with a
 // trailing '/': $XDG_CACHE_HOME/nostrel or ~/.cache/nostrel, created with mode
