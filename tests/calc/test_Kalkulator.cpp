@@ -471,6 +471,15 @@ TEST_F(Kalkulator, OdabirJavljaProfilIIspisujeNjegoveRezultate) {
     EXPECT_EQ(n.greske, "Nijedan profil serije HEA ne zadovoljava. Prikazan je najveći.\n");
     EXPECT_NE(n.izlaz.find("\"Naziv\": \"HEA 600\""), std::string::npos);
     EXPECT_NE(n.izlaz.find("\"Zadovoljava\": false"), std::string::npos);
+
+    // An analysis that fails stops the search: one message, no selection
+    // message, nothing on stdout.
+    const TIshod g =
+        Pokreni({"-", "--odabir"}, R"({"Polja": [{"L": 1e308, "g": 4, "q": 2, "s": 3, "w": 0}]})");
+    EXPECT_EQ(g.kod, IzlazGreska);
+    EXPECT_EQ(g.greske.rfind("Greška u proračunu: ", 0), 0u) << g.greske;
+    EXPECT_EQ(g.greske.find("Odabran"), std::string::npos);
+    EXPECT_EQ(g.izlaz, "");
 }
 
 TEST_F(Kalkulator, NeZadovoljavaNijeGreska) {
