@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t VelicinaKomada = 64 * 1024;
-constexpr int BrojVrijednostiPolja = 5;
+constexpr std::size_t BrojVrijednostiPolja = 5; // L, g, q, s, w
 constexpr std::array<const char*, BrojVrijednostiPolja> NaziviVrijednostiPolja = {"L", "g", "q",
                                                                                   "s", "w"};
 
@@ -188,7 +188,7 @@ void JsonUUlazTekst(const TJson& json, TUlazTekst& tekst) {
         if (polja->Niz.size() > static_cast<std::size_t>(MaxBrojPolja))
             throw EGreska("\"Polja\" sadrži " + std::to_string(polja->Niz.size()) +
                           " polja, a najviše ih može biti " + std::to_string(MaxBrojPolja) + ".");
-        std::vector<std::array<std::string, 5>> redovi;
+        std::vector<std::array<std::string, BrojVrijednostiPolja>> redovi;
         for (std::size_t i = 0; i < polja->Niz.size(); ++i)
             redovi.push_back(ProcitajRedak(polja->Niz[i], i + 1));
         tekst.Polja = std::move(redovi);
@@ -205,7 +205,8 @@ void JsonUUlazTekst(const TJson& json, TUlazTekst& tekst) {
         }
         // Like the window's span box: new spans copy the last one, surplus
         // spans are dropped.
-        if (tekst.Polja.empty()) tekst.Polja.push_back(std::array<std::string, 5>{});
+        if (tekst.Polja.empty())
+            tekst.Polja.push_back(std::array<std::string, BrojVrijednostiPolja>{});
         tekst.Polja.resize(n, tekst.Polja.back());
     }
 }
