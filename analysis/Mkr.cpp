@@ -345,14 +345,19 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     std::vector<std::int32_t> stupci(C);
     for (std::int32_t c = 0; c < C; ++c)
         stupci[c] = stupac(c);
-    // Back to one row per case; reading the working arrays row by row keeps
-    // the reads sequential.
-    for (std::int32_t t = 0; t < brojTocaka; ++t) {
-        const double* mt = Mt + redak(t);
-        const double* vt = Vt + redak(t);
+    // Back to one row per case, in tiles of a few stations so that both the
+    // reads and the writes stay within a few cache lines.
+    constexpr std::int32_t Plocica = 8;
+    for (std::int32_t t0 = 0; t0 < brojTocaka; t0 += Plocica) {
+        const std::int32_t t1 = std::min(brojTocaka, t0 + Plocica);
         for (std::int32_t c = 0; c < C; ++c) {
-            tablice.M[c][t] = mt[stupci[c]];
-            tablice.V[c][t] = vt[stupci[c]];
+            double* const M = tablice.M[c].data();
+            double* const V = tablice.V[c].data();
+            const std::size_t col = stupci[c];
+            for (std::int32_t t = t0; t < t1; ++t) {
+                M[t] = Mt[redak(t) + col];
+                V[t] = Vt[redak(t) + col];
+            }
         }
     }
     for (std::int32_t m = 0; m < nc; ++m) {
