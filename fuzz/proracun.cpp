@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "Greska.h"
 #include "Kalkulator.h"
@@ -99,14 +100,23 @@ double NajvecaApsolutna(const TVek& v) {
     return m;
 }
 
-bool Blizu(double a, double b, double mjerilo) {
-    return std::fabs(a - b) <= Tolerancija * mjerilo + 1e-9;
+// Rounding is judged against the size of the whole quantity (all moments, all
+// deflections, ...), not of one envelope: an envelope that is zero in theory
+// carries rounding noise of the others.
+double Mjerilo(std::initializer_list<const TVek*> vektori) {
+    double m = 0;
+    for (const TVek* v : vektori)
+        m = std::max(m, NajvecaApsolutna(*v));
+    return m;
 }
 
-// a[i] against predznak * b[n - 1 - i], on the scale of both vectors.
-void ProvjeriZrcalno(const TVek& a, const TVek& b, double predznak) {
+bool Blizu(double a, double b, double mjerilo) {
+    return std::fabs(a - b) <= Tolerancija * mjerilo + 1e-300;
+}
+
+// a[i] against predznak * b[n - 1 - i].
+void ProvjeriZrcalno(const TVek& a, const TVek& b, double predznak, double mjerilo) {
     if (a.size() != b.size()) __builtin_trap();
-    const double mjerilo = std::max(NajvecaApsolutna(a), NajvecaApsolutna(b));
     for (std::size_t i = 0; i < a.size(); ++i)
         if (!Blizu(a[i], predznak * b[a.size() - 1 - i], mjerilo)) __builtin_trap();
 }
@@ -148,27 +158,39 @@ void ProvjeriSimetriju(const TUlaz& u, const TRezultati& rez) {
     } catch (const EGreska&) {
         __builtin_trap(); // the mirror image of a beam that works must work
     }
-    ProvjeriZrcalno(rez.MEdMax, z.MEdMax, 1);
-    ProvjeriZrcalno(rez.MEdMin, z.MEdMin, 1);
-    ProvjeriZrcalno(rez.VEdMax, z.VEdMin, -1);
-    ProvjeriZrcalno(rez.VEdMin, z.VEdMax, -1);
-    ProvjeriZrcalno(rez.ProgibMax, z.ProgibMax, 1);
-    ProvjeriZrcalno(rez.ProgibMin, z.ProgibMin, 1);
-    ProvjeriZrcalno(rez.Progib2Max, z.Progib2Max, 1);
-    ProvjeriZrcalno(rez.Progib2Min, z.Progib2Min, 1);
-    ProvjeriZrcalno(rez.REdMax, z.REdMax, 1);
-    ProvjeriZrcalno(rez.REdMin, z.REdMin, 1);
-    ProvjeriZrcalno(rez.Gk, z.Gk, 1);
+    const double m = Mjerilo({&rez.MEdMax, &rez.MEdMin, &z.MEdMax, &z.MEdMin});
+    ProvjeriZrcalno(rez.MEdMax, z.MEdMax, 1, m);
+    ProvjeriZrcalno(rez.MEdMin, z.MEdMin, 1, m);
+    const double v = Mjerilo({&rez.VEdMax, &rez.VEdMin, &z.VEdMax, &z.VEdMin});
+    ProvjeriZrcalno(rez.VEdMax, z.VEdMin, -1, v);
+    ProvjeriZrcalno(rez.VEdMin, z.VEdMax, -1, v);
+    const double w = Mjerilo({&rez.ProgibMax, &rez.ProgibMin, &z.ProgibMax, &z.ProgibMin,
+                              &rez.Progib2Max, &rez.Progib2Min, &z.Progib2Max, &z.Progib2Min});
+    ProvjeriZrcalno(rez.ProgibMax, z.ProgibMax, 1, w);
+    ProvjeriZrcalno(rez.ProgibMin, z.ProgibMin, 1, w);
+    ProvjeriZrcalno(rez.Progib2Max, z.Progib2Max, 1, w);
+    ProvjeriZrcalno(rez.Progib2Min, z.Progib2Min, 1, w);
+    const double r = Mjerilo({&rez.REdMax, &rez.REdMin, &rez.Gk, &z.REdMax, &z.REdMin, &z.Gk});
+    ProvjeriZrcalno(rez.REdMax, z.REdMax, 1, r);
+    ProvjeriZrcalno(rez.REdMin, z.REdMin, 1, r);
+    ProvjeriZrcalno(rez.Gk, z.Gk, 1, r);
     const int n = u.BrojPolja;
+    // Utilisations on the scale of the largest one, quantities on their own.
+    const double eta = std::max({rez.MaxIskoristivost, z.MaxIskoristivost, 1e-300});
+    struct TUsporedba {
+        double TRezPolje::*polje;
+        double mjerilo;
+    };
+    const TUsporedba usporedbe[] = {
+        {&TRezPolje::MEd, m},    {&TRezPolje::VEd, v},     {&TRezPolje::Wmax, w},
+        {&TRezPolje::Wup, w},    {&TRezPolje::W2, w},      {&TRezPolje::EtaM, eta},
+        {&TRezPolje::EtaV, eta}, {&TRezPolje::EtaMV, eta}, {&TRezPolje::EtaBTI, eta},
+        {&TRezPolje::EtaW, eta}, {&TRezPolje::EtaW2, eta}};
     for (int i = 1; i <= n; ++i) {
         const TRezPolje& a = rez.Polja[static_cast<std::size_t>(i)];
         const TRezPolje& b = z.Polja[static_cast<std::size_t>(n + 1 - i)];
-        for (const auto polje :
-             {&TRezPolje::MEd, &TRezPolje::VEd, &TRezPolje::EtaM, &TRezPolje::EtaV,
-              &TRezPolje::EtaMV, &TRezPolje::EtaBTI, &TRezPolje::Wmax, &TRezPolje::Wup,
-              &TRezPolje::W2, &TRezPolje::EtaW, &TRezPolje::EtaW2})
-            if (!Blizu(a.*polje, b.*polje, std::max(std::fabs(a.*polje), std::fabs(b.*polje))))
-                __builtin_trap();
+        for (const TUsporedba& us : usporedbe)
+            if (!Blizu(a.*us.polje, b.*us.polje, us.mjerilo)) __builtin_trap();
     }
     if (!Blizu(rez.MaxIskoristivost, z.MaxIskoristivost, rez.MaxIskoristivost)) __builtin_trap();
     if (std::fabs(rez.MaxIskoristivost - 1) > 1e-6 && rez.Zadovoljava != z.Zadovoljava)
