@@ -64,8 +64,10 @@ std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& r
                                       rp.W2,
                                       rp.EtaW2};
         std::string red = FormatirajCijeli(i, SirinaBrojaPolja);
-        for (std::size_t k = 0; k < std::size(StupciPolja); ++k)
-            red += " " + Stupac(vrijednosti[k], StupciPolja[k]);
+        for (std::size_t k = 0; k < std::size(StupciPolja); ++k) {
+            red += ' ';
+            red += Stupac(vrijednosti[k], StupciPolja[k]);
+        }
         l.push_back(red);
     }
     l.emplace_back();
@@ -76,9 +78,12 @@ std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& r
         const double vrijednosti[] = {rez.XLezaj[js], rez.Gk[js], rez.REdMax[js], rez.REdMin[js]};
         std::string red = "  ";
         red += static_cast<char>('A' + j);
-        red += "  " + Stupac(vrijednosti[0], StupciLezaja[0]);
-        for (std::size_t k = 1; k < std::size(StupciLezaja); ++k)
-            red += " " + Stupac(vrijednosti[k], StupciLezaja[k]);
+        red += "  ";
+        red += Stupac(vrijednosti[0], StupciLezaja[0]);
+        for (std::size_t k = 1; k < std::size(StupciLezaja); ++k) {
+            red += ' ';
+            red += Stupac(vrijednosti[k], StupciLezaja[k]);
+        }
         l.push_back(red);
     }
     l.emplace_back();
