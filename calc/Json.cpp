@@ -308,7 +308,15 @@ TJson CitajObjekt(TCitac& c, int dubina) {
     }
     while (true) {
         PreskociRazmake(c);
-        if (c.i >= c.t.size() || c.t[c.i] != '"') Pogreska(c, "očekuje se ključ u navodnicima");
+        if (c.i >= c.t.size() || c.t[c.i] != '"') {
+            // {"GamaQ": 1,5} is the likeliest way to get here: a decimal
+            // comma typed into a JSON number.
+            const bool zarez = c.i >= 2 && Znamenka(c) && c.t[c.i - 1] == ',' &&
+                               c.t[c.i - 2] >= '0' && c.t[c.i - 2] <= '9';
+            Pogreska(c, zarez ? "očekuje se ključ u navodnicima (broj s decimalnim zarezom "
+                                "piše se kao tekst, npr. \"1,5\", ili s točkom: 1.5)"
+                              : "očekuje se ključ u navodnicima");
+        }
         const std::size_t pocetakKljuca = c.i;
         std::string kljuc = CitajTekst(c);
         if (!kljucevi.insert(kljuc).second) {

@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlucajGreske{"zarez na kraju niza", "[1,]", "neočekivani znak ']'"},
         SlucajGreske{"zarez na kraju objekta", "{\"a\":1,}", "ključ u navodnicima"},
         SlucajGreske{"ključ bez navodnika", "{a: 1}", "ključ u navodnicima"},
+        SlucajGreske{"decimalni zarez u broju", "{\"GamaQ\": 1,5}", "s točkom: 1.5"},
         SlucajGreske{"nedostaje dvotočka", "{\"a\" 1}", "':'"},
         SlucajGreske{"dvije vrijednosti", "{} {}", "višak znakova"},
         SlucajGreske{"ponovljeni ključ", "{\"L\": 1, \"L\": 2}", "\"L\" se ponavlja"},
