@@ -3,30 +3,15 @@
 
 #include "Odabir.h"
 #include "Proracun.h"
+#include "UlazZaTest.h"
 
 namespace {
 
+// Spans growing by 0,25 m from 6,25 m.
 TUlaz Ulaz(int brojPolja, double q) {
-    TUlaz u;
-    u.BrojPolja = brojPolja;
+    TUlaz u = UlazZaTest(brojPolja, TPolje{0, 4, q, 3, -1.5});
     for (int i = 1; i <= brojPolja; ++i)
-        u.Polja[i] = TPolje{6.0 + 0.25 * i, 4, q, 3, -1.5};
-    u.Serija = 0;
-    u.ProfilIdx = 10;
-    u.Celik = 2;
-    u.VlastitaTezina = true;
-    u.ProvjeriBTI = true;
-    u.GamaGsup = 1.35;
-    u.GamaGinf = 1.0;
-    u.GamaQ = 1.5;
-    u.GamaM0 = 1.0;
-    u.GamaM1 = 1.0;
-    u.Psi0Q = 0.7;
-    u.Psi0S = 0.5;
-    u.Psi0W = 0.6;
-    u.GranicaUk = 250;
-    u.GranicaProm = 300;
-    u.C1 = 1.0;
+        u.Polja[i].L = 6.0 + 0.25 * i;
     return u;
 }
 

@@ -7,31 +7,17 @@
 
 #include "Brojevi.h"
 #include "Crtanje.h"
+#include "UlazZaTest.h"
 
 namespace {
 
+// Spans of 4,5 / 5 / 4 m repeated, the window's example loads.
 void DesetPolja(TUlaz& u, TRezultati& r) {
-    u.BrojPolja = 10;
-    for (int i = 1; i <= 10; ++i)
-        u.Polja[i] = TPolje{4.0 + 0.5 * (i % 3), 4, 2, 3, -1.5};
-    u.Serija = 0;
-    u.ProfilIdx = 10;
-    u.Celik = 2;
-    u.VlastitaTezina = true;
+    u = UlazZaTest(MaxBrojPolja, TPolje{0, 4, 2, 3, -1.5});
+    for (int i = 1; i <= MaxBrojPolja; ++i)
+        u.Polja[i].L = 4.0 + 0.5 * (i % 3);
     u.LijeviUpet = u.DesniUpet = true;
-    u.ProvjeriBTI = true;
-    u.GamaGsup = 1.35;
-    u.GamaGinf = 1.0;
-    u.GamaQ = 1.5;
-    u.GamaM0 = 1.0;
-    u.GamaM1 = 1.0;
     u.Psi0Q = 0.0;
-    u.Psi0S = 0.5;
-    u.Psi0W = 0.6;
-    u.GranicaUk = 250;
-    u.GranicaProm = 300;
-    u.Lcr = 0;
-    u.C1 = 1.0;
     Proracunaj(u, r);
 }
 

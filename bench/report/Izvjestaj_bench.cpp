@@ -10,20 +10,14 @@
 #include "Graditelj.h"
 #include "Izvjestaj.h"
 #include "Ulaz.h"
+#include "UlazZaTest.h"
 
 namespace {
-
-void DesetPolja(TUlaz& ulaz, TRezultati& rez) {
-    TUlazTekst t = PrimjerUlaza();
-    t.Polja.resize(MaxBrojPolja, t.Polja.front());
-    ProcitajUlaz(t, ulaz);
-    Proracunaj(ulaz, rez);
-}
 
 void BM_IzvjestajDesetPolja(benchmark::State& stanje) {
     TUlaz ulaz;
     TRezultati rez;
-    DesetPolja(ulaz, rez);
+    PrimjerProracunat(ulaz, rez, MaxBrojPolja);
     QTemporaryDir mapa;
     const std::string put = mapa.filePath(QStringLiteral("izvjestaj.docx")).toStdString();
     for (auto _ : stanje)
@@ -35,7 +29,7 @@ BENCHMARK(BM_IzvjestajDesetPolja)->Unit(benchmark::kMillisecond);
 void BM_DokumentDesetPolja(benchmark::State& stanje) {
     TUlaz ulaz;
     TRezultati rez;
-    DesetPolja(ulaz, rez);
+    PrimjerProracunat(ulaz, rez, MaxBrojPolja);
     const std::string mapa = PrivremenaMapa();
     SpremiSlike(ulaz, rez, mapa);
     for (auto _ : stanje) {

@@ -4,31 +4,17 @@
 #include "Brojevi.h"
 #include "Greska.h"
 #include "Odabir.h"
+#include "UlazZaTest.h"
 
 namespace {
 
 constexpr int IPE = 0, HEA = 1, HEB = 2;
 
+// Two equal spans; the profile chosen before (IPE 300's index) is ignored by
+// the selection.
 TUlaz Ulaz(int serija, double L, double q) {
-    TUlaz u;
-    u.BrojPolja = 2;
-    u.Polja[1] = u.Polja[2] = TPolje{L, 4, q, 3, -1.5};
+    TUlaz u = UlazZaTest(2, TPolje{L, 4, q, 3, -1.5});
     u.Serija = serija;
-    u.ProfilIdx = 10; // the selection ignores the profile chosen before
-    u.Celik = 2;
-    u.VlastitaTezina = true;
-    u.ProvjeriBTI = true;
-    u.GamaGsup = 1.35;
-    u.GamaGinf = 1.0;
-    u.GamaQ = 1.5;
-    u.GamaM0 = 1.0;
-    u.GamaM1 = 1.0;
-    u.Psi0Q = 0.7;
-    u.Psi0S = 0.5;
-    u.Psi0W = 0.6;
-    u.GranicaUk = 250;
-    u.GranicaProm = 300;
-    u.C1 = 1.0;
     return u;
 }
 

@@ -13,6 +13,7 @@
 #include "Greska.h"
 #include "Mkr.h"
 #include "Proracun.h"
+#include "UlazZaTest.h"
 
 namespace {
 
@@ -21,25 +22,9 @@ constexpr int S235 = 0, S275 = 1, S355 = 2;
 
 // Pinned ends, no self-weight, IPE 300 in S355, common partial and psi0 factors.
 TUlaz OsnovniUlaz(int n, double L) {
-    TUlaz u;
-    u.BrojPolja = n;
-    for (int i = 1; i <= n; ++i)
-        u.Polja[i] = TPolje{L, 0, 0, 0, 0};
-    u.Serija = IPE;
-    u.ProfilIdx = 10;
-    u.Celik = S355;
-    u.GamaGsup = 1.35;
-    u.GamaGinf = 1.0;
-    u.GamaQ = 1.5;
-    u.GamaM0 = 1.0;
-    u.GamaM1 = 1.0;
-    u.Psi0Q = 0.7;
-    u.Psi0S = 0.5;
-    u.Psi0W = 0.6;
-    u.GranicaUk = 250;
-    u.GranicaProm = 300;
-    u.Lcr = 0;
-    u.C1 = 1.0;
+    TUlaz u = UlazZaTest(n, TPolje{L, 0, 0, 0, 0});
+    u.VlastitaTezina = false;
+    u.ProvjeriBTI = false;
     return u;
 }
 

@@ -7,32 +7,15 @@
 #include "Greska.h"
 #include "Pomoc.h"
 #include "Primitivi.h"
+#include "UlazZaTest.h"
 
 namespace {
 
 // The window's start example: two spans of 6 m, g 4, q 2, s 3, w -1,5 kN/m,
 // IPE 300 in S355, pinned ends, self-weight and buckling check on.
 TUlaz Primjer(int polja) {
-    TUlaz u;
-    u.BrojPolja = polja;
-    for (int i = 1; i <= polja; ++i)
-        u.Polja[i] = TPolje{6, 4, 2, 3, -1.5};
-    u.Serija = 0;
-    u.ProfilIdx = 10;
-    u.Celik = 2;
-    u.VlastitaTezina = true;
-    u.ProvjeriBTI = true;
-    u.GamaGsup = 1.35;
-    u.GamaGinf = 1.0;
-    u.GamaQ = 1.5;
-    u.GamaM0 = 1.0;
-    u.GamaM1 = 1.0;
-    u.Psi0Q = 0.0;
-    u.Psi0S = 0.5;
-    u.Psi0W = 0.6;
-    u.GranicaUk = 250;
-    u.GranicaProm = 300;
-    u.C1 = 1.0;
+    TUlaz u = UlazZaTest(polja, TPolje{6, 4, 2, 3, -1.5});
+    u.Psi0Q = 0.0; // the window's box starts at 0
     return u;
 }
 

@@ -1,39 +1,22 @@
 #pragma once
 // Shared fixtures of the report tests: a hand-made one-span design with round
-// numbers, the example design as the window computes it, and a reader that
-// turns the recorder's log back into report blocks.
+// numbers and a reader that turns the recorder's log back into report blocks.
+// The example design as the window computes it (PrimjerProracunat) comes with
+// the standard design input of UlazZaTest.h.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Proracun.h"
 #include "Ulaz.h"
+#include "UlazZaTest.h"
 
 // One span of 6 m, IPE 300 in S355, left pinned, right fixed, buckling check on.
 inline TUlaz UlazJednogPolja() {
-    TUlaz u;
+    TUlaz u = UlazZaTest(1, TPolje{6.0, 4.0, 2.0, 3.0, -1.5});
     u.Projekt = "Hala A";
     u.Pozicija = "POS 101";
-    u.BrojPolja = 1;
-    u.Polja[1] = {6.0, 4.0, 2.0, 3.0, -1.5};
-    u.Serija = 0;
-    u.ProfilIdx = 10;
-    u.Celik = 2;
-    u.VlastitaTezina = true;
-    u.LijeviUpet = false;
     u.DesniUpet = true;
-    u.ProvjeriBTI = true;
-    u.GamaGsup = 1.35;
-    u.GamaGinf = 1.0;
-    u.GamaQ = 1.5;
-    u.GamaM0 = 1.0;
-    u.GamaM1 = 1.0;
-    u.Psi0Q = 0.7;
-    u.Psi0S = 0.5;
-    u.Psi0W = 0.6;
-    u.GranicaUk = 250;
-    u.GranicaProm = 300;
-    u.Lcr = 0;
     u.C1 = 1.13;
     return u;
 }
@@ -113,14 +96,6 @@ inline TRezultati RezultatJednogPolja() {
     r.MaxIskoristivost = 0.7048;
     r.Zadovoljava = true;
     return r;
-}
-
-// The window's start example, read and analysed as the window does it.
-inline void PrimjerProracunat(TUlaz& ulaz, TRezultati& rez, int brojPolja = 2) {
-    TUlazTekst t = PrimjerUlaza();
-    t.Polja.resize(static_cast<std::size_t>(brojPolja), t.Polja.front());
-    ProcitajUlaz(t, ulaz);
-    Proracunaj(ulaz, rez);
 }
 
 // The recorder's log read back as report blocks, one string each:
