@@ -21,15 +21,6 @@ constexpr double MmPoM = 1000.0;
 // 256-bit register of doubles).
 constexpr std::int32_t Blok = 4;
 
-// The hot loops get a second version for AVX2 processors, chosen at load
-// time. Lane-wise IEEE additions, multiplications and divisions give the
-// same results in either version (no contraction into fused multiply-adds).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define NOSTREL_VISE_VERZIJA __attribute__((target_clones("avx2", "default")))
-#else
-#define NOSTREL_VISE_VERZIJA
-#endif
-
 // Forward and back substitution with the factor H for brojStupaca right-hand
 // sides side by side, Y[i*brojStupaca + c]; block b of columns starts the
 // forward substitution at row pocetak[b]. Each column sees exactly

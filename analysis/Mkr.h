@@ -33,6 +33,15 @@ inline constexpr int SirinaPojasa = 6;
 // Variable actions: imposed load, snow, wind.
 inline constexpr int BrojPromjenjivih = 3;
 
+// The hot loops get a second version for AVX2 processors, chosen at load
+// time. Lane-wise IEEE additions, multiplications and divisions give the
+// same results in either version (no contraction into fused multiply-adds).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define NOSTREL_VISE_VERZIJA __attribute__((target_clones("avx2", "default")))
+#else
+#define NOSTREL_VISE_VERZIJA
+#endif
+
 // --- Arithmetic faults ------------------------------------------------------
 // Faults are detected through the sticky IEEE flags; no trap is ever enabled.
 // Clears the division-by-zero, invalid and overflow flags.

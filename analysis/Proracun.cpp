@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -165,22 +166,54 @@ inline void DodajDoprinos(double x, double& P, double& N) {
 }
 
 // ZbrojiDoprinose for every column at once, with the same additions in the
-// same order for each column; the table is read row by row.
+// same order for each column. The columns are taken in strips whose sums stay
+// in registers while the rows of every span are added.
 struct TSviDoprinosi {
     std::array<TVek, BrojPromjenjivih> P, N;
 };
 
+// Four lanes of one strip; the element-wise comparisons and selections are
+// those of DodajDoprinos.
+typedef double TCetiri __attribute__((vector_size(4 * sizeof(double))));
+constexpr std::size_t CetiriPoTraci = 2;
+constexpr std::size_t StupaciTrake = 4 * CetiriPoTraci;
+
+NOSTREL_VISE_VERZIJA
+void ZbrojiTraku(const double* const* redci, int brojPolja, std::size_t t0, double* P,
+                 double* N) {
+    const TCetiri nula{};
+    std::array<TCetiri, CetiriPoTraci> p{}, q{};
+    for (int j = 0; j < brojPolja; ++j)
+        for (std::size_t v = 0; v < CetiriPoTraci; ++v) {
+            TCetiri x;
+            std::memcpy(&x, redci[j] + t0 + 4 * v, sizeof x);
+            p[v] += nula < x ? x : nula;
+            q[v] += x < nula ? x : nula;
+        }
+    for (std::size_t v = 0; v < CetiriPoTraci; ++v) {
+        std::memcpy(P + t0 + 4 * v, &p[v], sizeof p[v]);
+        std::memcpy(N + t0 + 4 * v, &q[v], sizeof q[v]);
+    }
+}
+
 void ZbrojiSveDoprinose(const TMat& tablica, int brojPolja, std::size_t brojStupaca,
                         TSviDoprinosi& d) {
+    std::array<const double*, MaxBrojPolja> redci;
+    const std::size_t cijele = brojStupaca / StupaciTrake * StupaciTrake;
     for (int a = 0; a < BrojPromjenjivih; ++a) {
-        d.P[a].assign(brojStupaca, 0.0);
-        d.N[a].assign(brojStupaca, 0.0);
+        d.P[a].resize(brojStupaca);
+        d.N[a].resize(brojStupaca);
         double* const P = d.P[a].data();
         double* const N = d.N[a].data();
-        for (int j = 1; j <= brojPolja; ++j) {
-            const double* const redak = tablica[1 + a * brojPolja + j - 1].data();
-            for (std::size_t t = 0; t < brojStupaca; ++t)
-                DodajDoprinos(redak[t], P[t], N[t]);
+        for (int j = 1; j <= brojPolja; ++j)
+            redci[j - 1] = tablica[1 + a * brojPolja + j - 1].data();
+        for (std::size_t t0 = 0; t0 < cijele; t0 += StupaciTrake)
+            ZbrojiTraku(redci.data(), brojPolja, t0, P, N);
+        for (std::size_t t = cijele; t < brojStupaca; ++t) {
+            P[t] = 0.0;
+            N[t] = 0.0;
+            for (int j = 0; j < brojPolja; ++j)
+                DodajDoprinos(redci[j][t], P[t], N[t]);
         }
     }
 }
