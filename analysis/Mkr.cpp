@@ -244,22 +244,31 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         return c == 0 ? 0 : 1 + BrojPromjenjivih * ((c - 1) % n) + (c - 1) / n;
     };
 
-    // One block for all working arrays: a single large allocation is served
-    // by the allocator without re-faulting its pages on every call.
+    // One block for all working arrays, kept by the thread from call to
+    // call: it is neither allocated nor re-faulted again. Only the parts that
+    // are summed into, and the padding columns, are cleared; every other
+    // entry is written before it is read.
     const std::int32_t brojTocaka = 2 * ne;
     enum : int { Opt, PL2, PL212, PLL2, PL, BrojVelicinaOpterecenja };
-    const std::size_t velOpt = redak(n + 1), velY = redak(N), velT = redak(brojTocaka),
-                      velS = redak(nc);
-    std::vector<double> radni(BrojVelicinaOpterecenja * velOpt + velY + 2 * velT + velS + Cp, 0.0);
+    const std::size_t velOpt = redak(n + 1), velY = redak(N), velS = redak(n + 1);
+    enum : int { SilaLijevo, SilaDesno, MomentLijevo, MomentDesno, PoprecnaLijevo, PoprecnaDesno,
+                 BrojRedakaElementa };
+    thread_local std::vector<double> radni;
+    radni.resize(std::max(radni.size(), BrojVelicinaOpterecenja * velOpt + velY + velS +
+                                            (BrojRedakaElementa + 1) * static_cast<std::size_t>(Cp)));
     double* const opt = radni.data();                         // [quantity][span][case]
     double* const Y = opt + BrojVelicinaOpterecenja * velOpt; // [equation][case]
-    double* const Mt = Y + velY;                              // [station][case]
-    double* const Vt = Mt + velT;                             // [station][case]
-    double* const St = Vt + velT;                             // [node][case]
-    const double* const nule = St + velS;                     // a row that does not move
+    double* const St = Y + velY;                              // [support][case]
+    double* const el = St + velS;                             // [end quantity][case]
+    const double* const nule = el + BrojRedakaElementa * Cp;  // a row that does not move
+    std::fill(Y, Y + velY + velS, 0.0);
+    std::fill(el + BrojRedakaElementa * Cp, el + (BrojRedakaElementa + 1) * Cp, 0.0);
     const auto clan = [&](int velicina, std::int32_t j) {
         return opt + velicina * velOpt + redak(j);
     };
+    for (int velicina = 0; velicina < BrojVelicinaOpterecenja; ++velicina)
+        for (std::int32_t j = 1; j <= n; ++j)
+            std::fill(clan(velicina, j) + C, clan(velicina, j) + Cp, 0.0);
 
     // Every element of a span has the same length and, in one case, the same
     // uniform load, so its load terms are computed once per span and case.
@@ -315,49 +324,63 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     RijesiSlucajeve(K, Cp, pocetak, Y);
     ProvjeriAritmetiku();
 
+    tablice.M.resize(C);
+    tablice.V.resize(C);
+    tablice.W.resize(C);
+    tablice.R.resize(C);
+    // Row of each table by solver column (the columns are the cases in
+    // another order, see stupac).
+    std::array<double*, BrojPromjenjivih * MaxBrojPolja + 1> redM, redV;
+    std::vector<std::int32_t> stupci(C);
+    for (std::int32_t c = 0; c < C; ++c) {
+        stupci[c] = stupac(c);
+        tablice.M[c].resize(brojTocaka);
+        tablice.V[c].resize(brojTocaka);
+        tablice.W[c].resize(nc);
+        tablice.R[c].resize(n + 1);
+        redM[stupci[c]] = tablice.M[c].data();
+        redV[stupci[c]] = tablice.V[c].data();
+    }
+
     // Displacements of degree g in every case; fixed degrees do not move.
     const auto pomaci = [&](std::int32_t g) {
         const std::int32_t e = mreza.MapaDof[g];
         return e >= 0 ? Y + redak(e) : nule;
     };
+    // The end forces are summed per node only where a reaction is wanted, at
+    // the supports (node 20*s); elsewhere into rows cleared for each element.
+    double* const sL = el + SilaLijevo * Cp;
+    double* const sD = el + SilaDesno * Cp;
+    double* const mL = el + MomentLijevo * Cp;
+    double* const mD = el + MomentDesno * Cp;
+    double* const vL = el + PoprecnaLijevo * Cp;
+    double* const vD = el + PoprecnaDesno * Cp;
+    const auto zbroj = [&](std::int32_t cvor, double* odbaci) {
+        if (cvor % ElemenataPoPolju == 0) return St + redak(cvor / ElemenataPoPolju);
+        std::fill(odbaci, odbaci + Cp, 0.0);
+        return odbaci;
+    };
     for (std::int32_t k = 0; k < ne; ++k) {
         const std::int32_t j = mreza.PoljeEl[k];
         SileElementa(KrutostElementa(mreza.DuljinaEl[k], EIy), mreza.DuljinaEl[k], Cp,
                      pomaci(2 * k), pomaci(2 * k + 1), pomaci(2 * k + 2), pomaci(2 * k + 3),
-                     clan(PL2, j), clan(PL212, j), clan(PLL2, j), clan(PL, j), Mt + redak(2 * k),
-                     Mt + redak(2 * k + 1), Vt + redak(2 * k), Vt + redak(2 * k + 1), St + redak(k),
-                     St + redak(k + 1));
-    }
-
-    tablice.M.assign(C, TVek(brojTocaka, 0.0));
-    tablice.V.assign(C, TVek(brojTocaka, 0.0));
-    tablice.W.assign(C, TVek(nc, 0.0));
-    tablice.R.assign(C, TVek(n + 1, 0.0));
-    std::vector<std::int32_t> stupci(C);
-    for (std::int32_t c = 0; c < C; ++c)
-        stupci[c] = stupac(c);
-    // Back to one row per case, in tiles of a few stations so that both the
-    // reads and the writes stay within a few cache lines.
-    constexpr std::int32_t Plocica = 8;
-    for (std::int32_t t0 = 0; t0 < brojTocaka; t0 += Plocica) {
-        const std::int32_t t1 = std::min(brojTocaka, t0 + Plocica);
-        for (std::int32_t c = 0; c < C; ++c) {
-            double* const M = tablice.M[c].data();
-            double* const V = tablice.V[c].data();
-            const std::size_t col = stupci[c];
-            for (std::int32_t t = t0; t < t1; ++t) {
-                M[t] = Mt[redak(t) + col];
-                V[t] = Vt[redak(t) + col];
-            }
+                     clan(PL2, j), clan(PL212, j), clan(PLL2, j), clan(PL, j),
+                     mL, mD, vL, vD, zbroj(k, sL), zbroj(k + 1, sD));
+        for (std::int32_t col = 0; col < C; ++col) {
+            redM[col][2 * k] = mL[col];
+            redM[col][2 * k + 1] = mD[col];
+            redV[col][2 * k] = vL[col];
+            redV[col][2 * k + 1] = vD[col];
         }
     }
+
     for (std::int32_t m = 0; m < nc; ++m) {
         const double* w = pomaci(2 * m);
         for (std::int32_t c = 0; c < C; ++c)
             tablice.W[c][m] = w[stupci[c]] * MmPoM;
     }
     for (std::int32_t s = 0; s <= n; ++s) {
-        const double* sila = St + redak(ElemenataPoPolju * s);
+        const double* sila = St + redak(s);
         for (std::int32_t c = 0; c < C; ++c)
             tablice.R[c][s] = -sila[stupci[c]];
     }

@@ -497,8 +497,10 @@ void Proracunaj(const TUlaz& ulaz, TRezultati& rez) {
     UcitajPresjek(ulaz, rez);
     ProvjeriAritmetiku();
 
-    TMreza mreza;
-    TTablice tablice;
+    // Kept by the thread from call to call, so that the rows of the tables
+    // are not allocated again; every entry is rewritten by each call.
+    thread_local TMreza mreza;
+    thread_local TTablice tablice;
     IzracunajTablice(ulaz, KrutostNaSavijanje(rez.Profil.Iy), rez.Profil.g0, mreza, tablice);
     rez.UkupnaDuljina = mreza.XCvor.back();
 
