@@ -293,9 +293,20 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     // summed element by element straight into the rows of the free degrees;
     // loads on fixed degrees go straight into the supports. An unloaded span
     // adds only zeros, which change nothing, and is passed over.
+    //
+    // The rows of a block before its first non-zero load solve to +0 exactly
+    // (+0 minus products with +0, divided by a positive pivot), which is what
+    // they already hold, so the forward substitution of the block starts at
+    // the first row that receives a non-zero term. Starting there is also
+    // exact when the terms of that row cancel to +0: the row then solves to
+    // +0 as well. (A sum that starts at +0 is never -0.)
+    const std::int32_t brojBlokova = Cp / Blok;
+    std::vector<std::int32_t> pocetak(brojBlokova, N);
     const auto dodaj = [&](std::int32_t d, std::int32_t c, double x) {
         const std::int32_t e = mreza.MapaDof[d];
-        if (e >= 0) Y[redak(e) + c] += x;
+        if (e < 0) return;
+        Y[redak(e) + c] += x;
+        if (x != 0) pocetak[c / Blok] = std::min(pocetak[c / Blok], e);
     };
     for (std::int32_t col = 0; col < C; ++col)
         for (std::int32_t j = 1; j <= n; ++j) {
@@ -309,17 +320,6 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
                 dodaj(2 * k + 3, col, -b);
             }
         }
-
-    // Rows of a block before its first non-zero load solve to +0 exactly
-    // (+0 minus products with +0, divided by a positive pivot), which is
-    // what they already hold, so the forward substitution of the block
-    // starts at its first loaded row.
-    const std::int32_t brojBlokova = Cp / Blok;
-    std::vector<std::int32_t> pocetak(brojBlokova, N);
-    for (std::int32_t bl = 0; bl < brojBlokova; ++bl)
-        for (std::int32_t i = 0; i < N && pocetak[bl] == N; ++i)
-            for (int l = 0; l < Blok; ++l)
-                if (Y[redak(i) + bl * Blok + l] != 0) pocetak[bl] = i;
 
     RijesiSlucajeve(K, Cp, pocetak, Y);
     ProvjeriAritmetiku();
@@ -374,15 +374,20 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         }
     }
 
+    std::array<double*, BrojPromjenjivih * MaxBrojPolja + 1> redW, redR;
+    for (std::int32_t c = 0; c < C; ++c) {
+        redW[stupci[c]] = tablice.W[c].data();
+        redR[stupci[c]] = tablice.R[c].data();
+    }
     for (std::int32_t m = 0; m < nc; ++m) {
         const double* w = pomaci(2 * m);
-        for (std::int32_t c = 0; c < C; ++c)
-            tablice.W[c][m] = w[stupci[c]] * MmPoM;
+        for (std::int32_t col = 0; col < C; ++col)
+            redW[col][m] = w[col] * MmPoM;
     }
     for (std::int32_t s = 0; s <= n; ++s) {
         const double* sila = St + redak(s);
-        for (std::int32_t c = 0; c < C; ++c)
-            tablice.R[c][s] = -sila[stupci[c]];
+        for (std::int32_t col = 0; col < C; ++col)
+            redR[col][s] = -sila[col];
     }
     ProvjeriAritmetiku();
 }
