@@ -4,6 +4,7 @@
 // beam under uniform load, so the nodal values are exact up to rounding.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "Greska.h"
@@ -21,54 +22,70 @@ constexpr double MmPoM = 1000.0;
 // 256-bit register of doubles).
 constexpr std::int32_t Blok = 4;
 
+// Half bandwidth w <= SirinaPojasa actually occupied by a finite band: every
+// stored entry further than w left of the diagonal is +0 (bit for bit). The
+// beam couples equations at most 3 apart, so the stored band is half empty;
+// SirinaPojasa when an entry is not finite.
+std::int32_t ZauzetaSirina(const TPojasnaMatrica& K) {
+    constexpr std::uint64_t Eksponent = 0x7ff0000000000000u;
+    std::int32_t w = 0;
+    for (std::int32_t i = 0; i < K.N; ++i)
+        for (std::int32_t d = 0; d <= std::min(i, SirinaPojasa); ++d) {
+            std::uint64_t bitovi;
+            const double x = K(i, i - d);
+            std::memcpy(&bitovi, &x, sizeof bitovi);
+            if ((bitovi & Eksponent) == Eksponent) return SirinaPojasa;
+            if (bitovi != 0) w = std::max(w, d);
+        }
+    return w;
+}
+
 // Forward and back substitution with the factor H for brojStupaca right-hand
 // sides side by side, Y[i*brojStupaca + c]; block b of columns starts the
 // forward substitution at row pocetak[b]. Each column sees exactly
 //   y[i] = (y[i] - sum H[i][j]*y[j]) / H[i][i],   i ascending,
-//   y[i] = (y[i] - sum H[m][i]*y[m]) / H[i][i],   i descending.
+//   y[i] = (y[i] - sum H[m][i]*y[m]) / H[i][i],   i descending,
+// over the stored band, except the terms with the entries of H beyond the
+// occupied half bandwidth w, which are +0 and change nothing: their products
+// are +-0, and x - (+-0) is x unless x is -0. In the forward substitution
+// those terms come first, subtracted from a load that never is -0 (a sum that
+// starts at +0), so they are left out; in the back substitution they come
+// last and are taken only when a partial result is zero.
 NOSTREL_VISE_VERZIJA
-void RijesiSlucajeve(const TPojasnaMatrica& H, std::int32_t brojStupaca,
+void RijesiSlucajeve(const TPojasnaMatrica& H, std::int32_t w, std::int32_t brojStupaca,
                      const std::vector<std::int32_t>& pocetak, double* Y) {
+    static_assert(Blok * sizeof(double) == sizeof(TCetiri));
     const std::int32_t N = H.N;
     constexpr std::int32_t b = SirinaPojasa;
-    const auto redak = [brojStupaca](std::int32_t i) {
-        return static_cast<std::size_t>(i) * brojStupaca;
+    // The typedef's reduced alignment is kept only where it is named, so
+    // each access casts to it explicitly.
+    const auto y = [Y, brojStupaca](std::int32_t i, std::int32_t c0) {
+        return Y + static_cast<std::size_t>(i) * brojStupaca + c0;
     };
     for (std::int32_t i = 0; i < N; ++i) {
-        double* yi = Y + redak(i);
-        const std::int32_t j0 = std::max(0, i - b);
+        const std::int32_t j0 = std::max(0, i - w);
         const double kii = H(i, i);
         for (std::int32_t c0 = 0; c0 < brojStupaca; c0 += Blok) {
             if (i < pocetak[c0 / Blok]) continue;
-            std::array<double, Blok> s;
-            for (int l = 0; l < Blok; ++l)
-                s[l] = yi[c0 + l];
-            for (std::int32_t j = j0; j < i; ++j) {
-                const double kij = H(i, j);
-                const double* yj = Y + redak(j) + c0;
-                for (int l = 0; l < Blok; ++l)
-                    s[l] -= kij * yj[l];
-            }
-            for (int l = 0; l < Blok; ++l)
-                yi[c0 + l] = s[l] / kii;
+            TCetiri s = *reinterpret_cast<TCetiriU*>(y(i, c0));
+            for (std::int32_t j = j0; j < i; ++j)
+                s -= H(i, j) * *reinterpret_cast<const TCetiriU*>(y(j, c0));
+            *reinterpret_cast<TCetiriU*>(y(i, c0)) = s / kii;
         }
     }
     for (std::int32_t i = N - 1; i >= 0; --i) {
-        double* yi = Y + redak(i);
-        const std::int32_t kraj = std::min(N - 1, i + b);
+        const std::int32_t kraj = std::min(N - 1, i + w);
+        const std::int32_t krajPojasa = std::min(N - 1, i + b);
         const double kii = H(i, i);
         for (std::int32_t c0 = 0; c0 < brojStupaca; c0 += Blok) {
-            std::array<double, Blok> s;
-            for (int l = 0; l < Blok; ++l)
-                s[l] = yi[c0 + l];
-            for (std::int32_t m = i + 1; m <= kraj; ++m) {
-                const double kmi = H(m, i);
-                const double* ym = Y + redak(m) + c0;
-                for (int l = 0; l < Blok; ++l)
-                    s[l] -= kmi * ym[l];
-            }
-            for (int l = 0; l < Blok; ++l)
-                yi[c0 + l] = s[l] / kii;
+            TCetiri s = *reinterpret_cast<TCetiriU*>(y(i, c0));
+            for (std::int32_t m = i + 1; m <= kraj; ++m)
+                s -= H(m, i) * *reinterpret_cast<const TCetiriU*>(y(m, c0));
+            const auto nula = s == TCetiri{};
+            if (nula[0] | nula[1] | nula[2] | nula[3])
+                for (std::int32_t m = kraj + 1; m <= krajPojasa; ++m)
+                    s -= H(m, i) * *reinterpret_cast<const TCetiriU*>(y(m, c0));
+            *reinterpret_cast<TCetiriU*>(y(i, c0)) = s / kii;
         }
     }
 }
@@ -179,12 +196,19 @@ void SastaviKrutost(const TMreza& mreza, double EIy, TPojasnaMatrica& K) {
     }
 }
 
+// Beyond the occupied half bandwidth w every entry of K is +0 and so is every
+// entry of H (+0 minus products +-0, divided by the pivot), which is what they
+// hold already. The terms with those entries change nothing and are left
+// out: on the diagonal they subtract +0*+0 = +0; below it they come first and
+// subtract +-0 from the entry of K, which changes only an entry that is
+// itself zero, so for such an entry they are taken as in the full band.
 void Faktoriziraj(TPojasnaMatrica& K) {
     const std::int32_t N = K.N;
     constexpr std::int32_t b = SirinaPojasa;
+    const std::int32_t w = ZauzetaSirina(K);
     for (std::int32_t j = 0; j < N; ++j) {
         double s = K(j, j);
-        for (std::int32_t i = std::max(0, j - b); i < j; ++i)
+        for (std::int32_t i = std::max(0, j - w); i < j; ++i)
             s -= K(j, i) * K(j, i);
         // Strict test, NaN included: a non-positive pivot means the beam is a
         // mechanism or the data are invalid (e.g. a negative span length).
@@ -193,10 +217,10 @@ void Faktoriziraj(TPojasnaMatrica& K) {
             throw EGreska(PorukaPivot);
         }
         K(j, j) = std::sqrt(s);
-        const std::int32_t kraj = std::min(N - 1, j + b);
+        const std::int32_t kraj = std::min(N - 1, j + w);
         for (std::int32_t i = j + 1; i <= kraj; ++i) {
             double t = K(i, j);
-            for (std::int32_t m = std::max(0, i - b); m < j; ++m)
+            for (std::int32_t m = std::max(0, t != 0 ? i - w : i - b); m < j; ++m)
                 t -= K(i, m) * K(j, m);
             K(i, j) = t / K(j, j);
         }
@@ -321,7 +345,7 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
             }
         }
 
-    RijesiSlucajeve(K, Cp, pocetak, Y);
+    RijesiSlucajeve(K, ZauzetaSirina(K), Cp, pocetak, Y);
     ProvjeriAritmetiku();
 
     tablice.M.resize(C);

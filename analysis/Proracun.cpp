@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -174,7 +173,6 @@ struct TSviDoprinosi {
 
 // Four lanes of one strip; the element-wise comparisons and selections are
 // those of DodajDoprinos.
-typedef double TCetiri __attribute__((vector_size(4 * sizeof(double))));
 constexpr std::size_t CetiriPoTraci = 2;
 constexpr std::size_t StupaciTrake = 4 * CetiriPoTraci;
 
@@ -185,14 +183,13 @@ void ZbrojiTraku(const double* const* redci, int brojPolja, std::size_t t0, doub
     std::array<TCetiri, CetiriPoTraci> p{}, q{};
     for (int j = 0; j < brojPolja; ++j)
         for (std::size_t v = 0; v < CetiriPoTraci; ++v) {
-            TCetiri x;
-            std::memcpy(&x, redci[j] + t0 + 4 * v, sizeof x);
+            const TCetiri x = *reinterpret_cast<const TCetiriU*>(redci[j] + t0 + 4 * v);
             p[v] += nula < x ? x : nula;
             q[v] += x < nula ? x : nula;
         }
     for (std::size_t v = 0; v < CetiriPoTraci; ++v) {
-        std::memcpy(P + t0 + 4 * v, &p[v], sizeof p[v]);
-        std::memcpy(N + t0 + 4 * v, &q[v], sizeof q[v]);
+        *reinterpret_cast<TCetiriU*>(P + t0 + 4 * v) = p[v];
+        *reinterpret_cast<TCetiriU*>(N + t0 + 4 * v) = q[v];
     }
 }
 
