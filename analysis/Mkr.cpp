@@ -27,17 +27,26 @@ constexpr std::int32_t Blok = 4;
 // beam couples equations at most 3 apart, so the stored band is half empty;
 // SirinaPojasa when an entry is not finite.
 std::int32_t ZauzetaSirina(const TPojasnaMatrica& K) {
+    constexpr std::int32_t Redak = SirinaPojasa + 1;
     constexpr std::uint64_t Eksponent = 0x7ff0000000000000u;
-    std::int32_t w = 0;
-    for (std::int32_t i = 0; i < K.N; ++i)
-        for (std::int32_t d = 0; d <= std::min(i, SirinaPojasa); ++d) {
+    // Bits of each distance from the diagonal, or-ed over the rows; entry p
+    // of a row lies SirinaPojasa - p left of the diagonal. The positions left
+    // of the first column in the first rows are never read.
+    std::array<std::uint64_t, Redak> ili{};
+    bool nekonacno = false;
+    for (std::int32_t i = 0; i < K.N; ++i) {
+        const double* const r = K.a.data() + static_cast<std::size_t>(i) * Redak;
+        for (std::int32_t p = std::max(0, SirinaPojasa - i); p < Redak; ++p) {
             std::uint64_t bitovi;
-            const double x = K(i, i - d);
-            std::memcpy(&bitovi, &x, sizeof bitovi);
-            if ((bitovi & Eksponent) == Eksponent) return SirinaPojasa;
-            if (bitovi != 0) w = std::max(w, d);
+            std::memcpy(&bitovi, r + p, sizeof bitovi);
+            ili[p] |= bitovi;
+            nekonacno |= (bitovi & Eksponent) == Eksponent;
         }
-    return w;
+    }
+    if (nekonacno) return SirinaPojasa;
+    for (std::int32_t d = SirinaPojasa; d > 0; --d)
+        if (ili[SirinaPojasa - d] != 0) return d;
+    return 0;
 }
 
 // Forward and back substitution with the factor H for brojStupaca right-hand
