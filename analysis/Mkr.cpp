@@ -33,17 +33,21 @@ std::int32_t ZauzetaSirina(const TPojasnaMatrica& K) {
     // of a row lies SirinaPojasa - p left of the diagonal. The positions left
     // of the first column in the first rows are never read.
     std::array<std::uint64_t, Redak> ili{};
-    bool nekonacno = false;
-    for (std::int32_t i = 0; i < K.N; ++i) {
-        const double* const r = K.a.data() + static_cast<std::size_t>(i) * Redak;
-        for (std::int32_t p = std::max(0, SirinaPojasa - i); p < Redak; ++p) {
-            std::uint64_t bitovi;
-            std::memcpy(&bitovi, r + p, sizeof bitovi);
-            ili[p] |= bitovi;
-            nekonacno |= (bitovi & Eksponent) == Eksponent;
-        }
-    }
-    if (nekonacno) return SirinaPojasa;
+    std::uint64_t nekonacno = 0;
+    const auto dodaj = [&](const double* r, std::int32_t p) {
+        std::uint64_t bitovi;
+        std::memcpy(&bitovi, r + p, sizeof bitovi);
+        ili[p] |= bitovi;
+        nekonacno |= (bitovi & Eksponent) == Eksponent;
+    };
+    const std::int32_t prvi = std::min(K.N, SirinaPojasa);
+    for (std::int32_t i = 0; i < prvi; ++i)
+        for (std::int32_t p = SirinaPojasa - i; p < Redak; ++p)
+            dodaj(K.a.data() + static_cast<std::size_t>(i) * Redak, p);
+    for (std::int32_t i = prvi; i < K.N; ++i)
+        for (std::int32_t p = 0; p < Redak; ++p)
+            dodaj(K.a.data() + static_cast<std::size_t>(i) * Redak, p);
+    if (nekonacno != 0) return SirinaPojasa;
     for (std::int32_t d = SirinaPojasa; d > 0; --d)
         if (ili[SirinaPojasa - d] != 0) return d;
     return 0;
