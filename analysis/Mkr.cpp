@@ -345,18 +345,24 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         Y[redak(e) + c] += x;
         if (x != 0) pocetak[c / Blok] = std::min(pocetak[c / Blok], e);
     };
-    for (std::int32_t col = 0; col < C; ++col)
-        for (std::int32_t j = 1; j <= n; ++j) {
-            if (clan(Opt, j)[col] == 0) continue;
-            const double a = clan(PL2, j)[col];
-            const double b = clan(PL212, j)[col];
-            for (std::int32_t k = (j - 1) * ElemenataPoPolju; k < j * ElemenataPoPolju; ++k) {
-                dodaj(2 * k, col, a);
-                dodaj(2 * k + 1, col, b);
-                dodaj(2 * k + 2, col, a);
-                dodaj(2 * k + 3, col, -b);
+    // Rows in ascending order, the loaded cases of a span side by side; each
+    // entry still receives its terms element by element.
+    std::array<std::int32_t, BrojPromjenjivih * MaxBrojPolja + 1> opterecen;
+    for (std::int32_t j = 1; j <= n; ++j) {
+        std::int32_t brojOpterecenih = 0;
+        for (std::int32_t col = 0; col < C; ++col)
+            if (clan(Opt, j)[col] != 0) opterecen[brojOpterecenih++] = col;
+        const double* const a = clan(PL2, j);
+        const double* const b = clan(PL212, j);
+        for (std::int32_t k = (j - 1) * ElemenataPoPolju; k < j * ElemenataPoPolju; ++k)
+            for (std::int32_t o = 0; o < brojOpterecenih; ++o) {
+                const std::int32_t col = opterecen[o];
+                dodaj(2 * k, col, a[col]);
+                dodaj(2 * k + 1, col, b[col]);
+                dodaj(2 * k + 2, col, a[col]);
+                dodaj(2 * k + 3, col, -b[col]);
             }
-        }
+    }
 
     RijesiSlucajeve(K, ZauzetaSirina(K), Cp, pocetak, Y);
     ProvjeriAritmetiku();
