@@ -288,11 +288,19 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     const std::int32_t brojTocaka = 2 * ne;
     enum : int { Opt, PL2, PL212, PLL2, PL, BrojVelicinaOpterecenja };
     const std::size_t velOpt = redak(n + 1), velY = redak(N), velS = redak(n + 1);
-    enum : int { SilaLijevo, SilaDesno, MomentLijevo, MomentDesno, PoprecnaLijevo, PoprecnaDesno,
-                 BrojRedakaElementa };
+    enum : int {
+        SilaLijevo,
+        SilaDesno,
+        MomentLijevo,
+        MomentDesno,
+        PoprecnaLijevo,
+        PoprecnaDesno,
+        BrojRedakaElementa
+    };
     thread_local std::vector<double> radni;
-    radni.resize(std::max(radni.size(), BrojVelicinaOpterecenja * velOpt + velY + velS +
-                                            (BrojRedakaElementa + 1) * static_cast<std::size_t>(Cp)));
+    radni.resize(
+        std::max(radni.size(), BrojVelicinaOpterecenja * velOpt + velY + velS +
+                                   (BrojRedakaElementa + 1) * static_cast<std::size_t>(Cp)));
     double* const opt = radni.data();                         // [quantity][span][case]
     double* const Y = opt + BrojVelicinaOpterecenja * velOpt; // [equation][case]
     double* const St = Y + velY;                              // [support][case]
@@ -407,8 +415,8 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         const std::int32_t j = mreza.PoljeEl[k];
         SileElementa(KrutostElementa(mreza.DuljinaEl[k], EIy), mreza.DuljinaEl[k], Cp,
                      pomaci(2 * k), pomaci(2 * k + 1), pomaci(2 * k + 2), pomaci(2 * k + 3),
-                     clan(PL2, j), clan(PL212, j), clan(PLL2, j), clan(PL, j),
-                     mL, mD, vL, vD, zbroj(k, sL), zbroj(k + 1, sD));
+                     clan(PL2, j), clan(PL212, j), clan(PLL2, j), clan(PL, j), mL, mD, vL, vD,
+                     zbroj(k, sL), zbroj(k + 1, sD));
         for (std::int32_t col = 0; col < C; ++col) {
             redM[col][2 * k] = mL[col];
             redM[col][2 * k + 1] = mD[col];

@@ -44,8 +44,8 @@ inline constexpr int BrojPromjenjivih = 3;
 // Four doubles operated on lane by lane (one 256-bit register), and the same
 // read from or written to any double array (unaligned, aliasing doubles).
 typedef double TCetiri __attribute__((vector_size(4 * sizeof(double))));
-typedef double TCetiriU __attribute__((vector_size(4 * sizeof(double)), aligned(alignof(double)),
-                                       may_alias));
+typedef double TCetiriU
+    __attribute__((vector_size(4 * sizeof(double)), aligned(alignof(double)), may_alias));
 
 // --- Arithmetic faults ------------------------------------------------------
 // Faults are detected through the sticky IEEE flags; no trap is ever enabled.

@@ -177,8 +177,7 @@ constexpr std::size_t CetiriPoTraci = 2;
 constexpr std::size_t StupaciTrake = 4 * CetiriPoTraci;
 
 NOSTREL_VISE_VERZIJA
-void ZbrojiTraku(const double* const* redci, int brojPolja, std::size_t t0, double* P,
-                 double* N) {
+void ZbrojiTraku(const double* const* redci, int brojPolja, std::size_t t0, double* P, double* N) {
     const TCetiri nula{};
     std::array<TCetiri, CetiriPoTraci> p{}, q{};
     for (int j = 0; j < brojPolja; ++j)

@@ -42,8 +42,7 @@ void GustaFaktorizacija(TGusta& D) {
 
 // A diagonally dominant matrix whose entries at distance d from the diagonal
 // are vrijednost(i, d) for 1 <= d <= sirina and +0 further out.
-template <typename F>
-TGusta Matrica(int N, int sirina, F vrijednost) {
+template <typename F> TGusta Matrica(int N, int sirina, F vrijednost) {
     TGusta D(N, std::vector<double>(N, 0.0));
     for (int i = 0; i < N; ++i) {
         D[i][i] = 40.0 + 0.37 * i;
