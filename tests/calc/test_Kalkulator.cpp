@@ -310,6 +310,15 @@ TProgram PokreniProgram(const fs::path& mapa, const std::string& argumenti,
     return p;
 }
 
+// Runs the real program as an ordinary user (nobody), for the checks that
+// root, who reads and writes everything, cannot make. False when that is not
+// possible here: no setpriv, or the build lies where nobody may not enter.
+bool ObicniKorisnikMozePokrenuti() {
+    const std::string proba = std::string("setpriv --reuid=65534 --regid=65534 --clear-groups -- '") +
+                              NOSTREL_CALC_PROGRAM + "' --primjer --sazetak >/dev/null 2>&1";
+    return std::system(proba.c_str()) == 0;
+}
+
 class Kalkulator : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -561,8 +570,8 @@ TEST_F(Kalkulator, NecitljivaDatoteka) {
     }
     // root reads a file whatever its mode bits; the real program is run as
     // an ordinary user instead.
-    if (std::system("setpriv --version >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "root čita svaku datoteku, a setpriv nije dostupan";
+    if (!ObicniKorisnikMozePokrenuti())
+        GTEST_SKIP() << "root čita svaku datoteku, a program se ne može pokrenuti kao nobody";
     fs::permissions(mapa, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_all);
     const TProgram p = PokreniProgram(mapa, "'" + put + "'",
                                       "setpriv --reuid=65534 --regid=65534 --clear-groups --");
@@ -687,8 +696,8 @@ TEST_F(Kalkulator, MapaBezPravaPisanja) {
     }
 #ifdef NOSTREL_CALC_SLIKE
     // root writes anywhere; the real program is run as an ordinary user.
-    if (std::system("setpriv --version >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "root smije pisati u svaku mapu, a setpriv nije dostupan";
+    if (!ObicniKorisnikMozePokrenuti())
+        GTEST_SKIP() << "root smije pisati u svaku mapu, a program se ne može pokrenuti kao nobody";
     fs::permissions(mapa, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     const TProgram p = PokreniProgram(mapa, "--primjer --slike '" + zakljucana.string() + "'",
                                       "setpriv --reuid=65534 --regid=65534 --clear-groups --");
