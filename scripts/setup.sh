@@ -8,19 +8,30 @@ PAKETI=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-liberation
-  libzip-dev
+  libzip-dev libeigen3-dev qt6-translations-l10n
   clang-14 libclang-rt-14-dev
-  libreoffice-writer-nogui poppler-utils
+  poppler-utils
   xvfb xauth x11-utils
+  g++-mingw-w64-x86-64-posix wine64
 )
-nedostaje=()
-for p in "${PAKETI[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || nedostaje+=("$p")
-done
-if [ ${#nedostaje[@]} -gt 0 ]; then
+# LibreOffice with its window (the user's viewer; it runs headless for the
+# tests and the PDF conversion too), without the rest of the office suite.
+PAKETI_BEZ_PREPORUKA=(libreoffice-writer)
+nedostaju() {
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+mapfile -t nedostaje < <(nedostaju "${PAKETI[@]}")
+mapfile -t nedostaje_bp < <(nedostaju "${PAKETI_BEZ_PREPORUKA[@]}")
+if [ ${#nedostaje[@]} -gt 0 ] || [ ${#nedostaje_bp[@]} -gt 0 ]; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${nedostaje[@]}"
+  [ ${#nedostaje[@]} -eq 0 ] ||
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${nedostaje[@]}"
+  [ ${#nedostaje_bp[@]} -eq 0 ] ||
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+      "${nedostaje_bp[@]}"
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
