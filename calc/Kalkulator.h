@@ -12,27 +12,12 @@
 #include "Json.h"
 #include "Proracun.h"
 #include "Ulaz.h"
-
-// Maps a parsed JSON object onto the window's typed input, starting from
-// `tekst` (normally PrimjerUlaza()): every key is a TUlaz field name; a
-// missing key keeps what `tekst` holds. Decimal values may be JSON numbers or
-// strings; a number is passed on as its shortest round-trip text so that it
-// is read exactly like a typed box. Throws EGreska for an unknown key, a wrong
-// type, a span count outside 1..10, spans missing from "Polja", or a series,
-// profile or grade index outside its table.
-void JsonUUlazTekst(const TJson& json, TUlazTekst& tekst);
-
-// The whole input path: JSON text -> typed input -> ProcitajUlaz.
-void ProcitajUlazJson(std::string_view json, TUlaz& ulaz);
+#include "UlazJson.h"
 
 // The complete results as one JSON object: keys are the TRezultati field
 // names, "Profil" nested, "Polja" the spans 1..BrojPolja, doubles in
 // shortest round-trip form. Throws EGreska when a value is not finite.
 std::string RezultatiUJson(const TUlaz& ulaz, const TRezultati& rez);
-
-// Reads a whole input file, refusing a missing file, a directory, an
-// unreadable file and anything larger than NajvecaVelicinaUlaza.
-std::string ProcitajDatoteku(const std::string& put);
 
 // What needs Qt: the six pictures into a folder (ending with '/') and the
 // report into a .docx file. Empty when the program is built without Qt.

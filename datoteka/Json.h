@@ -1,6 +1,6 @@
 #pragma once
-// A small strict JSON reader (RFC 8259) for the calculator's input and the
-// pieces of a writer for its results. Plain C++ so that it can be fuzzed.
+// A small strict JSON reader (RFC 8259) for the design input and design
+// files, and the pieces of a writer. Plain C++ so that it can be fuzzed.
 //
 // The reader trusts nothing: the text must be valid UTF-8, nesting is limited
 // (so a hostile file cannot exhaust the stack), numbers must fit a double,
