@@ -18,6 +18,7 @@
 #include "Greska.h"
 #include "Poglavlja.h"
 #include "Word.h"
+#include "Zaglavlje.h"
 #include "docx/Dijelovi.h"
 #include "docx/Graditelj.h"
 
@@ -29,8 +30,10 @@ constexpr const char* MimeDocx =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
 constexpr int CekanjeXdgMime = 5000; // ms
 
-// Page set-up: 57 pt (about 2 cm) on every side; 3 pt after each Normal paragraph.
+// Page set-up: 57 pt (about 2 cm) on every side of an A4 page (595 pt wide);
+// 3 pt after each Normal paragraph.
 constexpr int MarginaStranice = 57;
+constexpr int SirinaStranice = 595;
 constexpr int RazmakPoslijeNormal = 3;
 constexpr int NajviseDokumenataUSekundi = 10000;
 
@@ -152,8 +155,8 @@ TOtvaranjeIzvjestaja SustavnoOtvaranje() {
             PokreniOdvojeno};
 }
 
-std::string DanasnjiDatum() {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+std::string DatumIzvjestaja(const QDateTime& vrijeme) {
+    return QLocale::system().toString(vrijeme.date(), QLocale::ShortFormat).toStdString();
 }
 
 void ProvjeriZapiseIzvjestaja(const TUlaz& ulaz, const TRezultati& rez) {
@@ -172,7 +175,7 @@ void ProvjeriZapiseIzvjestaja(const TUlaz& ulaz, const TRezultati& rez) {
 }
 
 void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,
-                   const std::string& datum, WordAplikacija& word) {
+                   const std::string& datum, const QDateTime& vrijeme, WordAplikacija& word) {
     ProvjeriZapiseIzvjestaja(ulaz, rez);
     word.ScreenUpdating(false);
     WordDokument& dokument = word.Documents().Add();
@@ -183,6 +186,8 @@ void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& 
     stranica.LeftMargin(MarginaStranice);
     stranica.RightMargin(MarginaStranice);
     dokument.Styles().Item(StilNormal).ParagraphFormat().SpaceAfter(RazmakPoslijeNormal);
+    PisiZaglavljeIPodnozje(ulaz, SirinaStranice - 2 * MarginaStranice, dokument);
+    PisiSvojstva(ulaz, vrijeme, dokument);
 
     TWord w{dokument, selekcija};
     std::exception_ptr greska;
@@ -222,7 +227,9 @@ std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
             throw EGreska(PorukaBezWorda + " Izvještaj je spremljen u datoteku " + spremljeno +
                           ".");
     });
-    PisiIzvjestaj(ulaz, rez, mapa, DanasnjiDatum(), word);
+    // One reading of the clock for the date in the title block and the document's times.
+    const QDateTime sada = QDateTime::currentDateTime();
+    PisiIzvjestaj(ulaz, rez, mapa, DatumIzvjestaja(sada), sada, word);
     return spremljeno;
 }
 
@@ -235,7 +242,8 @@ void IzradiIzvjestajUDatoteku(const TUlaz& ulaz, const TRezultati& rez, const st
     const std::string mapa = PrivremenaMapa();
     SpremiSlike(ulaz, rez, mapa);
     GraditeljDocx word;
-    PisiIzvjestaj(ulaz, rez, mapa, DanasnjiDatum(), word);
+    const QDateTime sada = QDateTime::currentDateTime();
+    PisiIzvjestaj(ulaz, rez, mapa, DatumIzvjestaja(sada), sada, word);
     // Written only when the whole report is complete, and atomically: an
     // earlier file of that name stays intact if writing fails.
     const QByteArray paket = Paket(word.Dokument());

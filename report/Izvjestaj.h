@@ -1,5 +1,6 @@
 #pragma once
 // The calculation report as a Word document.
+#include <QDateTime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,15 +53,17 @@ TOtvaranjeIzvjestaja SustavnoOtvaranje(); // PATH of the process, QProcess::star
 std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
                             const TOtvaranjeIzvjestaja& otvaranje);
 
-// Types the report into `word`: document set-up, every chapter, and at the
-// end (also after a failure in the chapters) screen updating on and the
-// application visible. The pictures are expected in `mapa` (ending in '/');
-// `datum` is the date written in the title block.
+// Types the report into `word`: document set-up (page, header and footer,
+// document properties), every chapter, and at the end (also after a failure
+// in the chapters) screen updating on and the application visible. The
+// pictures are expected in `mapa` (ending in '/'); `datum` is the date written
+// in the title block and `vrijeme` the report's time in the document
+// properties: both from one reading of the clock.
 void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,
-                   const std::string& datum, WordAplikacija& word);
+                   const std::string& datum, const QDateTime& vrijeme, WordAplikacija& word);
 
-// Today's date in the user's short date format.
-std::string DanasnjiDatum();
+// The date of `vrijeme` in the user's short date format.
+std::string DatumIzvjestaja(const QDateTime& vrijeme);
 
 // Throws EGreska when the two records cannot belong together (a span count
 // outside 1..10, a steel grade outside the table, result vectors shorter than

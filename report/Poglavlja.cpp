@@ -45,6 +45,24 @@ void Napomena(const std::string& t, TWord& w) {
     DodajOdlomak(t, false, VelicinaNapomene, PoravnanjeLijevo, w);
 }
 
+// The lines of one span's checks, printed on one page: every line keeps with
+// the next but the last, and no line breaks across pages. Texts, order and
+// formatting are those of single paragraphs.
+struct TRedak {
+    std::string Tekst;
+    bool Bold = false;
+};
+void BlokNaJednojStranici(const std::vector<TRedak>& retci, TWord& w) {
+    WordOdlomak& format = w.Selekcija.ParagraphFormat();
+    format.KeepWithNext(WordTrue);
+    format.KeepTogether(WordTrue);
+    for (std::size_t i = 0; i < retci.size(); ++i) {
+        if (i + 1 == retci.size()) format.KeepWithNext(WordFalse);
+        DodajOdlomak(retci[i].Tekst, retci[i].Bold, VelicinaTeksta, PoravnanjeLijevo, w);
+    }
+    format.KeepTogether(WordFalse);
+}
+
 // One table row: the cells joined by TABs.
 std::string Red(std::initializer_list<std::string> celije) {
     std::string red;
@@ -277,32 +295,33 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
     DodajNaslov("4.2 Dokazi po poljima", 2, w);
     for (int i = 1; i <= ulaz.BrojPolja; ++i) {
         const TRezPolje& p = PoljeRez(rez, i);
-        Podebljano(Popuni("Polje %d  (L = %s m)", {Cijeli(i), Br(PoljeUlaza(ulaz, i).L, 2)}), w);
-        Odlomak(Popuni("Savijanje:  MEd / Mc,Rd = %s / %s = %s%s",
-                       {Br(p.MEd, 2), Br(rez.McRd, 2), Br(p.EtaM, 3), TekstOcjene(p.EtaM)}),
-                w);
-        Odlomak(Popuni("Posmik:  VEd / Vpl,Rd = %s / %s = %s%s",
-                       {Br(p.VEd, 2), Br(rez.VplRd, 2), Br(p.EtaV, 3), TekstOcjene(p.EtaV)}),
-                w);
+        std::vector<TRedak> blok;
+        blok.push_back(
+            {Popuni("Polje %d  (L = %s m)", {Cijeli(i), Br(PoljeUlaza(ulaz, i).L, 2)}), true});
+        blok.push_back(
+            {Popuni("Savijanje:  MEd / Mc,Rd = %s / %s = %s%s",
+                    {Br(p.MEd, 2), Br(rez.McRd, 2), Br(p.EtaM, 3), TekstOcjene(p.EtaM)})});
+        blok.push_back(
+            {Popuni("Posmik:  VEd / Vpl,Rd = %s / %s = %s%s",
+                    {Br(p.VEd, 2), Br(rez.VplRd, 2), Br(p.EtaV, 3), TekstOcjene(p.EtaV)})});
         // EN 1993-1-1 6.2.8(2): no reduction while VEd does not exceed half of Vpl,Rd.
         if (p.VEd > 0.5 * rez.VplRd)
-            Odlomak(Popuni("Interakcija M–V:  VEd > 0,5 Vpl,Rd;  MEd / My,V,Rd = %s%s",
-                           {Br(p.EtaMV, 3), TekstOcjene(p.EtaMV)}),
-                    w);
+            blok.push_back({Popuni("Interakcija M–V:  VEd > 0,5 Vpl,Rd;  MEd / My,V,Rd = %s%s",
+                                   {Br(p.EtaMV, 3), TekstOcjene(p.EtaMV)})});
         else
-            Odlomak(Popuni("Interakcija M–V:  VEd = %s #< 0,5 Vpl,Rd = %s  – nema redukcije.",
-                           {Br(p.VEd, 2), Br(0.5 * rez.VplRd, 2)}),
-                    w);
+            blok.push_back(
+                {Popuni("Interakcija M–V:  VEd = %s #< 0,5 Vpl,Rd = %s  – nema redukcije.",
+                        {Br(p.VEd, 2), Br(0.5 * rez.VplRd, 2)})});
         if (ulaz.ProvjeriBTI) {
-            Odlomak(Popuni("BTI:  Lcr = %s m;  Mcr = %s kNm;  #l_LT = %s;  #c_LT = %s;  Mb,Rd = "
-                           "#c_LT Wy fy / #gM1 = %s kNm",
-                           {Br(p.Lcr, 2), Br(p.Mcr, 2), Br(p.LambdaLT, 3), Br(p.ChiLT, 3),
-                            Br(p.MbRd, 2)}),
-                    w);
-            Odlomak(Popuni("       MEd / Mb,Rd = %s / %s = %s%s",
-                           {Br(p.MEd, 2), Br(p.MbRd, 2), Br(p.EtaBTI, 3), TekstOcjene(p.EtaBTI)}),
-                    w);
+            blok.push_back({Popuni(
+                "BTI:  Lcr = %s m;  Mcr = %s kNm;  #l_LT = %s;  #c_LT = %s;  Mb,Rd = "
+                "#c_LT Wy fy / #gM1 = %s kNm",
+                {Br(p.Lcr, 2), Br(p.Mcr, 2), Br(p.LambdaLT, 3), Br(p.ChiLT, 3), Br(p.MbRd, 2)})});
+            blok.push_back(
+                {Popuni("       MEd / Mb,Rd = %s / %s = %s%s",
+                        {Br(p.MEd, 2), Br(p.MbRd, 2), Br(p.EtaBTI, 3), TekstOcjene(p.EtaBTI)})});
         }
+        BlokNaJednojStranici(blok, w);
     }
 }
 
@@ -321,24 +340,24 @@ void DokaziUporabljivosti(const TUlaz& ulaz, const TRezultati& rez, const TSlike
             w);
     for (int i = 1; i <= ulaz.BrojPolja; ++i) {
         const TRezPolje& p = PoljeRez(rez, i);
-        Podebljano(Popuni("Polje %d  (L = %s m)", {Cijeli(i), Br(PoljeUlaza(ulaz, i).L, 2)}), w);
+        std::vector<TRedak> blok;
+        blok.push_back(
+            {Popuni("Polje %d  (L = %s m)", {Cijeli(i), Br(PoljeUlaza(ulaz, i).L, 2)}), true});
         const double etaDolje = p.Wmax / p.WLim;
-        Odlomak(Popuni("Ukupni progib:  wmax = %s mm;  L/%s = %s mm;  %s / %s = %s%s",
-                       {Br(p.Wmax, 2), granicaUk, Br(p.WLim, 2), Br(p.Wmax, 2), Br(p.WLim, 2),
-                        Br(etaDolje, 3), TekstOcjene(etaDolje)}),
-                w);
+        blok.push_back({Popuni("Ukupni progib:  wmax = %s mm;  L/%s = %s mm;  %s / %s = %s%s",
+                               {Br(p.Wmax, 2), granicaUk, Br(p.WLim, 2), Br(p.Wmax, 2),
+                                Br(p.WLim, 2), Br(etaDolje, 3), TekstOcjene(etaDolje)})});
         if (p.Wup > PragOdizanja) {
             const double etaGore = p.Wup / p.WLim;
-            Odlomak(Popuni("Progib prema gore (odizanje):  wup = %s mm;  %s / %s = %s%s",
-                           {Br(p.Wup, 2), Br(p.Wup, 2), Br(p.WLim, 2), Br(etaGore, 3),
-                            TekstOcjene(etaGore)}),
-                    w);
+            blok.push_back({Popuni("Progib prema gore (odizanje):  wup = %s mm;  %s / %s = %s%s",
+                                   {Br(p.Wup, 2), Br(p.Wup, 2), Br(p.WLim, 2), Br(etaGore, 3),
+                                    TekstOcjene(etaGore)})});
         }
-        Odlomak(Popuni("Progib od promjenjivih djelovanja:  w2 = %s mm;  L/%s = %s mm;  %s / %s = "
-                       "%s%s",
-                       {Br(p.W2, 2), granicaProm, Br(p.W2Lim, 2), Br(p.W2, 2), Br(p.W2Lim, 2),
-                        Br(p.EtaW2, 3), TekstOcjene(p.EtaW2)}),
-                w);
+        blok.push_back({Popuni("Progib od promjenjivih djelovanja:  w2 = %s mm;  L/%s = %s mm;  "
+                               "%s / %s = %s%s",
+                               {Br(p.W2, 2), granicaProm, Br(p.W2Lim, 2), Br(p.W2, 2),
+                                Br(p.W2Lim, 2), Br(p.EtaW2, 3), TekstOcjene(p.EtaW2)})});
+        BlokNaJednojStranici(blok, w);
     }
 }
 

@@ -8,6 +8,7 @@
 //
 // Objects returned by reference belong to the application object and live as
 // long as it does.
+#include <QDateTime>
 #include <QString>
 
 class WordFont {
@@ -18,6 +19,29 @@ class WordFont {
     virtual void Reset() = 0;
 };
 
+// Border (one side of a paragraph)
+class WordRub {
+  public:
+    virtual ~WordRub() = default;
+    virtual void LineStyle(int stil) = 0;
+    virtual void LineWidth(int debljina) = 0; // Word's wdLineWidth values: eighths of a point
+};
+
+// Borders (of a table or a paragraph)
+class WordRubovi {
+  public:
+    virtual ~WordRubovi() = default;
+    virtual void Enable(int vrijednost) = 0;
+    virtual WordRub& Item(int strana) = 0;
+};
+
+// TabStops
+class WordTabulatori {
+  public:
+    virtual ~WordTabulatori() = default;
+    virtual void Add(int polozaj, int poravnanje) = 0; // position in points from the left margin
+};
+
 // ParagraphFormat
 class WordOdlomak {
   public:
@@ -25,15 +49,34 @@ class WordOdlomak {
     virtual void Alignment(int poravnanje) = 0;
     virtual void SpaceAfter(int tocaka) = 0;
     virtual void SpaceBefore(int tocaka) = 0;
+    // Keeps the paragraph on the page of the next one.
+    virtual void KeepWithNext(int vrijednost) = 0;
+    // Keeps the lines of the paragraph on one page.
+    virtual void KeepTogether(int vrijednost) = 0;
+    virtual WordTabulatori& TabStops() = 0;
+    virtual WordRubovi& Borders() = 0;
 };
 
-// Range (of the selection, a table, a cell or a row)
+class WordRaspon;
+
+// Fields
+class WordPolja {
+  public:
+    virtual ~WordPolja() = default;
+    // A field of type `vrsta` in place of `mjesto` (a collapsed range: at that point).
+    virtual void Add(WordRaspon& mjesto, int vrsta) = 0;
+};
+
+// Range (of the selection, a table, a cell, a row, a header or a footer)
 class WordRaspon {
   public:
     virtual ~WordRaspon() = default;
     virtual WordFont& Font() = 0;
     virtual WordOdlomak& ParagraphFormat() = 0;
     virtual void Text(const QString& tekst) = 0;
+    virtual void InsertAfter(const QString& tekst) = 0;
+    virtual void Collapse(int smjer) = 0;
+    virtual WordPolja& Fields() = 0;
 };
 
 // InlineShape
@@ -63,12 +106,6 @@ class WordSelekcija {
     virtual void EndKey(int jedinica) = 0;
     virtual WordSlike& InlineShapes() = 0;
     virtual WordRaspon& Range() = 0;
-};
-
-class WordRubovi {
-  public:
-    virtual ~WordRubovi() = default;
-    virtual void Enable(int vrijednost) = 0;
 };
 
 class WordSjencanje {
@@ -133,12 +170,58 @@ class WordStilovi {
     virtual WordStil& Item(int stil) = 0;
 };
 
+// HeaderFooter: the header or footer of a section; Range is its whole text.
+class WordZaglavlje {
+  public:
+    virtual ~WordZaglavlje() = default;
+    virtual WordRaspon& Range() = 0;
+};
+
+// HeadersFooters
+class WordZaglavlja {
+  public:
+    virtual ~WordZaglavlja() = default;
+    virtual WordZaglavlje& Item(int vrsta) = 0;
+};
+
+// Section
+class WordSekcija {
+  public:
+    virtual ~WordSekcija() = default;
+    virtual WordZaglavlja& Headers() = 0;
+    virtual WordZaglavlja& Footers() = 0;
+};
+
+// Sections
+class WordSekcije {
+  public:
+    virtual ~WordSekcije() = default;
+    virtual WordSekcija& Item(int sekcija) = 0; // from 1
+};
+
+// DocumentProperty
+class WordSvojstvo {
+  public:
+    virtual ~WordSvojstvo() = default;
+    virtual void Value(const QString& tekst) = 0;
+    virtual void Value(const QDateTime& vrijeme) = 0;
+};
+
+// BuiltInDocumentProperties
+class WordSvojstva {
+  public:
+    virtual ~WordSvojstva() = default;
+    virtual WordSvojstvo& Item(int svojstvo) = 0;
+};
+
 class WordDokument {
   public:
     virtual ~WordDokument() = default;
     virtual WordPostavkeStranice& PageSetup() = 0;
     virtual WordStilovi& Styles() = 0;
     virtual WordTablice& Tables() = 0;
+    virtual WordSekcije& Sections() = 0;
+    virtual WordSvojstva& BuiltInDocumentProperties() = 0;
 };
 
 class WordDokumenti {
@@ -165,3 +248,19 @@ inline constexpr int StilNormal = -1;
 inline constexpr int StilNaslov1 = -2;
 inline constexpr int StilNaslov2 = -3;
 inline constexpr int JedinicaKrajDokumenta = 6; // wdStory
+inline constexpr int ZaglavljeGlavno = 1;       // wdHeaderFooterPrimary
+inline constexpr int SazmiNaKraj = 0;           // wdCollapseEnd
+inline constexpr int PoljeStranica = 33;        // wdFieldPage
+inline constexpr int PoljeBrojStranica = 26;    // wdFieldNumPages
+inline constexpr int TabulatorDesno = 2;        // wdAlignTabRight
+inline constexpr int RubDolje = -3;             // wdBorderBottom
+inline constexpr int CrtaJednostruka = 1;       // wdLineStyleSingle
+inline constexpr int DebljinaCrte050 = 4;       // wdLineWidth050pt
+// WdBuiltInProperty
+inline constexpr int SvojstvoNaslov = 1;      // wdPropertyTitle
+inline constexpr int SvojstvoTema = 2;        // wdPropertySubject
+inline constexpr int SvojstvoAutor = 3;       // wdPropertyAuthor
+inline constexpr int SvojstvoZadnjiAutor = 7; // wdPropertyLastAuthor
+inline constexpr int SvojstvoAplikacija = 9;  // wdPropertyAppName
+inline constexpr int SvojstvoStvoreno = 11;   // wdPropertyTimeCreated
+inline constexpr int SvojstvoSpremljeno = 12; // wdPropertyTimeLastSaved

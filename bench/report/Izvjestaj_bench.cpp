@@ -34,7 +34,7 @@ void BM_DokumentDesetPolja(benchmark::State& stanje) {
     SpremiSlike(ulaz, rez, mapa);
     for (auto _ : stanje) {
         GraditeljDocx word;
-        PisiIzvjestaj(ulaz, rez, mapa, "1. 1. 2026.", word);
+        PisiIzvjestaj(ulaz, rez, mapa, "1. 1. 2026.", QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC), word);
         benchmark::DoNotOptimize(Paket(word.Dokument()));
     }
 }

@@ -1,4 +1,5 @@
 #include "Dijelovi.h"
+#include "Word.h"
 #include "Xml.h"
 
 #include <cmath>
@@ -133,7 +134,39 @@ void Slika(XmlPisac& x, const TDocxSlika& s, std::size_t k) {
     x.Zavrsi(); // w:drawing
 }
 
+// A field as Word writes it: begin, instruction, separator, the last result
+// shown until the reader updates it, end. Word and LibreOffice both work out
+// PAGE and NUMPAGES again on every page they lay out.
+void Polje(XmlPisac& x, const TDocxRun& r) {
+    const char* naredba = r.Polje == PoljeStranica ? " PAGE " : " NUMPAGES ";
+    auto znak = [&](const char* vrsta) {
+        x.Pocni("w:r");
+        Font(x, r.Font);
+        x.Prazan("w:fldChar");
+        x.Atribut("w:fldCharType", vrsta);
+        x.Zavrsi();
+    };
+    znak("begin");
+    x.Pocni("w:r");
+    Font(x, r.Font);
+    x.Pocni("w:instrText");
+    x.Atribut("xml:space", "preserve");
+    x.Tekst(QString::fromLatin1(naredba));
+    x.Zavrsi();
+    x.Zavrsi();
+    znak("separate");
+    x.Pocni("w:r");
+    Font(x, r.Font);
+    Tekst(x, QStringLiteral("1"));
+    x.Zavrsi();
+    znak("end");
+}
+
 void Run(XmlPisac& x, const TDocxDokument& dok, const TDocxRun& r) {
+    if (r.Polje > 0) {
+        Polje(x, r);
+        return;
+    }
     x.Pocni("w:r");
     Font(x, r.Font);
     if (r.Slika >= 0)
@@ -150,6 +183,27 @@ void Odlomak(XmlPisac& x, const TDocxDokument& dok, const TDocxOdlomak& o) {
     if (const char* id = IdStila(o.Stil)) {
         x.Prazan("w:pStyle");
         x.Atribut("w:val", id);
+    }
+    if (o.ZadrziSaSljedecim) x.Prazan("w:keepNext");
+    if (o.ZadrziRetke) x.Prazan("w:keepLines");
+    if (o.RubDolje) {
+        x.Pocni("w:pBdr");
+        x.Prazan("w:bottom");
+        x.Atribut("w:val", "single");
+        x.Atribut("w:sz", static_cast<long long>(o.RubDolje->Debljina));
+        x.Atribut("w:space", 1LL); // points between the text and the line
+        x.Atribut("w:color", "auto");
+        x.Zavrsi();
+    }
+    if (!o.Tabulatori.empty()) {
+        static const char* const vrste[] = {"left", "center", "right"};
+        x.Pocni("w:tabs");
+        for (const TDocxTabulator& t : o.Tabulatori) {
+            x.Prazan("w:tab");
+            x.Atribut("w:val", vrste[t.Poravnanje]);
+            x.Atribut("w:pos", 1LL * t.Polozaj * TwipsPoTocki);
+        }
+        x.Zavrsi();
     }
     if (o.Poravnanje == 1) {
         x.Prazan("w:jc");
@@ -245,6 +299,16 @@ void Tablica(XmlPisac& x, const TDocxDokument& dok, const TDocxTablica& t) {
 
 void Sekcija(XmlPisac& x, const TDocxDokument& dok) {
     x.Pocni("w:sectPr");
+    if (dok.Zaglavlje) {
+        x.Prazan("w:headerReference");
+        x.Atribut("w:type", "default");
+        x.Atribut("r:id", VezaZaglavlja());
+    }
+    if (dok.Podnozje) {
+        x.Prazan("w:footerReference");
+        x.Atribut("w:type", "default");
+        x.Atribut("r:id", VezaPodnozja());
+    }
     x.Prazan("w:pgSz");
     x.Atribut("w:w", static_cast<long long>(SirinaStraniceTw));
     x.Atribut("w:h", static_cast<long long>(VisinaStraniceTw));
@@ -263,16 +327,37 @@ void Sekcija(XmlPisac& x, const TDocxDokument& dok) {
     x.Zavrsi();
 }
 
-} // namespace
-
-QByteArray DioDokument(const TDocxDokument& dok) {
-    XmlPisac x;
-    x.Pocni("w:document");
+void ProstoriImena(XmlPisac& x) {
     x.Atribut("xmlns:w", "http://schemas.openxmlformats.org/wordprocessingml/2006/main");
     x.Atribut("xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships");
     x.Atribut("xmlns:wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
     x.Atribut("xmlns:a", "http://schemas.openxmlformats.org/drawingml/2006/main");
     x.Atribut("xmlns:pic", "http://schemas.openxmlformats.org/drawingml/2006/picture");
+}
+
+QByteArray Prica(const TDocxDokument& dok, const std::optional<TDocxOdlomak>& o,
+                 const char* korijen) {
+    XmlPisac x;
+    x.Pocni(korijen);
+    ProstoriImena(x);
+    Odlomak(x, dok, o ? *o : TDocxOdlomak{});
+    x.Zavrsi();
+    return x.Gotovo();
+}
+
+} // namespace
+
+QByteArray DioZaglavlje(const TDocxDokument& dok) {
+    return Prica(dok, dok.Zaglavlje, "w:hdr");
+}
+QByteArray DioPodnozje(const TDocxDokument& dok) {
+    return Prica(dok, dok.Podnozje, "w:ftr");
+}
+
+QByteArray DioDokument(const TDocxDokument& dok) {
+    XmlPisac x;
+    x.Pocni("w:document");
+    ProstoriImena(x);
     x.Pocni("w:body");
     for (const TDocxElement& e : dok.Tijelo) {
         if (e.Tablica)

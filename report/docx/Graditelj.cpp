@@ -29,7 +29,9 @@ struct GFont : WordFont {
 };
 
 struct GOdlomak : WordOdlomak {
-    Postavi poravnanje, poslije, prije;
+    Postavi poravnanje, poslije, prije, sljedeci, retci;
+    WordTabulatori* tabulatori = nullptr;
+    WordRubovi* rubovi = nullptr;
     void Alignment(int v) override {
         poravnanje ? poravnanje(v) : NijePodrzano("ParagraphFormat.Alignment");
     }
@@ -39,15 +41,59 @@ struct GOdlomak : WordOdlomak {
     void SpaceBefore(int v) override {
         prije ? prije(v) : NijePodrzano("ParagraphFormat.SpaceBefore");
     }
+    void KeepWithNext(int v) override {
+        sljedeci ? sljedeci(v) : NijePodrzano("ParagraphFormat.KeepWithNext");
+    }
+    void KeepTogether(int v) override {
+        retci ? retci(v) : NijePodrzano("ParagraphFormat.KeepTogether");
+    }
+    WordTabulatori& TabStops() override {
+        if (!tabulatori) NijePodrzano("ParagraphFormat.TabStops");
+        return *tabulatori;
+    }
+    WordRubovi& Borders() override {
+        if (!rubovi) NijePodrzano("ParagraphFormat.Borders");
+        return *rubovi;
+    }
+};
+
+struct GPolja : WordPolja {
+    std::function<void(WordRaspon&, int)> dodaj;
+    void Add(WordRaspon& mjesto, int vrsta) override {
+        dodaj ? dodaj(mjesto, vrsta) : NijePodrzano("Fields.Add");
+    }
 };
 
 struct GRaspon : WordRaspon {
     GFont font;
     GOdlomak odlomak;
-    std::function<void(const QString&)> tekst;
+    GPolja polja;
+    std::function<void(const QString&)> tekst, iza;
+    Postavi sazmi;
     WordFont& Font() override { return font; }
     WordOdlomak& ParagraphFormat() override { return odlomak; }
     void Text(const QString& t) override { tekst ? tekst(t) : NijePodrzano("Range.Text"); }
+    void InsertAfter(const QString& t) override {
+        iza ? iza(t) : NijePodrzano("Range.InsertAfter");
+    }
+    void Collapse(int v) override { sazmi ? sazmi(v) : NijePodrzano("Range.Collapse"); }
+    WordPolja& Fields() override { return polja; }
+};
+
+struct GRub : WordRub {
+    Postavi stil, debljina;
+    void LineStyle(int v) override { stil ? stil(v) : NijePodrzano("Border.LineStyle"); }
+    void LineWidth(int v) override { debljina ? debljina(v) : NijePodrzano("Border.LineWidth"); }
+};
+
+struct GRubovi : WordRubovi {
+    Postavi enable;
+    std::function<WordRub&(int)> strana;
+    void Enable(int v) override { enable ? enable(v) : NijePodrzano("Borders.Enable"); }
+    WordRub& Item(int v) override {
+        if (!strana) NijePodrzano("Borders.Item");
+        return strana(v);
+    }
 };
 
 void ProvjeriPoravnanje(int v) {
@@ -70,9 +116,12 @@ struct GraditeljDocx::Stanje {
     }
     TDocxOdlomak& Tekuci() { return D().Odlomci.back(); }
     void NoviOdlomak(const TDocxOdlomak& uzor) {
+        // A new paragraph takes the paragraph formatting of the one it follows.
         TDocxOdlomak o;
         o.Stil = uzor.Stil;
         o.Poravnanje = uzor.Poravnanje;
+        o.ZadrziSaSljedecim = uzor.ZadrziSaSljedecim;
+        o.ZadrziRetke = uzor.ZadrziRetke;
         D().Odlomci.push_back(o);
         D().Tijelo.push_back({false, D().Odlomci.size() - 1});
     }
@@ -151,6 +200,8 @@ struct GSelekcija : WordSelekcija {
             ProvjeriPoravnanje(v);
             s.Tekuci().Poravnanje = v;
         };
+        odlomak.sljedeci = [&s](int v) { s.Tekuci().ZadrziSaSljedecim = v != 0; };
+        odlomak.retci = [&s](int v) { s.Tekuci().ZadrziRetke = v != 0; };
         raspon.font = font;
         raspon.odlomak = odlomak;
         raspon.tekst = [&s](const QString& t) { s.Upisi(t); };
@@ -172,10 +223,6 @@ struct GSelekcija : WordSelekcija {
     WordRaspon& Range() override { return raspon; }
 };
 
-struct GRubovi : WordRubovi {
-    Postavi enable;
-    void Enable(int v) override { enable(v); }
-};
 struct GSjencanje : WordSjencanje {
     Postavi boja;
     void BackgroundPatternColor(int v) override { boja(v); }
@@ -297,14 +344,211 @@ struct GStilovi : WordStilovi {
     }
 };
 
+// The header or the footer: one paragraph written front to back. A range
+// that covers it (Range) replaces its text and formats all of it; a range
+// collapsed to its end (Collapse(0)) adds text or a field after what is there.
+struct GPrica;
+
+struct GRasponPrice : GRaspon {
+    GPrica& prica;
+    bool sazet = false;
+    explicit GRasponPrice(GPrica& p);
+};
+
+struct GTabulatori : WordTabulatori {
+    std::function<void(int, int)> dodaj;
+    void Add(int polozaj, int poravnanje) override { dodaj(polozaj, poravnanje); }
+};
+
+struct GPrica : WordZaglavlje {
+    Stanje& s;
+    std::optional<TDocxOdlomak> TDocxDokument::*dio;
+    std::deque<GRasponPrice> rasponi;
+    GTabulatori tabulatori;
+    GRub rub;
+    GRubovi rubovi;
+
+    GPrica(Stanje& s, std::optional<TDocxOdlomak> TDocxDokument::*dio) : s(s), dio(dio) {
+        tabulatori.dodaj = [this](int polozaj, int poravnanje) {
+            if (polozaj < 0 || polozaj > 1584)
+                throw EGreska("Nedopušten položaj tabulatora: " + std::to_string(polozaj));
+            if (poravnanje < 0 || poravnanje > 2)
+                throw EGreska("Nepodržano poravnanje tabulatora: " + std::to_string(poravnanje));
+            O().Tabulatori.push_back({polozaj, poravnanje});
+        };
+        rub.stil = [this](int v) {
+            if (v == 0)
+                O().RubDolje.reset();
+            else if (v == 1)
+                Rub().Stil = v;
+            else
+                throw EGreska("Nepodržana vrsta crte: " + std::to_string(v));
+        };
+        rub.debljina = [this](int v) {
+            // Word's wdLineWidth values, eighths of a point.
+            if (v != 2 && v != 4 && v != 6 && v != 8 && v != 12 && v != 18 && v != 24 && v != 36 &&
+                v != 48)
+                throw EGreska("Nedopuštena debljina crte: " + std::to_string(v));
+            Rub().Debljina = v;
+        };
+        rubovi.strana = [this](int v) -> WordRub& {
+            if (v != -3) NijePodrzano("Borders.Item (samo donji rub)");
+            return rub;
+        };
+    }
+    TDocxOdlomak& O() {
+        std::optional<TDocxOdlomak>& o = s.D().*dio;
+        if (!o) o.emplace();
+        return *o;
+    }
+    TDocxRub& Rub() {
+        TDocxOdlomak& o = O();
+        if (!o.RubDolje) o.RubDolje.emplace();
+        return *o.RubDolje;
+    }
+    void Dodaj(TDocxRun run) {
+        TDocxOdlomak& o = O();
+        run.Font = o.Oznaka;
+        o.Runovi.push_back(std::move(run));
+    }
+    WordRaspon& Range() override {
+        s.D();
+        return rasponi.emplace_back(*this);
+    }
+};
+
+GRasponPrice::GRasponPrice(GPrica& p) : prica(p) {
+    tekst = [this](const QString& t) {
+        if (!sazet) prica.O().Runovi.clear();
+        if (!t.isEmpty()) prica.Dodaj(TDocxRun{t, -1, {}, 0});
+    };
+    iza = [this](const QString& t) {
+        if (!t.isEmpty()) prica.Dodaj(TDocxRun{t, -1, {}, 0});
+    };
+    sazmi = [this](int v) {
+        if (v != 0) NijePodrzano("Range.Collapse (na početak)");
+        sazet = true;
+    };
+    polja.dodaj = [this](WordRaspon& mjesto, int vrsta) {
+        if (&mjesto != this || !sazet) NijePodrzano("Fields.Add (mjesto nije kraj raspona)");
+        if (vrsta != PoljeStranica && vrsta != PoljeBrojStranica)
+            throw EGreska("Nepodržana vrsta polja: " + std::to_string(vrsta));
+        prica.Dodaj(TDocxRun{{}, -1, {}, vrsta});
+    };
+    // Font of the whole text, and of what is added after it.
+    font.velicina = [this](int v) {
+        ProvjeriVelicinu(v);
+        TDocxOdlomak& o = prica.O();
+        o.Oznaka.Velicina = v;
+        if (!sazet)
+            for (TDocxRun& r : o.Runovi)
+                r.Font.Velicina = v;
+    };
+    font.bold = [this](int v) {
+        TDocxOdlomak& o = prica.O();
+        o.Oznaka.Bold = v != 0;
+        if (!sazet)
+            for (TDocxRun& r : o.Runovi)
+                r.Font.Bold = v != 0;
+    };
+    odlomak.poravnanje = [this](int v) {
+        ProvjeriPoravnanje(v);
+        prica.O().Poravnanje = v;
+    };
+    odlomak.tabulatori = &prica.tabulatori;
+    odlomak.rubovi = &prica.rubovi;
+}
+
+struct GZaglavlja : WordZaglavlja {
+    GPrica prica;
+    GZaglavlja(Stanje& s, std::optional<TDocxOdlomak> TDocxDokument::*dio) : prica(s, dio) {}
+    WordZaglavlje& Item(int v) override {
+        // The report has one kind of page: the primary header and footer.
+        if (v != ZaglavljeGlavno) NijePodrzano("HeadersFooters.Item");
+        return prica;
+    }
+};
+
+struct GSekcija : WordSekcija {
+    GZaglavlja zaglavlja, podnozja;
+    explicit GSekcija(Stanje& s)
+        : zaglavlja(s, &TDocxDokument::Zaglavlje), podnozja(s, &TDocxDokument::Podnozje) {}
+    WordZaglavlja& Headers() override { return zaglavlja; }
+    WordZaglavlja& Footers() override { return podnozja; }
+};
+
+struct GSekcije : WordSekcije {
+    GSekcija prva;
+    explicit GSekcije(Stanje& s) : prva(s) {}
+    WordSekcija& Item(int v) override {
+        if (v != 1) NijePodrzano("Sections.Item");
+        return prva;
+    }
+};
+
+struct GSvojstvo : WordSvojstvo {
+    Stanje& s;
+    int k;
+    GSvojstvo(Stanje& s, int k) : s(s), k(k) {}
+    void Value(const QString& t) override {
+        TDocxSvojstva& sv = s.D().Svojstva;
+        switch (k) {
+        case SvojstvoNaslov:
+            sv.Naslov = t;
+            break;
+        case SvojstvoTema:
+            sv.Tema = t;
+            break;
+        case SvojstvoAutor:
+            sv.Autor = t;
+            break;
+        case SvojstvoZadnjiAutor:
+            sv.ZadnjiAutor = t;
+            break;
+        case SvojstvoAplikacija:
+            sv.Aplikacija = t;
+            break;
+        default:
+            throw EGreska("Svojstvo dokumenta " + std::to_string(k) + " nije tekst.");
+        }
+    }
+    void Value(const QDateTime& v) override {
+        if (!v.isValid()) throw EGreska("Nedopušteno vrijeme svojstva dokumenta.");
+        TDocxSvojstva& sv = s.D().Svojstva;
+        if (k == SvojstvoStvoreno)
+            sv.Stvoreno = v;
+        else if (k == SvojstvoSpremljeno)
+            sv.Spremljeno = v;
+        else
+            throw EGreska("Svojstvo dokumenta " + std::to_string(k) + " nije vrijeme.");
+    }
+};
+
+struct GSvojstva : WordSvojstva {
+    Stanje& s;
+    std::deque<GSvojstvo> svojstva;
+    explicit GSvojstva(Stanje& s) : s(s) {}
+    WordSvojstvo& Item(int v) override {
+        for (int k : {SvojstvoNaslov, SvojstvoTema, SvojstvoAutor, SvojstvoZadnjiAutor,
+                      SvojstvoAplikacija, SvojstvoStvoreno, SvojstvoSpremljeno})
+            if (v == k) return svojstva.emplace_back(s, v);
+        NijePodrzano("BuiltInDocumentProperties.Item");
+    }
+};
+
 struct GDokument : WordDokument {
     GPostavke postavke;
     GStilovi stilovi;
     GTablice tablice;
-    GDokument(Stanje& s, GSelekcija& sel) : postavke(s), stilovi(s), tablice(s, sel) {}
+    GSekcije sekcije;
+    GSvojstva svojstva;
+    GDokument(Stanje& s, GSelekcija& sel)
+        : postavke(s), stilovi(s), tablice(s, sel), sekcije(s), svojstva(s) {}
     WordPostavkeStranice& PageSetup() override { return postavke; }
     WordStilovi& Styles() override { return stilovi; }
     WordTablice& Tables() override { return tablice; }
+    WordSekcije& Sections() override { return sekcije; }
+    WordSvojstva& BuiltInDocumentProperties() override { return svojstva; }
 };
 
 struct GDokumenti : WordDokumenti {

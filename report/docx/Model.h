@@ -3,6 +3,7 @@
 // tables and embedded pictures, in body order, plus page margins and the space
 // after the Normal style. Lengths in points unless said otherwise.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -14,19 +15,42 @@ struct TDocxFont {
     std::optional<int> Velicina; // points
 };
 
-// A run of text (TAB, CR and LF included: they become tabs and line breaks)
-// or one inline picture (Slika >= 0).
+// A run of text (TAB, CR and LF included: they become tabs and line breaks),
+// one inline picture (Slika >= 0) or one field (Polje > 0, Word's field type:
+// 33 page number, 26 number of pages).
 struct TDocxRun {
     QString Tekst;
     int Slika = -1;
     TDocxFont Font;
+    int Polje = 0;
+};
+
+struct TDocxTabulator {
+    int Polozaj = 0;    // points from the left margin
+    int Poravnanje = 0; // 0 left, 1 centred, 2 right
+};
+
+// A line below the paragraph.
+struct TDocxRub {
+    int Stil = 1;     // 1 single
+    int Debljina = 4; // eighths of a point
 };
 
 struct TDocxOdlomak {
     int Stil = -1;      // -1 Normal, -2 Heading 1, -3 Heading 2
     int Poravnanje = 0; // 0 left, 1 centred
+    bool ZadrziSaSljedecim = false;
+    bool ZadrziRetke = false;
+    std::vector<TDocxTabulator> Tabulatori;
+    std::optional<TDocxRub> RubDolje;
     std::vector<TDocxRun> Runovi;
     TDocxFont Oznaka; // formatting of the paragraph mark (height of an empty paragraph)
+};
+
+// The document properties; an empty text or time is left out.
+struct TDocxSvojstva {
+    QString Naslov, Tema, Autor, ZadnjiAutor, Aplikacija;
+    QDateTime Stvoreno, Spremljeno;
 };
 
 struct TDocxTablica {
@@ -61,6 +85,9 @@ struct TDocxDokument {
     std::deque<TDocxTablica> Tablice;
     std::deque<TDocxSlika> Slike;
     std::vector<TDocxElement> Tijelo;
+    // Header and footer of every page, one paragraph each; absent when never set.
+    std::optional<TDocxOdlomak> Zaglavlje, Podnozje;
+    TDocxSvojstva Svojstva;
 };
 
 // A4 portrait, in twentieths of a point.

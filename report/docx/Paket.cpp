@@ -29,13 +29,17 @@ struct TDio {
 QByteArray Paket(const TDocxDokument& dok) {
     // Part order: content types first, as readers that stream the package expect.
     std::vector<TDio> dijelovi{
-        {"[Content_Types].xml", DioTipovi(), true},
+        {"[Content_Types].xml", DioTipovi(dok), true},
         {"_rels/.rels", DioVezePaketa(), true},
+        {"docProps/core.xml", DioSvojstva(dok), true},
+        {"docProps/app.xml", DioSvojstvaAplikacije(dok), true},
         {"word/document.xml", DioDokument(dok), true},
         {"word/_rels/document.xml.rels", DioVezeDokumenta(dok), true},
         {"word/styles.xml", DioStilovi(dok), true},
         {"word/settings.xml", DioPostavke(), true},
     };
+    if (dok.Zaglavlje) dijelovi.push_back({"word/header1.xml", DioZaglavlje(dok), true});
+    if (dok.Podnozje) dijelovi.push_back({"word/footer1.xml", DioPodnozje(dok), true});
     std::vector<QByteArray> imena;
     for (std::size_t k = 0; k < dok.Slike.size(); ++k)
         imena.push_back((QStringLiteral("word/") + DatotekaSlike(k)).toUtf8());

@@ -1,7 +1,7 @@
 #include "Dijelovi.h"
 #include "Xml.h"
 
-QByteArray DioTipovi() {
+QByteArray DioTipovi(const TDocxDokument& dok) {
     XmlPisac x;
     x.Pocni("Types");
     x.Atribut("xmlns", "http://schemas.openxmlformats.org/package/2006/content-types");
@@ -24,10 +24,21 @@ QByteArray DioTipovi() {
         {"/word/settings.xml",
          "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"},
     };
-    for (const auto& d : dijelovi) {
+    auto dio = [&x](const char* ime, const char* tip) {
         x.Prazan("Override");
-        x.Atribut("PartName", d[0]);
-        x.Atribut("ContentType", d[1]);
-    }
+        x.Atribut("PartName", ime);
+        x.Atribut("ContentType", tip);
+    };
+    for (const auto& d : dijelovi)
+        dio(d[0], d[1]);
+    if (dok.Zaglavlje)
+        dio("/word/header1.xml",
+            "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
+    if (dok.Podnozje)
+        dio("/word/footer1.xml",
+            "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
+    dio("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
+    dio("/docProps/app.xml",
+        "application/vnd.openxmlformats-officedocument.extended-properties+xml");
     return x.Gotovo();
 }

@@ -16,6 +16,13 @@ void Veza(XmlPisac& x, const QString& id, const char* tip, const QString& cilj) 
 }
 } // namespace
 
+QString VezaZaglavlja() {
+    return QStringLiteral("rIdHeader1");
+}
+QString VezaPodnozja() {
+    return QStringLiteral("rIdFooter1");
+}
+
 QString VezaSlike(std::size_t k) {
     return QStringLiteral("rId") + QString::number(PrvaVezaSlike + k);
 }
@@ -28,6 +35,12 @@ QByteArray DioVezePaketa() {
     x.Pocni("Relationships");
     x.Atribut("xmlns", NsVeze);
     Veza(x, QStringLiteral("rId1"), "officeDocument", QStringLiteral("word/document.xml"));
+    x.Prazan("Relationship");
+    x.Atribut("Id", "rId2");
+    x.Atribut("Type", "http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
+                      "core-properties");
+    x.Atribut("Target", "docProps/core.xml");
+    Veza(x, QStringLiteral("rId3"), "extended-properties", QStringLiteral("docProps/app.xml"));
     return x.Gotovo();
 }
 
@@ -37,6 +50,8 @@ QByteArray DioVezeDokumenta(const TDocxDokument& dok) {
     x.Atribut("xmlns", NsVeze);
     Veza(x, QStringLiteral("rId1"), "styles", QStringLiteral("styles.xml"));
     Veza(x, QStringLiteral("rId2"), "settings", QStringLiteral("settings.xml"));
+    if (dok.Zaglavlje) Veza(x, VezaZaglavlja(), "header", QStringLiteral("header1.xml"));
+    if (dok.Podnozje) Veza(x, VezaPodnozja(), "footer", QStringLiteral("footer1.xml"));
     for (std::size_t k = 0; k < dok.Slike.size(); ++k)
         Veza(x, VezaSlike(k), "image", DatotekaSlike(k));
     return x.Gotovo();

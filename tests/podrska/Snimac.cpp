@@ -46,21 +46,63 @@ struct SFont : WordFont, Cvor {
     void Reset() override { Zapisi("Reset()"); }
 };
 
+struct SRub : WordRub, Cvor {
+    SRub(Stanje& s, std::string p) : Cvor{s, std::move(p)} {}
+    void LineStyle(int v) override { Zapisi("LineStyle = " + std::to_string(v)); }
+    void LineWidth(int v) override { Zapisi("LineWidth = " + std::to_string(v)); }
+};
+
+struct SRubovi : WordRubovi, Cvor {
+    std::deque<SRub> rubovi;
+    SRubovi(Stanje& s, std::string p) : Cvor{s, std::move(p)} {}
+    void Enable(int v) override { Zapisi("Enable = " + std::to_string(v)); }
+    WordRub& Item(int v) override {
+        return rubovi.emplace_back(s, put + ".Item(" + std::to_string(v) + ")");
+    }
+};
+
+struct STabulatori : WordTabulatori, Cvor {
+    STabulatori(Stanje& s, std::string p) : Cvor{s, std::move(p)} {}
+    void Add(int polozaj, int poravnanje) override {
+        Zapisi("Add(" + std::to_string(polozaj) + ", " + std::to_string(poravnanje) + ")");
+    }
+};
+
 struct SOdlomak : WordOdlomak, Cvor {
-    SOdlomak(Stanje& s, std::string p) : Cvor{s, std::move(p)} {}
+    STabulatori tabulatori;
+    SRubovi rubovi;
+    SOdlomak(Stanje& s, std::string p)
+        : Cvor{s, std::move(p)}, tabulatori(s, put + ".TabStops"), rubovi(s, put + ".Borders") {}
     void Alignment(int v) override { Zapisi("Alignment = " + std::to_string(v)); }
     void SpaceAfter(int v) override { Zapisi("SpaceAfter = " + std::to_string(v)); }
     void SpaceBefore(int v) override { Zapisi("SpaceBefore = " + std::to_string(v)); }
+    void KeepWithNext(int v) override { Zapisi("KeepWithNext = " + std::to_string(v)); }
+    void KeepTogether(int v) override { Zapisi("KeepTogether = " + std::to_string(v)); }
+    WordTabulatori& TabStops() override { return tabulatori; }
+    WordRubovi& Borders() override { return rubovi; }
+};
+
+struct SPolja : WordPolja, Cvor {
+    SPolja(Stanje& s, std::string p) : Cvor{s, std::move(p)} {}
+    void Add(WordRaspon& mjesto, int vrsta) override {
+        const auto* r = dynamic_cast<const Cvor*>(&mjesto);
+        Zapisi("Add(" + (r ? r->put : std::string("?")) + ", " + std::to_string(vrsta) + ")");
+    }
 };
 
 struct SRaspon : WordRaspon, Cvor {
     SFont font;
     SOdlomak odlomak;
+    SPolja polja;
     SRaspon(Stanje& s, const std::string& p)
-        : Cvor{s, p + ".Range"}, font(s, put + ".Font"), odlomak(s, put + ".ParagraphFormat") {}
+        : Cvor{s, p + ".Range"}, font(s, put + ".Font"), odlomak(s, put + ".ParagraphFormat"),
+          polja(s, put + ".Fields") {}
     WordFont& Font() override { return font; }
     WordOdlomak& ParagraphFormat() override { return odlomak; }
     void Text(const QString& t) override { Zapisi("Text = " + Tekst(t)); }
+    void InsertAfter(const QString& t) override { Zapisi("InsertAfter(" + Tekst(t) + ")"); }
+    void Collapse(int v) override { Zapisi("Collapse(" + std::to_string(v) + ")"); }
+    WordPolja& Fields() override { return polja; }
 };
 
 struct SSlika : WordSlika, Cvor {
@@ -94,11 +136,6 @@ struct SSelekcija : WordSelekcija, Cvor {
     void EndKey(int v) override { Zapisi("EndKey(" + std::to_string(v) + ")"); }
     WordSlike& InlineShapes() override { return slike; }
     WordRaspon& Range() override { return raspon; }
-};
-
-struct SRubovi : WordRubovi, Cvor {
-    SRubovi(Stanje& s) : Cvor{s, "Table.Borders"} {}
-    void Enable(int v) override { Zapisi("Enable = " + std::to_string(v)); }
 };
 
 struct SSjencanje : WordSjencanje, Cvor {
@@ -139,7 +176,7 @@ struct STablica : WordTablica {
     SRaspon raspon;
     SRedovi redovi;
     std::deque<SCelija> celije;
-    STablica(Stanje& s) : s(s), rubovi(s), raspon(s, "Table"), redovi(s) {}
+    STablica(Stanje& s) : s(s), rubovi(s, "Table.Borders"), raspon(s, "Table"), redovi(s) {}
     WordRubovi& Borders() override { return rubovi; }
     WordRaspon& Range() override { return raspon; }
     WordCelija& Cell(int r, int c) override {
@@ -183,14 +220,70 @@ struct SStilovi : WordStilovi {
     }
 };
 
+struct SZaglavlje : WordZaglavlje {
+    SRaspon raspon;
+    SZaglavlje(Stanje& s, const std::string& p) : raspon(s, p) {}
+    WordRaspon& Range() override { return raspon; }
+};
+
+struct SZaglavlja : WordZaglavlja {
+    Stanje& s;
+    std::string put;
+    std::deque<SZaglavlje> zaglavlja;
+    SZaglavlja(Stanje& s, std::string p) : s(s), put(std::move(p)) {}
+    WordZaglavlje& Item(int v) override {
+        return zaglavlja.emplace_back(s, put + ".Item(" + std::to_string(v) + ")");
+    }
+};
+
+struct SSekcija : WordSekcija {
+    SZaglavlja zaglavlja, podnozja;
+    SSekcija(Stanje& s, const std::string& p)
+        : zaglavlja(s, p + ".Headers"), podnozja(s, p + ".Footers") {}
+    WordZaglavlja& Headers() override { return zaglavlja; }
+    WordZaglavlja& Footers() override { return podnozja; }
+};
+
+struct SSekcije : WordSekcije {
+    Stanje& s;
+    std::deque<SSekcija> sekcije;
+    SSekcije(Stanje& s) : s(s) {}
+    WordSekcija& Item(int v) override {
+        return sekcije.emplace_back(s, "Document.Sections.Item(" + std::to_string(v) + ")");
+    }
+};
+
+struct SSvojstvo : WordSvojstvo, Cvor {
+    SSvojstvo(Stanje& s, std::string p) : Cvor{s, std::move(p)} {}
+    void Value(const QString& t) override { Zapisi("Value = " + Tekst(t)); }
+    // In UTC, so that the log does not depend on the machine's time zone.
+    void Value(const QDateTime& v) override {
+        Zapisi("Value = " + v.toUTC().toString(Qt::ISODate).toStdString());
+    }
+};
+
+struct SSvojstva : WordSvojstva {
+    Stanje& s;
+    std::deque<SSvojstvo> svojstva;
+    SSvojstva(Stanje& s) : s(s) {}
+    WordSvojstvo& Item(int v) override {
+        return svojstva.emplace_back(s, "Document.BuiltInDocumentProperties.Item(" +
+                                            std::to_string(v) + ")");
+    }
+};
+
 struct SDokument : WordDokument {
     SPostavke postavke;
     SStilovi stilovi;
     STablice tablice;
-    SDokument(Stanje& s) : postavke(s), stilovi(s), tablice(s) {}
+    SSekcije sekcije;
+    SSvojstva svojstva;
+    SDokument(Stanje& s) : postavke(s), stilovi(s), tablice(s), sekcije(s), svojstva(s) {}
     WordPostavkeStranice& PageSetup() override { return postavke; }
     WordStilovi& Styles() override { return stilovi; }
     WordTablice& Tables() override { return tablice; }
+    WordSekcije& Sections() override { return sekcije; }
+    WordSvojstva& BuiltInDocumentProperties() override { return svojstva; }
 };
 
 struct SDokumenti : WordDokumenti, Cvor {

@@ -120,7 +120,7 @@ TEST(Xml, PisacEscapiraSveIPiseBrojeveBezLokala) {
 // ---- the parts -------------------------------------------------------------------
 
 TEST(DijeloviPaketa, TipoviSadrzajaPokrivajuSveDijelove) {
-    const QByteArray x = DioTipovi();
+    const QByteArray x = DioTipovi(TDocxDokument{});
     ASSERT_TRUE(Ispravan(x));
     for (const char* s :
          {"Extension=\"rels\"", "Extension=\"xml\"", "Extension=\"png\" ContentType=\"image/png\"",
@@ -302,7 +302,8 @@ TEST_F(GradenjeDokumenta, PaketSeOtvaraIIstiDokumentDajeIsteBajtove) {
             EXPECT_TRUE(Ispravan(sadrzaj, &greska)) << ime << ": " << greska;
         }
     }
-    EXPECT_THAT(imena, ElementsAre("[Content_Types].xml", "_rels/.rels", "word/document.xml",
+    EXPECT_THAT(imena, ElementsAre("[Content_Types].xml", "_rels/.rels", "docProps/core.xml",
+                                   "docProps/app.xml", "word/document.xml",
                                    "word/_rels/document.xml.rels", "word/styles.xml",
                                    "word/settings.xml", "word/media/image1.png"));
     EXPECT_EQ(Odlomci(Dio(dijelovi, "word/document.xml")).front(),

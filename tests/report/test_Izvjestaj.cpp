@@ -221,7 +221,7 @@ TEST_F(WordIzvjestaj, PrekinutiSadrzajSeIpakPrikazuje) {
                 prikazano.push_back(run.Tekst);
         EXPECT_FALSE(Paket(d).isEmpty());
     });
-    EXPECT_THROW(PisiIzvjestaj(u, r, bezSlika.path().toStdString() + "/", "datum", word), EGreska);
+    EXPECT_THROW(PisiIzvjestaj(u, r, bezSlika.path().toStdString() + "/", "datum", QDateTime::currentDateTime(), word), EGreska);
     ASSERT_FALSE(prikazano.empty());
     EXPECT_EQ(prikazano.front(), QString::fromUtf8("STATIČKI PRORAČUN KONTINUIRANE ČELIČNE GREDE"));
     EXPECT_EQ(prikazano.back().left(26), QString::fromUtf8("Kontinuirani nosač preko 2"));

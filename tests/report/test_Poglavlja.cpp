@@ -17,10 +17,11 @@ namespace {
 
 const std::string Mapa = "/m/";
 const std::string Datum = "16. 12. 2026.";
+const QDateTime Vrijeme(QDate(2026, 12, 16), QTime(9, 30, 15), Qt::UTC);
 
 std::vector<std::string> Zapis(const TUlaz& u, const TRezultati& r) {
     SnimacWorda s;
-    PisiIzvjestaj(u, r, Mapa, Datum, s);
+    PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s);
     return s.Zapis();
 }
 std::vector<std::string> BlokoviIzvjestaja(const TUlaz& u, const TRezultati& r) {
@@ -334,7 +335,7 @@ TEST_F(VarijanteIzvjestaja, KorisnikovTekstProlaziKrozOznake) {
 TEST(IzvjestajGreske, KvarUSadrzajuIpakOstavljaDokumentVidljiv) {
     SnimacWorda s;
     s.PostaviKvar(40);
-    EXPECT_THROW(PisiIzvjestaj(UlazJednogPolja(), RezultatJednogPolja(), Mapa, Datum, s), EGreska);
+    EXPECT_THROW(PisiIzvjestaj(UlazJednogPolja(), RezultatJednogPolja(), Mapa, Datum, Vrijeme, s), EGreska);
     const auto& z = s.Zapis();
     ASSERT_EQ(z.size(), 42u);
     EXPECT_EQ(z[40], "ScreenUpdating = true");
@@ -346,12 +347,12 @@ TEST(IzvjestajGreske, ZapisiKojiSeNeSlazuNeDolazeDoDokumenta) {
     TUlaz u = UlazJednogPolja();
     TRezultati r = RezultatJednogPolja();
     u.BrojPolja = 11;
-    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, s), EGreska);
+    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s), EGreska);
     u.BrojPolja = 2; // one span of results only
-    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, s), EGreska);
+    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s), EGreska);
     u = UlazJednogPolja();
     u.Celik = 3;
-    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, s), EGreska);
+    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s), EGreska);
     EXPECT_TRUE(s.Zapis().empty());
 }
 
