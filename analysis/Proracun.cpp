@@ -8,36 +8,15 @@
 #include <string>
 
 #include "Greska.h"
+#include "Konstante.h"
 #include "Mkr.h"
 #include "Proracun.h"
 
 namespace {
 
-// Material constants, EN 1993-1-1 3.2.6.
-constexpr double EkNm2 = 2.1e8;            // E in kN/m^2
-constexpr double Mm4UM4 = 1e-12;           // mm^4 -> m^4
-constexpr double G = 81000.0;              // N/mm^2
-constexpr double Pi2E = 2072616.924228765; // pi^2 * 210000 N/mm^2
-constexpr double FyReferentni = 235.0;     // N/mm^2, epsilon = sqrt(235/fy)
-
-// EN 1993-1-1 Table 5.2.
-constexpr double PojasnicaKlasa1 = 9, PojasnicaKlasa2 = 10, PojasnicaKlasa3 = 14;
-constexpr double HrbatKlasa1 = 72, HrbatKlasa2 = 83, HrbatKlasa3 = 124;
-// EN 1993-1-1 6.2.6(6): webs without stiffeners need no shear-buckling check
-// up to hw/tw = 72 eps / eta; eta = 1.0 on the safe side.
-constexpr double FaktorEta = 1.0;
-constexpr double GranicaIzbocavanjaHrpta = 72;
-// EN 1993-1-1 6.2.8(2): shear below half the plastic resistance does not
-// reduce the bending resistance.
-constexpr double UdioBezRedukcije = 0.5;
+constexpr double Mm4UM4 = 1e-12; // mm^4 -> m^4
 // Station ratio taken when the reduced resistance is not positive.
 constexpr double NadomjesniOmjer = 99.0;
-// EN 1993-1-1 6.3.2.3 for rolled sections.
-constexpr double LambdaLT0 = 0.4;
-constexpr double BetaLT = 0.75;
-constexpr double AlfaKrivuljaB = 0.34;
-constexpr double AlfaKrivuljaC = 0.49;
-constexpr double OmjerHBKrivulje = 2.0;
 
 constexpr double NmmUkNm = 1e6;
 constexpr double NUkN = 1000.0;
@@ -259,14 +238,14 @@ int OdrediKlasuPojasnice(double ct, double eps) {
     if (ct <= PojasnicaKlasa1 * eps) return 1;
     if (ct <= PojasnicaKlasa2 * eps) return 2;
     if (ct <= PojasnicaKlasa3 * eps) return 3;
-    return 4;
+    return KlasaIzvanPrograma;
 }
 
 int OdrediKlasuHrpta(double ct, double eps) {
     if (ct <= HrbatKlasa1 * eps) return 1;
     if (ct <= HrbatKlasa2 * eps) return 2;
     if (ct <= HrbatKlasa3 * eps) return 3;
-    return 4;
+    return KlasaIzvanPrograma;
 }
 
 double DuljinaIzvijanja(double LcrUlaz, double Lpolja) {
@@ -290,7 +269,7 @@ double FaktorChiLT(double lambdaLT, double alfaLT) {
 // --- Stages -------------------------------------------------------------------
 
 double KrutostNaSavijanje(double Iy) {
-    return Iy * EkNm2 * Mm4UM4;
+    return Iy * ModulElasticnostiKNm2 * Mm4UM4;
 }
 
 void UcitajPresjek(const TUlaz& ulaz, TRezultati& rez) {
@@ -391,7 +370,7 @@ void KlasificirajPresjek(const TUlaz& ulaz, TRezultati& rez) {
     rez.Klasa = std::max(rez.KlasaPojasnice, rez.KlasaHrpta);
     // EN 1993-1-1 6.2.5(2): plastic modulus for classes 1 and 2, elastic for
     // class 3 (and class 4, which the verdict rejects).
-    rez.Wy = rez.Klasa <= 2 ? p.Wply : p.Wely;
+    rez.Wy = rez.Klasa <= NajvisaPlasticnaKlasa ? p.Wply : p.Wely;
     rez.McRd = rez.Wy * rez.Fy / ulaz.GamaM0 / NmmUkNm;
     // EN 1993-1-1 (6.18).
     rez.VplRd = p.Avz * (rez.Fy / std::sqrt(3.0)) / ulaz.GamaM0 / NUkN;
@@ -422,7 +401,7 @@ void ProvjeriOtpornost(const TUlaz& ulaz, const TRezultati& rez, int i, TRezPolj
             if (rho > 1) rho = 1;
             // (6.30) for the plastic modulus; for the elastic modulus the web's
             // share tw*hw^3/(6h) is reduced by rho in the same way.
-            const double Wred = rez.Klasa <= 2 ? p.Wply - rho * Aw * Aw / (4 * p.tw)
+            const double Wred = rez.Klasa <= NajvisaPlasticnaKlasa ? p.Wply - rho * Aw * Aw / (4 * p.tw)
                                                : p.Wely - rho * p.tw * hw * hw * hw / (6 * p.h);
             Mred = std::min(rez.McRd, Wred * rez.Fy / ulaz.GamaM0 / NmmUkNm);
         }
@@ -440,7 +419,7 @@ void ProvjeriBocnoIzvijanje(const TUlaz& ulaz, const TRezultati& rez, int i, TRe
     rp.Lcr = DuljinaIzvijanja(ulaz.Lcr, ulaz.Polja[i].L);
     const double L = rp.Lcr * MmPoM;
     const double P = Pi2E * p.Iz / (L * L);
-    rp.Mcr = ulaz.C1 * P * std::sqrt(p.Iw / p.Iz + L * L * G * p.It / (Pi2E * p.Iz)) / NmmUkNm;
+    rp.Mcr = ulaz.C1 * P * std::sqrt(p.Iw / p.Iz + L * L * ModulPosmika * p.It / (Pi2E * p.Iz)) / NmmUkNm;
     rp.LambdaLT = std::sqrt(rez.Wy * rez.Fy / (rp.Mcr * NmmUkNm));
     // EN 1993-1-1 Table 6.5: rolled I sections, curve b up to h/b = 2, c above.
     const double alfa = p.h / p.b > OmjerHBKrivulje ? AlfaKrivuljaC : AlfaKrivuljaB;
@@ -483,7 +462,7 @@ void ProvjeriPolja(const TUlaz& ulaz, TRezultati& rez) {
 void OdrediPresudu(TRezultati& rez) {
     // Class 4 sections and webs that would need a shear-buckling check to
     // EN 1993-1-5 are outside the scope of the design.
-    rez.Zadovoljava = rez.MaxIskoristivost <= 1.0 && rez.Klasa <= 3 && rez.HwTw <= rez.HwTwGranica;
+    rez.Zadovoljava = rez.MaxIskoristivost <= 1.0 && rez.Klasa <= NajvisaObuhvacenaKlasa && rez.HwTw <= rez.HwTwGranica;
 }
 
 void Proracunaj(const TUlaz& ulaz, TRezultati& rez) {

@@ -5,10 +5,10 @@
 
 #include "Brojevi.h"
 #include "Greska.h"
+#include "Konstante.h"
 
 namespace {
 
-constexpr int KlasaIzvanPrograma = 4;
 constexpr double UPostotke = 100;
 
 // " %4d %7.2f ..." as (width, decimals) of the span line's decimal columns,

@@ -5,6 +5,7 @@
 
 #include "Brojevi.h"
 #include "Greska.h"
+#include "Konstante.h"
 
 const std::array<const char*, BrojFaktora> NaziviFaktora{
     "GamaGsup", "GamaGinf", "GamaQ",     "GamaM0",      "GamaM1", "Psi0Q",
@@ -13,8 +14,9 @@ const std::array<const char*, BrojFaktora> NaziviFaktora{
 // A blank box takes the recommended value: gamma factors of EN 1990 Table A1.2(B)
 // and EN 1993-1-1 6.1, psi0 of EN 1990 Table A1.1 (imposed load category A,
 // snow below 1000 m, wind), deflection limits L/250 and L/300, Lcr = span, C1 = 1.
-const std::array<double, BrojFaktora> ZamjenaFaktora{1.35, 1.0, 1.5, 1.0, 1.0, 0.7,
-                                                     0.5,  0.6, 250, 300, 0,   1.0};
+const std::array<double, BrojFaktora> ZamjenaFaktora{
+    1.35, 1.0, 1.5, 1.0, 1.0, 0.7, 0.5, 0.6, GranicaUkupnogProgiba, GranicaProgibaPromjenjivih,
+    0,    1.0};
 
 const std::array<const char*, BrojFaktora> PocetniFaktori{
     "1,35", "1,00", "1,50", "1,00", "1,00", "0,00", "0,50", "0,60", "250", "300", "0", "1,00"};

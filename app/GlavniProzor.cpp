@@ -34,8 +34,6 @@ constexpr int SirinaPoljaUnosa = 60;
 constexpr int LijeviStupac = 8;   // x of the left labelled input of a row
 constexpr int DesniStupac = 225;  // x of the right labelled input of a row
 constexpr int RubSadrzaja = 8;    // free space below the last control of the column
-constexpr int PocetniProfil = 10; // IPE 300
-constexpr int PocetniCelik = 2;   // S355
 constexpr int PrikazanihProfila = 20;
 constexpr int VelicinaFonta = 8;
 constexpr int VelicinaFontaSazetka = 9;
@@ -45,6 +43,9 @@ const char* const ZaglavljeMreze[StupacaMreze] = {"Polje",    "L [m]",    "g [kN
 
 QString Q(const char* tekst) {
     return QString::fromUtf8(tekst);
+}
+QString Q(const std::string& tekst) {
+    return QString::fromStdString(tekst);
 }
 
 // The numbering column of the grid is fixed: shown like a header, never
@@ -98,6 +99,8 @@ TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* 
 TFormMain::~TFormMain() = default;
 
 void TFormMain::FormCreate() {
+    // Every control starts with the example's value.
+    const TUlazTekst primjer = PrimjerUlaza();
     // 1. Window, left column and results area.
     setWindowTitle(Q(NaslovProzora));
     setFont(FontProzora());
@@ -127,9 +130,9 @@ void TFormMain::FormCreate() {
 
     // 2. Project, position and span count.
     NoviLabel(8, 8, Q("Projekt:"));
-    EdProjekt = NoviEdit(90, 8, 340, Q("Hala"));
+    EdProjekt = NoviEdit(90, 8, 340, Q(primjer.Projekt));
     NoviLabel(8, 34, Q("Pozicija:"));
-    EdPozicija = NoviEdit(90, 34, 340, Q("POZ 1 – krovni nosač"));
+    EdPozicija = NoviEdit(90, 34, 340, Q(primjer.Pozicija));
     NoviLabel(8, 68, Q("Broj polja:"));
     EdBrojPolja = NoviEdit(90, 68, 40, Q("1"));
     NoviLabel(160, 68, Q("(najviše ") + QString::number(MaxBrojPolja) + Q(")"));
@@ -156,7 +159,7 @@ void TFormMain::FormCreate() {
     GridPolja->setTabKeyNavigation(true);
     GridPolja->setItem(0, 0, NovaOznakaRetka(1, palette()));
     for (int stupac = 1; stupac < StupacaMreze; ++stupac)
-        PostaviCeliju(*GridPolja, stupac, 0, Q(PocetnoPolje[stupac - 1]));
+        PostaviCeliju(*GridPolja, stupac, 0, Q(primjer.Polja.front()[stupac - 1]));
     GridPolja->setCurrentCell(0, 1);
 
     // 4. Every change of the span box's text, typed or stepped, reshapes the grid.
@@ -169,7 +172,7 @@ void TFormMain::FormCreate() {
     UdBrojPolja->Pridruzi(EdBrojPolja);
     // 6.
     EdBrojPoljaChange();
-    UdBrojPolja->PostaviPoziciju(2);
+    UdBrojPolja->PostaviPoziciju(static_cast<int>(primjer.Polja.size()));
 
     // 7. Profile and steel grade.
     NoviLabel(8, 320, Q("Profil:"));
@@ -177,7 +180,7 @@ void TFormMain::FormCreate() {
     CbSerija->setGeometry(90, 320, 70, CbSerija->sizeHint().height());
     for (const char* serija : NaziviSerija)
         CbSerija->addItem(Q(serija));
-    CbSerija->setCurrentIndex(0);
+    CbSerija->setCurrentIndex(primjer.Serija);
     // Only the user's choice reaches the handler: selections made in code are
     // done with the list's signals blocked.
     connect(CbSerija, &QComboBox::currentIndexChanged, this, [this] { CbSerijaChange(); });
@@ -187,19 +190,19 @@ void TFormMain::FormCreate() {
     CbSerijaChange();
     {
         const QSignalBlocker bez(CbProfil);
-        CbProfil->setCurrentIndex(PocetniProfil);
+        CbProfil->setCurrentIndex(primjer.ProfilIdx);
     }
     NoviLabel(285, 320, Q("Čelik:"));
     CbCelik = new QComboBox(Sadrzaj);
     CbCelik->setGeometry(330, 320, 80, CbCelik->sizeHint().height());
     for (const char* celik : NaziviCelika)
         CbCelik->addItem(Q(celik));
-    CbCelik->setCurrentIndex(PocetniCelik);
+    CbCelik->setCurrentIndex(primjer.Celik);
 
     // 8. Check boxes, factors, limits, buckling data, commands, note.
-    ChkVlastitaTezina = NoviCheck(8, 350, 140, Q("Vlastita težina profila"), true);
-    ChkLijeviUpet = NoviCheck(160, 350, 120, Q("Lijevi kraj upet"), false);
-    ChkDesniUpet = NoviCheck(290, 350, 130, Q("Desni kraj upet"), false);
+    ChkVlastitaTezina = NoviCheck(8, 350, 140, Q("Vlastita težina profila"), primjer.VlastitaTezina);
+    ChkLijeviUpet = NoviCheck(160, 350, 120, Q("Lijevi kraj upet"), primjer.LijeviUpet);
+    ChkDesniUpet = NoviCheck(290, 350, 130, Q("Desni kraj upet"), primjer.DesniUpet);
 
     // Section headings are bold; the label sizes itself to the bold text.
     const auto naslov = [](QLabel* label) {
@@ -210,22 +213,23 @@ void TFormMain::FormCreate() {
     };
     naslov(NoviLabel(8, 380, Q("Parcijalni faktori i kombinacije (HRN EN 1990, HRN EN 1993-1-1)")));
     // Start texts of the twelve boxes in their reading order.
-    EdGamaGsup = NovoPolje(LijeviStupac, 402, Q("Gama G,sup"), Q(PocetniFaktori[0]));
-    EdGamaGinf = NovoPolje(DesniStupac, 402, Q("Gama G,inf"), Q(PocetniFaktori[1]));
-    EdGamaQ = NovoPolje(LijeviStupac, 428, Q("Gama Q"), Q(PocetniFaktori[2]));
-    EdGamaM0 = NovoPolje(DesniStupac, 428, Q("Gama M0"), Q(PocetniFaktori[3]));
-    EdGamaM1 = NovoPolje(LijeviStupac, 454, Q("Gama M1"), Q(PocetniFaktori[4]));
-    EdPsi0Q = NovoPolje(DesniStupac, 454, Q("Psi0 uporabno"), Q(PocetniFaktori[5]));
-    EdPsi0S = NovoPolje(LijeviStupac, 480, Q("Psi0 snijeg"), Q(PocetniFaktori[6]));
-    EdPsi0W = NovoPolje(DesniStupac, 480, Q("Psi0 vjetar"), Q(PocetniFaktori[7]));
+    EdGamaGsup = NovoPolje(LijeviStupac, 402, Q("Gama G,sup"), Q(primjer.Faktori[0]));
+    EdGamaGinf = NovoPolje(DesniStupac, 402, Q("Gama G,inf"), Q(primjer.Faktori[1]));
+    EdGamaQ = NovoPolje(LijeviStupac, 428, Q("Gama Q"), Q(primjer.Faktori[2]));
+    EdGamaM0 = NovoPolje(DesniStupac, 428, Q("Gama M0"), Q(primjer.Faktori[3]));
+    EdGamaM1 = NovoPolje(LijeviStupac, 454, Q("Gama M1"), Q(primjer.Faktori[4]));
+    EdPsi0Q = NovoPolje(DesniStupac, 454, Q("Psi0 uporabno"), Q(primjer.Faktori[5]));
+    EdPsi0S = NovoPolje(LijeviStupac, 480, Q("Psi0 snijeg"), Q(primjer.Faktori[6]));
+    EdPsi0W = NovoPolje(DesniStupac, 480, Q("Psi0 vjetar"), Q(primjer.Faktori[7]));
     naslov(NoviLabel(8, 512, Q("Granični progibi (GSU)")));
-    EdGranicaUk = NovoPolje(LijeviStupac, 534, Q("Ukupni:  L /"), Q(PocetniFaktori[8]));
-    EdGranicaProm = NovoPolje(DesniStupac, 534, Q("Promjenjivi:  L /"), Q(PocetniFaktori[9]));
+    EdGranicaUk = NovoPolje(LijeviStupac, 534, Q("Ukupni:  L /"), Q(primjer.Faktori[8]));
+    EdGranicaProm = NovoPolje(DesniStupac, 534, Q("Promjenjivi:  L /"), Q(primjer.Faktori[9]));
     naslov(NoviLabel(8, 566, Q("Bočno-torzijsko izvijanje")));
     ChkBTI =
-        NoviCheck(8, 588, 300, Q("Provjeri BTI (tlačni pojas nije kontinuirano pridržan)"), true);
-    EdLcr = NovoPolje(LijeviStupac, 612, Q("Lcr [m] (0 = polje)"), Q(PocetniFaktori[10]));
-    EdC1 = NovoPolje(DesniStupac, 612, Q("C1"), Q(PocetniFaktori[11]));
+        NoviCheck(8, 588, 300, Q("Provjeri BTI (tlačni pojas nije kontinuirano pridržan)"),
+                  primjer.ProvjeriBTI);
+    EdLcr = NovoPolje(LijeviStupac, 612, Q("Lcr [m] (0 = polje)"), Q(primjer.Faktori[10]));
+    EdC1 = NovoPolje(DesniStupac, 612, Q("C1"), Q(primjer.Faktori[11]));
 
     BtnProracun = new QPushButton(Q("Proračun"), Sadrzaj);
     BtnProracun->setGeometry(8, 652, 130, 30);

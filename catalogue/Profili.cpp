@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Konstante.h"
+
 namespace {
 
 // One catalogue row: size number, h, b, tw, tf, r (mm), nominal dimensions.
@@ -87,8 +89,6 @@ constexpr double FaktorPovrsineZaobljenja = 0.21460183660255169037;
 constexpr double FaktorTezistaZaobljenja = 0.2234;
 // Second moment of area of one fillet about its own centroid, per r^4.
 constexpr double FaktorInercijeZaobljenja = 0.0075;
-// Unit weight of structural steel, kN/m3 (EN 1991-1-1 Table A.4).
-constexpr double TezinaCelika = 78.5;
 constexpr double Mm2UM2 = 1e-6;
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Brojevi.h"
+#include "Konstante.h"
 #include "Platno.h"
 #include "Primitivi.h"
 
@@ -238,7 +239,7 @@ void NacrtajPresjek(QImage& slika, const TProfil& profil, const std::string& cel
         {"It     = ", profil.It / 1e4, 2, " cm4"},
         {"Iw     = ", profil.Iw / 1e9, 1, " x10^3 cm6"},
         {"Av,z   = ", profil.Avz / 100, 2, " cm2"},
-        {"masa   = ", profil.A * 0.00785, 1, " kg/m"},
+        {"masa   = ", profil.A * MasaPoMm2, 1, " kg/m"},
     };
     for (const auto& red : svojstva)
         retci.IspisiRedak(red.oznaka + Decimalno(red.vrijednost, red.decimala) + red.jedinica);

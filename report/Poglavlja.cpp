@@ -6,6 +6,7 @@
 
 #include "Brojevi.h"
 #include "Crtanje.h"
+#include "Konstante.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ constexpr int VelicinaTabliceReakcija = 8;
 constexpr int SirinaSlike = 480; // points, nearly the text width between 57 pt margins
 constexpr int SirinaSlikePresjeka = 420;
 
-// Young's modulus in kN/m2 for EIy (EN 1993-1-1 3.2.6: E = 210 000 N/mm2).
-constexpr double EkNm2 = 2.1e8;
 constexpr double Mm4UM4 = 1e-12;
-// Steel density 7850 kg/m3 (EN 1991-1-1 Table A.4) as kg/m per mm2 of section.
-constexpr double MasaPoMm2 = 0.00785;
 // A span is shown to lift when its upward deflection exceeds this (mm).
 constexpr double PragOdizanja = 0.01;
 
@@ -181,18 +178,18 @@ void PoprecniPresjek(const TRezultati& rez, const TProfil& p, const TSlikeIzvjes
     DodajNaslov("2.1 Klasifikacija poprečnog presjeka (savijanje oko osi y)", 2, w);
     const double e = rez.Eps;
     Odlomak(Popuni("#e = #v(235 / fy) = #v(235 / %s) = %s", {Br(rez.Fy, 0), Br(e, 3)}), w);
-    Odlomak(Popuni("Pojasnica (tlačni prepust):  c/tf = %s;   9#e = %s;  10#e = %s;  14#e = %s   "
-                   "#t  klasa %d",
-                   {Br(rez.CfTf, 2), Br(9 * e, 2), Br(10 * e, 2), Br(14 * e, 2),
-                    Cijeli(rez.KlasaPojasnice)}),
+    // The limits are shown as "<multiple>#e = <value>".
+    const auto granica = [e](double k) { return Br(k, 0) + "#e = " + Br(k * e, 2); };
+    Odlomak(Popuni("Pojasnica (tlačni prepust):  c/tf = %s;   %s;  %s;  %s   #t  klasa %d",
+                   {Br(rez.CfTf, 2), granica(PojasnicaKlasa1), granica(PojasnicaKlasa2),
+                    granica(PojasnicaKlasa3), Cijeli(rez.KlasaPojasnice)}),
             w);
-    Odlomak(Popuni("Hrbat (savijanje):  c/tw = %s;   72#e = %s;  83#e = %s;  124#e = %s   "
-                   "#t  klasa %d",
-                   {Br(rez.CwTw, 2), Br(72 * e, 2), Br(83 * e, 2), Br(124 * e, 2),
-                    Cijeli(rez.KlasaHrpta)}),
+    Odlomak(Popuni("Hrbat (savijanje):  c/tw = %s;   %s;  %s;  %s   #t  klasa %d",
+                   {Br(rez.CwTw, 2), granica(HrbatKlasa1), granica(HrbatKlasa2),
+                    granica(HrbatKlasa3), Cijeli(rez.KlasaHrpta)}),
             w);
     Podebljano(Popuni("Poprečni presjek je klase %d.", {Cijeli(rez.Klasa)}), w);
-    if (rez.Klasa == 4)
+    if (rez.Klasa == KlasaIzvanPrograma)
         Podebljano("Presjeci klase 4 nisu obuhvaćeni programom – potrebno je odabrati drugi "
                    "profil.",
                    w);
@@ -205,7 +202,7 @@ void RezultatiProracuna(const TUlaz& ulaz, const TRezultati& rez, const TProfil&
     DodajNaslov("3. Rezultati statičkog proračuna", 1, w);
     Odlomak(Popuni("Unutarnje sile određene su metodom konačnih elemenata (gredni elementi, %d "
                    "elemenata po polju, EIy = %s kNm#2). Prikazane su anvelope GSN kombinacija.",
-                   {Cijeli(ElemenataPoPolju), Br(EkNm2 * profil.Iy * Mm4UM4, 0)}),
+                   {Cijeli(ElemenataPoPolju), Br(ModulElasticnostiKNm2 * profil.Iy * Mm4UM4, 0)}),
             w);
     DodajNaslov("3.1 Momenti savijanja", 2, w);
     DodajSliku(slike.M, SirinaSlike, w);
@@ -242,7 +239,7 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
     // EN 1993-1-1 6.2.5 (bending), 6.2.6 (shear), 6.2.6(6) (shear buckling).
     DodajNaslov("4.1 Otpornost poprečnog presjeka", 2, w);
     const std::string wy = Br(rez.Wy / 1000, 1);
-    if (rez.Klasa <= 2)
+    if (rez.Klasa <= NajvisaPlasticnaKlasa)
         Odlomak(Popuni("Klasa %d – plastična otpornost:  Wy = Wpl,y = %s cm#3",
                        {Cijeli(rez.Klasa), wy}),
                 w);
@@ -305,13 +302,13 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
             {Popuni("Posmik:  VEd / Vpl,Rd = %s / %s = %s%s",
                     {Br(p.VEd, 2), Br(rez.VplRd, 2), Br(p.EtaV, 3), TekstOcjene(p.EtaV)})});
         // EN 1993-1-1 6.2.8(2): no reduction while VEd does not exceed half of Vpl,Rd.
-        if (p.VEd > 0.5 * rez.VplRd)
+        if (p.VEd > UdioBezRedukcije * rez.VplRd)
             blok.push_back({Popuni("Interakcija M–V:  VEd > 0,5 Vpl,Rd;  MEd / My,V,Rd = %s%s",
                                    {Br(p.EtaMV, 3), TekstOcjene(p.EtaMV)})});
         else
             blok.push_back(
                 {Popuni("Interakcija M–V:  VEd = %s #< 0,5 Vpl,Rd = %s  – nema redukcije.",
-                        {Br(p.VEd, 2), Br(0.5 * rez.VplRd, 2)})});
+                        {Br(p.VEd, 2), Br(UdioBezRedukcije * rez.VplRd, 2)})});
         if (ulaz.ProvjeriBTI) {
             blok.push_back({Popuni(
                 "BTI:  Lcr = %s m;  Mcr = %s kNm;  #l_LT = %s;  #c_LT = %s;  Mb,Rd = "

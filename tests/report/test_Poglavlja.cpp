@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "Brojevi.h"
 #include "Greska.h"
 #include "Izvjestaj.h"
+#include "Konstante.h"
 #include "Poglavlja.h"
 #include "Pomoc.h"
 #include "Snimac.h"
@@ -357,3 +359,43 @@ TEST(IzvjestajGreske, ZapisiKojiSeNeSlazuNeDolazeDoDokumenta) {
 }
 
 } // namespace
+
+// Each text that shows a material constant or a fixed Eurocode number is
+// built from, or checked against, the one constant the calculation uses: a
+// change of the constant changes the text or fails here.
+TEST(IzvjestajKonstante, TekstoviPokazujuKonstanteProracuna) {
+    const auto b = BlokoviIzvjestaja(UlazJednogPolja(), RezultatJednogPolja());
+    const auto sadrzi = [&](const std::string& dio) {
+        return std::any_of(b.begin(), b.end(),
+                           [&](const std::string& x) { return x.find(dio) != std::string::npos; });
+    };
+    // "210 000": thousands apart by a space, as the report writes moduli.
+    const auto tisuce = [](double v) {
+        std::string t = FormatirajBroj(v, 0);
+        for (auto i = static_cast<long>(t.size()) - 3; i > 0; i -= 3)
+            t.insert(static_cast<std::size_t>(i), " ");
+        return t;
+    };
+    EXPECT_TRUE(sadrzi("E = " + tisuce(ModulElasticnosti) + " N/mm²"));
+    EXPECT_TRUE(sadrzi("G = " + tisuce(ModulPosmika) + " N/mm²"));
+    EXPECT_TRUE(sadrzi("ε = √(" + FormatirajBroj(FyReferentni, 0) + " / fy)"));
+    const double e = RezultatJednogPolja().Eps;
+    for (const double k :
+         {PojasnicaKlasa1, PojasnicaKlasa2, PojasnicaKlasa3, HrbatKlasa1, HrbatKlasa2, HrbatKlasa3})
+        EXPECT_TRUE(sadrzi(FormatirajBroj(k, 0) + "ε = " + FormatirajBroj(k * e, 2))) << k;
+    EXPECT_TRUE(sadrzi(FormatirajBroj(GranicaIzbocavanjaHrpta, 0) +
+                       "ε/η = " + FormatirajBroj(GranicaIzbocavanjaHrpta * e / FaktorEta, 2) +
+                       " (η = " + FormatirajBroj(FaktorEta, 1) + ")"));
+    const std::string pola = FormatirajBroj(UdioBezRedukcije, 1) + " Vpl,Rd";
+    EXPECT_TRUE(sadrzi("za VEd > " + pola));
+    EXPECT_TRUE(sadrzi("≤ " + pola + " = "));
+    EXPECT_TRUE(sadrzi(
+        "λ_LT,0 = " + FormatirajBroj(LambdaLT0, 1) + ";  β = " + FormatirajBroj(BetaLT, 2) +
+        ";  h/b ≤ " + FormatirajBroj(OmjerHBKrivulje, 0) +
+        ": α_LT = " + FormatirajBroj(AlfaKrivuljaB, 2) + ",  h/b > " +
+        FormatirajBroj(OmjerHBKrivulje, 0) + ": α_LT = " + FormatirajBroj(AlfaKrivuljaC, 2) + ")"));
+    // The mass per metre of the section table: A = 53,81 cm² of IPE 300.
+    EXPECT_TRUE(sadrzi("masa\t" +
+                       FormatirajBroj(RezultatJednogPolja().Profil.A * GustocaCelika / 1e6, 1) +
+                       " kg/m"));
+}
