@@ -15,10 +15,12 @@
 // strings; a number is passed on as its shortest round-trip text so that it
 // is read exactly like a typed box. Throws EGreska for an unknown key, a wrong
 // type, a span count outside 1..10, spans missing from "Polja", or a series,
-// profile or grade index outside its table.
+// profile or grade index outside its table. A design file's keys ("Format",
+// "Verzija", the span box as text) are read as JsonUProjekt reads them.
 void JsonUUlazTekst(const TJson& json, TUlazTekst& tekst);
 
-// The whole input path: JSON text -> typed input -> ProcitajUlaz.
+// The whole input path: JSON text (calculator input or design file) -> the
+// boxes -> the design they describe -> ProcitajUlaz.
 void ProcitajUlazJson(std::string_view json, TUlaz& ulaz);
 
 // Reads a whole stream, refusing an empty one and anything larger than

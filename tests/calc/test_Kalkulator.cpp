@@ -17,6 +17,7 @@
 #include "Json.h"
 #include "Kalkulator.h"
 #include "Odabir.h"
+#include "Projekt.h"
 #include "Sazetak.h"
 
 namespace {
@@ -514,6 +515,39 @@ TEST_F(Kalkulator, NeuspjesnoPisanjeIzlazaNijeUspjeh) {
     izlaz.setstate(std::ios::badbit); // as with a full disk or a closed pipe
     EXPECT_EQ(PokreniKalkulator({"--primjer"}, ulaz, izlaz, greske), IzlazGreska);
     EXPECT_EQ(greske.str(), "Greška pri pisanju rezultata na standardni izlaz.\n");
+}
+
+TEST_F(Kalkulator, ProgramRacunaSpremljeniProjekt) {
+    // A design saved by the window: the boxes as typed (commas, a blank
+    // psi0 box, " 3" in the span box) and five remembered rows of which the
+    // first three are the design.
+    TProjekt p = PrimjerProjekta();
+    p.BrojPolja = " 3";
+    p.Ulaz.Polja = {{"5,5", "4", "2", "0", "0"},
+                    {"7,25", "4", "2,5", "1", "-0,5"},
+                    {"4,00", "3", "", "", ""},
+                    {"9", "9", "9", "9", "9"},
+                    {"", "", "", "", ""}};
+    p.Ulaz.Faktori[5] = "";
+    p.Ulaz.Faktori[10] = "3,0";
+    const std::string put = Datoteka("greda.nostrel", ProjektUJson(p));
+    const TProgram spremljen = PokreniProgram(mapa, "'" + put + "' --json", "LC_ALL=C");
+    EXPECT_EQ(spremljen.kod, 0) << spremljen.greske;
+    // The same design written by hand as calculator input with numbers.
+    const TIshod rucno = Pokreni({"-", "--json"}, R"({"Polja": [
+        {"L": 5.5, "g": 4, "q": 2, "s": 0, "w": 0},
+        {"L": 7.25, "g": 4, "q": 2.5, "s": 1, "w": -0.5},
+        {"L": 4, "g": 3, "q": 0, "s": 0, "w": 0}], "Psi0Q": 0.7, "Lcr": 3})");
+    ASSERT_EQ(rucno.kod, 0) << rucno.greske;
+    EXPECT_EQ(spremljen.izlaz, rucno.izlaz);
+
+    // Boxes that do not hold a valid design: the window's own message.
+    p.Ulaz.Polja[1][0] = "";
+    const TProgram los =
+        PokreniProgram(mapa, "'" + Datoteka("los.nostrel", ProjektUJson(p)) + "'", "LC_ALL=C");
+    EXPECT_EQ(los.kod, 1);
+    EXPECT_EQ(los.greske, "Greška u ulaznim podacima: duljina polja 2 mora biti veća od nule.\n");
+    EXPECT_EQ(los.izlaz, "");
 }
 
 TEST_F(Kalkulator, ProgramKoristiSeparatorIzLokalaIIzlazneKodove) {

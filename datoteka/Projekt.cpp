@@ -1,0 +1,328 @@
+#include "Projekt.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "Greska.h"
+#include "Profili.h"
+
+namespace {
+
+constexpr std::size_t BrojVrijednostiPolja = 5; // L, g, q, s, w
+constexpr std::array<const char*, BrojVrijednostiPolja> NaziviVrijednostiPolja = {"L", "g", "q",
+                                                                                  "s", "w"};
+constexpr const char* PocetniBrojPolja = "2";
+
+std::string UNavodnicima(const std::string& kljuc) {
+    return TekstZaPoruku(kljuc);
+}
+
+// A decimal box: a JSON number becomes the shortest text that reads back to
+// the same double, a string is taken as typed; both then go through
+// ProcitajBroj like the window's boxes.
+std::string DecimalniTekst(const TJson& v, const std::string& naziv) {
+    if (v.Vrsta == EJson::Broj) return JsonBroj(v.Broj);
+    if (v.Vrsta == EJson::Tekst) return v.Tekst;
+    throw EGreska(naziv + " mora biti broj ili tekst.");
+}
+
+// An index or count: a JSON number written as an integer. A value beyond the
+// range of long long is clamped so that the range check that follows reports
+// it with its text.
+long long CijeliBroj(const TJson& v, const std::string& naziv) {
+    if (v.Vrsta != EJson::Broj || v.Tekst.find_first_of(".eE") != std::string::npos)
+        throw EGreska(naziv + " mora biti cijeli broj.");
+    long long broj = 0;
+    const auto [kraj, ec] = std::from_chars(v.Tekst.data(), v.Tekst.data() + v.Tekst.size(), broj);
+    (void)kraj;
+    if (ec != std::errc()) broj = v.Tekst[0] == '-' ? LLONG_MIN : LLONG_MAX;
+    return broj;
+}
+
+void ProvjeriRaspon(long long broj, long long od, long long dos, const std::string& naziv,
+                    const TJson& v, const std::string& dodatak = "") {
+    if (broj < od || broj > dos)
+        throw EGreska(naziv + " mora biti od " + std::to_string(od) + " do " + std::to_string(dos) +
+                      dodatak + " (zadano " + v.Tekst + ").");
+}
+
+bool Logicka(const TJson& v, const std::string& naziv) {
+    if (v.Vrsta != EJson::Logicka) throw EGreska(naziv + " mora biti true ili false.");
+    return v.Logicka;
+}
+
+std::array<std::string, BrojVrijednostiPolja> ProcitajRedak(const TJson& v, std::size_t broj) {
+    const std::string oznaka = "polje " + std::to_string(broj) + " u \"Polja\"";
+    if (v.Vrsta != EJson::Objekt)
+        throw EGreska(oznaka + " mora biti objekt s ključevima L, g, q, s, w.");
+    std::array<std::string, BrojVrijednostiPolja> redak;
+    std::array<bool, BrojVrijednostiPolja> zadano{};
+    for (const auto& [kljuc, vrijednost] : v.Objekt) {
+        const auto it =
+            std::find(NaziviVrijednostiPolja.begin(), NaziviVrijednostiPolja.end(), kljuc);
+        if (it == NaziviVrijednostiPolja.end())
+            throw EGreska(oznaka + ": nepoznati ključ " + UNavodnicima(kljuc) + ".");
+        const auto k = static_cast<std::size_t>(it - NaziviVrijednostiPolja.begin());
+        redak[k] = DecimalniTekst(vrijednost, oznaka + ": " + UNavodnicima(kljuc));
+        zadano[k] = true;
+    }
+    // A span has no start value of its own: a missing load would silently be
+    // zero or some other span's value, so every one must be written.
+    for (std::size_t k = 0; k < zadano.size(); ++k)
+        if (!zadano[k])
+            throw EGreska(oznaka + ": nedostaje ključ " + UNavodnicima(NaziviVrijednostiPolja[k]) +
+                          " (prazno polje zadaje se kao \"\").");
+    return redak;
+}
+
+// ------------------------------------------------------------- the keys
+// One row per key of the input besides the spans: how it is written and read.
+// A new input field is one more row here.
+
+// Free text (a JSON string).
+struct TTekst {
+    std::string TUlazTekst::* Polje;
+};
+// A check box (true / false).
+struct TKvacica {
+    bool TUlazTekst::* Polje;
+};
+// A list's position, 0 .. Broj - 1; Broj 0: the profile, whose list depends
+// on the series and is checked once every key is read.
+struct TIndeks {
+    std::int32_t TUlazTekst::* Polje;
+    std::int32_t Broj;
+};
+// One of the twelve decimal boxes (Faktori), as typed.
+struct TDecimalni {
+    std::size_t Indeks;
+};
+
+struct TKljuc {
+    std::string Naziv;
+    std::variant<TTekst, TKvacica, TIndeks, TDecimalni> Vrsta;
+};
+
+// In the order of the window's input column (after the span box and grid,
+// which are written between Pozicija and Serija).
+const std::vector<TKljuc>& Kljucevi() {
+    static const std::vector<TKljuc> kljucevi = [] {
+        std::vector<TKljuc> k = {
+            {"Projekt", TTekst{&TUlazTekst::Projekt}},
+            {"Pozicija", TTekst{&TUlazTekst::Pozicija}},
+            {"Serija", TIndeks{&TUlazTekst::Serija, BrojSerija}},
+            {"ProfilIdx", TIndeks{&TUlazTekst::ProfilIdx, 0}},
+            {"Celik", TIndeks{&TUlazTekst::Celik, BrojCelika}},
+            {"VlastitaTezina", TKvacica{&TUlazTekst::VlastitaTezina}},
+            {"LijeviUpet", TKvacica{&TUlazTekst::LijeviUpet}},
+            {"DesniUpet", TKvacica{&TUlazTekst::DesniUpet}},
+            {"ProvjeriBTI", TKvacica{&TUlazTekst::ProvjeriBTI}},
+        };
+        for (std::size_t i = 0; i < NaziviFaktora.size(); ++i)
+            k.push_back({NaziviFaktora[i], TDecimalni{i}});
+        return k;
+    }();
+    return kljucevi;
+}
+
+constexpr std::size_t KljuceviPrijePolja = 2; // Projekt, Pozicija
+
+// "Format" and "Verzija" are judged before any other key: a newer file may
+// hold keys this version does not know, and must be refused as newer, not as
+// unknown.
+bool ProvjeriFormat(const TJson& json) {
+    const TJson* format = nullptr;
+    const TJson* verzija = nullptr;
+    for (const auto& [kljuc, v] : json.Objekt) {
+        if (kljuc == "Format") format = &v;
+        if (kljuc == "Verzija") verzija = &v;
+    }
+    if (!format) {
+        if (verzija) throw EGreska("\"Verzija\" se zadaje samo uz \"Format\".");
+        return false;
+    }
+    if (format->Vrsta != EJson::Tekst) throw EGreska("\"Format\" mora biti tekst.");
+    if (format->Tekst != FormatProjekta)
+        throw EGreska(std::string("datoteka nije projekt programa ") + FormatProjekta +
+                      " (\"Format\" je " + UNavodnicima(format->Tekst) + ").");
+    if (!verzija) throw EGreska("nedostaje ključ \"Verzija\".");
+    const long long v = CijeliBroj(*verzija, "\"Verzija\"");
+    if (v > VerzijaProjekta)
+        throw EGreska("datoteku je spremila novija inačica programa (verzija zapisa " +
+                      verzija->Tekst + "); ova inačica čita zapise do verzije " +
+                      std::to_string(VerzijaProjekta) + ".");
+    if (v < 1) throw EGreska("\"Verzija\" mora biti najmanje 1 (zadano " + verzija->Tekst + ").");
+    return true;
+}
+
+} // namespace
+
+TProjekt PrimjerProjekta() {
+    return {PrimjerUlaza(), PocetniBrojPolja};
+}
+
+int BrojPoljaIzTeksta(std::string_view tekst) {
+    constexpr std::string_view Praznine = " \t\n\v\f\r";
+    const std::size_t od = tekst.find_first_not_of(Praznine);
+    if (od == std::string_view::npos) return 1;
+    tekst = tekst.substr(od, tekst.find_last_not_of(Praznine) - od + 1);
+    if (tekst.front() == '+') tekst.remove_prefix(1);
+    int broj = 0;
+    const auto [kraj, ec] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), broj);
+    if (ec != std::errc() || kraj != tekst.data() + tekst.size()) return 1;
+    return std::clamp(broj, 1, MaxBrojPolja);
+}
+
+TUlazTekst UlazProjekta(const TProjekt& projekt) {
+    TUlazTekst ulaz = projekt.Ulaz;
+    if (ulaz.Polja.empty()) ulaz.Polja.emplace_back();
+    ulaz.Polja.resize(static_cast<std::size_t>(BrojPoljaIzTeksta(projekt.BrojPolja)),
+                      ulaz.Polja.back());
+    return ulaz;
+}
+
+void JsonUProjekt(const TJson& json, TProjekt& projekt) {
+    if (json.Vrsta != EJson::Objekt) throw EGreska("ulaz mora biti JSON objekt.");
+    const bool datotekaProjekta = ProvjeriFormat(json);
+    TUlazTekst& tekst = projekt.Ulaz;
+    const TJson* brojPolja = nullptr;
+    const TJson* polja = nullptr;
+    const TJson* profilIdx = nullptr;
+    const TJson* serija = nullptr;
+    for (const auto& [kljuc, v] : json.Objekt) {
+        const std::string naziv = UNavodnicima(kljuc);
+        if (kljuc == "Format" || kljuc == "Verzija") continue;
+        if (kljuc == "BrojPolja") {
+            // The design file keeps the box as typed; a calculator input
+            // gives the count itself.
+            if (!datotekaProjekta || v.Vrsta != EJson::Tekst)
+                ProvjeriRaspon(CijeliBroj(v, naziv), 1, MaxBrojPolja, naziv, v);
+            brojPolja = &v;
+            continue;
+        }
+        if (kljuc == "Polja") {
+            polja = &v;
+            continue;
+        }
+        const auto& kljucevi = Kljucevi();
+        const auto opis = std::find_if(kljucevi.begin(), kljucevi.end(),
+                                       [&](const TKljuc& k) { return k.Naziv == kljuc; });
+        if (opis == kljucevi.end()) throw EGreska("nepoznati ključ " + naziv + ".");
+        if (const auto* t = std::get_if<TTekst>(&opis->Vrsta)) {
+            if (v.Vrsta != EJson::Tekst) throw EGreska(naziv + " mora biti tekst.");
+            tekst.*t->Polje = v.Tekst;
+        } else if (const auto* k = std::get_if<TKvacica>(&opis->Vrsta)) {
+            tekst.*k->Polje = Logicka(v, naziv);
+        } else if (const auto* d = std::get_if<TDecimalni>(&opis->Vrsta)) {
+            tekst.Faktori[d->Indeks] = DecimalniTekst(v, naziv);
+        } else {
+            const auto& indeks = std::get<TIndeks>(opis->Vrsta);
+            const long long broj = CijeliBroj(v, naziv);
+            if (indeks.Broj == 0) {
+                profilIdx = &v;
+                continue;
+            }
+            ProvjeriRaspon(broj, 0, indeks.Broj - 1, naziv, v);
+            tekst.*indeks.Polje = static_cast<std::int32_t>(broj);
+            if (indeks.Polje == &TUlazTekst::Serija) serija = &v;
+        }
+    }
+
+    // The profile index is checked against the series finally chosen.
+    const std::int32_t brojProfila = BrojProfila(tekst.Serija);
+    if (profilIdx) {
+        const std::string dodatak =
+            " za seriju " + std::string(NaziviSerija[static_cast<std::size_t>(tekst.Serija)]);
+        ProvjeriRaspon(CijeliBroj(*profilIdx, "\"ProfilIdx\""), 0, brojProfila - 1, "\"ProfilIdx\"",
+                       *profilIdx, dodatak);
+        tekst.ProfilIdx = static_cast<std::int32_t>(CijeliBroj(*profilIdx, "\"ProfilIdx\""));
+    } else if (serija && (tekst.ProfilIdx < 0 || tekst.ProfilIdx >= brojProfila)) {
+        throw EGreska("\"ProfilIdx\" " + std::to_string(tekst.ProfilIdx) + " ne postoji u seriji " +
+                      NaziviSerija[static_cast<std::size_t>(tekst.Serija)] + ".");
+    }
+
+    if (polja) {
+        if (polja->Vrsta != EJson::Niz)
+            throw EGreska("\"Polja\" mora biti niz objekata s ključevima L, g, q, s, w.");
+        if (polja->Niz.empty()) throw EGreska("\"Polja\" ne sadrži nijedno polje.");
+        if (polja->Niz.size() > static_cast<std::size_t>(MaxBrojPolja))
+            throw EGreska("\"Polja\" sadrži " + std::to_string(polja->Niz.size()) +
+                          " polja, a najviše ih može biti " + std::to_string(MaxBrojPolja) + ".");
+        std::vector<std::array<std::string, BrojVrijednostiPolja>> redovi;
+        for (std::size_t i = 0; i < polja->Niz.size(); ++i)
+            redovi.push_back(ProcitajRedak(polja->Niz[i], i + 1));
+        tekst.Polja = std::move(redovi);
+    }
+    if (brojPolja) {
+        // A string as typed; an integer as written (checked above).
+        projekt.BrojPolja = brojPolja->Tekst;
+        const auto n = static_cast<std::size_t>(BrojPoljaIzTeksta(projekt.BrojPolja));
+        // Spans the count asks for but the file lacks are an error, not a
+        // guess; without "Polja" the remembered rows grow as the grid does.
+        if (polja && tekst.Polja.size() < n) {
+            const std::size_t prvi = tekst.Polja.size() + 1;
+            throw EGreska(prvi == n ? "u \"Polja\" nedostaje polje " + std::to_string(n) +
+                                          " (\"BrojPolja\" je " + std::to_string(n) + ")."
+                                    : "u \"Polja\" nedostaju polja " + std::to_string(prvi) +
+                                          " do " + std::to_string(n) + " (\"BrojPolja\" je " +
+                                          std::to_string(n) + ").");
+        }
+    } else if (polja) {
+        // Without a count the spans given are the design.
+        projekt.BrojPolja = std::to_string(tekst.Polja.size());
+    }
+}
+
+TProjekt ProcitajProjekt(std::string_view json) {
+    if (json.empty()) throw EGreska("ulaz je prazan.");
+    TProjekt projekt = PrimjerProjekta();
+    JsonUProjekt(ProcitajJson(json), projekt);
+    return projekt;
+}
+
+std::string ProjektUJson(const TProjekt& projekt) {
+    const TUlazTekst& tekst = projekt.Ulaz;
+    std::string izlaz = "{\n";
+    const auto kljuc = [&](const std::string& naziv) {
+        if (izlaz.size() > 2) izlaz += ",\n";
+        izlaz += "  " + JsonTekst(naziv) + ": ";
+    };
+    const auto pisi = [&](const TKljuc& k) {
+        kljuc(k.Naziv);
+        if (const auto* t = std::get_if<TTekst>(&k.Vrsta))
+            izlaz += JsonTekst(tekst.*t->Polje);
+        else if (const auto* c = std::get_if<TKvacica>(&k.Vrsta))
+            izlaz += tekst.*c->Polje ? "true" : "false";
+        else if (const auto* d = std::get_if<TDecimalni>(&k.Vrsta))
+            izlaz += JsonTekst(tekst.Faktori[d->Indeks]);
+        else
+            izlaz += std::to_string(tekst.*std::get<TIndeks>(k.Vrsta).Polje);
+    };
+    kljuc("Format");
+    izlaz += JsonTekst(FormatProjekta);
+    kljuc("Verzija");
+    izlaz += std::to_string(VerzijaProjekta);
+    const auto& kljucevi = Kljucevi();
+    for (std::size_t i = 0; i < KljuceviPrijePolja; ++i)
+        pisi(kljucevi[i]);
+    kljuc("BrojPolja");
+    izlaz += JsonTekst(projekt.BrojPolja);
+    kljuc("Polja");
+    izlaz += "[";
+    for (std::size_t i = 0; i < tekst.Polja.size(); ++i) {
+        izlaz += i ? ",\n    {" : "\n    {";
+        for (std::size_t k = 0; k < BrojVrijednostiPolja; ++k)
+            izlaz += std::string(k ? ", " : "") + JsonTekst(NaziviVrijednostiPolja[k]) + ": " +
+                     JsonTekst(tekst.Polja[i][k]);
+        izlaz += "}";
+    }
+    izlaz += tekst.Polja.empty() ? "]" : "\n  ]";
+    for (std::size_t i = KljuceviPrijePolja; i < kljucevi.size(); ++i)
+        pisi(kljucevi[i]);
+    return izlaz + "\n}\n";
+}

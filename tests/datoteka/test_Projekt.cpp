@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Greska.h"
+#include "Json.h"
+#include "Projekt.h"
+#include "UlazJson.h"
+
+namespace {
+
+std::string Poruka(const std::string& json) {
+    try {
+        ProcitajProjekt(json);
+    } catch (const EGreska& e) {
+        return e.what();
+    }
+    return "(prihvaćeno)";
+}
+
+void OcekujJednake(const TProjekt& a, const TProjekt& b) {
+    EXPECT_EQ(a.BrojPolja, b.BrojPolja);
+    EXPECT_EQ(a.Ulaz.Projekt, b.Ulaz.Projekt);
+    EXPECT_EQ(a.Ulaz.Pozicija, b.Ulaz.Pozicija);
+    EXPECT_EQ(a.Ulaz.Polja, b.Ulaz.Polja);
+    EXPECT_EQ(a.Ulaz.Serija, b.Ulaz.Serija);
+    EXPECT_EQ(a.Ulaz.ProfilIdx, b.Ulaz.ProfilIdx);
+    EXPECT_EQ(a.Ulaz.Celik, b.Ulaz.Celik);
+    EXPECT_EQ(a.Ulaz.VlastitaTezina, b.Ulaz.VlastitaTezina);
+    EXPECT_EQ(a.Ulaz.LijeviUpet, b.Ulaz.LijeviUpet);
+    EXPECT_EQ(a.Ulaz.DesniUpet, b.Ulaz.DesniUpet);
+    EXPECT_EQ(a.Ulaz.ProvjeriBTI, b.Ulaz.ProvjeriBTI);
+    EXPECT_EQ(a.Ulaz.Faktori, b.Ulaz.Faktori);
+}
+
+// Every box differs from the example, with the texts a user really leaves
+// in boxes: commas, points, blanks, spaces, letters, quotes, a tab.
+TProjekt NeobicanProjekt() {
+    TProjekt p = PrimjerProjekta();
+    p.Ulaz.Projekt = "Skladište \"Đurđevac\" – č ć đ š ž\tA\\B";
+    p.Ulaz.Pozicija = "";
+    p.BrojPolja = " 12";
+    p.Ulaz.Polja = {{"6,00", "", " 4.5 ", "x", "-1,50"},
+                    {"7", "1e1", "0", "", ""},
+                    {"", "", "", "", ""}};
+    // The span box stands for ten spans, so ten rows are remembered.
+    for (int i = 3; i < 10; ++i)
+        p.Ulaz.Polja.push_back({std::to_string(i), "", "", "", "0,5"});
+    p.Ulaz.Serija = 2;
+    p.Ulaz.ProfilIdx = 18;
+    p.Ulaz.Celik = 0;
+    p.Ulaz.VlastitaTezina = false;
+    p.Ulaz.LijeviUpet = true;
+    p.Ulaz.DesniUpet = true;
+    p.Ulaz.ProvjeriBTI = false;
+    p.Ulaz.Faktori = {"1,35", "", "1.5", " ", "abc", "0,7", "0.5", "6e-1",
+                      "250", "300,0", "0", "-1"};
+    return p;
+}
+
+TEST(DatotekaProjekta, SvakiOkvirSeVracaTocnoKakoJeUpisan) {
+    const TProjekt p = NeobicanProjekt();
+    const std::string json = ProjektUJson(p);
+    OcekujJednake(ProcitajProjekt(json), p);
+    // Written twice, the same bytes: nothing drifts from save to save.
+    EXPECT_EQ(ProjektUJson(ProcitajProjekt(json)), json);
+}
+
+TEST(DatotekaProjekta, ZapisPrimjera) {
+    // The file format itself: a change here breaks every saved design.
+    EXPECT_EQ(ProjektUJson(PrimjerProjekta()), R"({
+  "Format": "Nostrel EC3",
+  "Verzija": 1,
+  "Projekt": "Hala",
+  "Pozicija": "POZ 1 – krovni nosač",
+  "BrojPolja": "2",
+  "Polja": [
+    {"L": "6,00", "g": "4,00", "q": "2,00", "s": "3,00", "w": "-1,50"},
+    {"L": "6,00", "g": "4,00", "q": "2,00", "s": "3,00", "w": "-1,50"}
+  ],
+  "Serija": 0,
+  "ProfilIdx": 10,
+  "Celik": 2,
+  "VlastitaTezina": true,
+  "LijeviUpet": false,
+  "DesniUpet": false,
+  "ProvjeriBTI": true,
+  "GamaGsup": "1,35",
+  "GamaGinf": "1,00",
+  "GamaQ": "1,50",
+  "GamaM0": "1,00",
+  "GamaM1": "1,00",
+  "Psi0Q": "0,00",
+  "Psi0S": "0,50",
+  "Psi0W": "0,60",
+  "GranicaUk": "250",
+  "GranicaProm": "300",
+  "Lcr": "0",
+  "C1": "1,00"
+}
+)");
+}
+
+TEST(DatotekaProjekta, ZapamceniRedoviIznadBrojaPolja) {
+    // Three rows remembered, one span designed: the file keeps all three and
+    // the design is the first; a larger count brings the others back.
+    TProjekt p = PrimjerProjekta();
+    p.BrojPolja = "1";
+    p.Ulaz.Polja = {{"5", "1", "0", "0", "0"}, {"6", "2", "0", "0", "0"}, {"7", "3", "0", "0", "0"}};
+    const TProjekt procitan = ProcitajProjekt(ProjektUJson(p));
+    ASSERT_EQ(procitan.Ulaz.Polja.size(), 3u);
+    EXPECT_EQ(UlazProjekta(procitan).Polja, (std::vector<std::array<std::string, 5>>{p.Ulaz.Polja[0]}));
+    TUlaz ulaz;
+    ProcitajUlazJson(ProjektUJson(p), ulaz);
+    EXPECT_EQ(ulaz.BrojPolja, 1);
+    EXPECT_EQ(ulaz.Polja[1].L, 5);
+    // More spans than rows: the last remembered row is copied.
+    p.BrojPolja = "5";
+    const TUlazTekst pet = UlazProjekta(p);
+    ASSERT_EQ(pet.Polja.size(), 5u);
+    EXPECT_EQ(pet.Polja[2], p.Ulaz.Polja[2]);
+    EXPECT_EQ(pet.Polja[4], p.Ulaz.Polja[2]);
+}
+
+TEST(DatotekaProjekta, BrojPoljaKaoUOkviru) {
+    const std::vector<std::pair<const char*, int>> slucajevi = {
+        {"3", 3},   {" 4 ", 4}, {"+5", 5},  {"10", 10}, {"11", 10}, {"12", 10},
+        {"", 1},    {"  ", 1},  {"0", 1},   {"-3", 1},  {"abc", 1}, {"3.0", 1},
+        {"3,", 1},  {"1 0", 1}, {"++2", 1}, {"99999999999", 1}};
+    for (const auto& [tekst, broj] : slucajevi)
+        EXPECT_EQ(BrojPoljaIzTeksta(tekst), broj) << '"' << tekst << '"';
+}
+
+TEST(DatotekaProjekta, NeispravneVrijednostiDajuPorukuProzora) {
+    // The file opens (the boxes are as typed); calculating it gives the
+    // window's own message.
+    TProjekt p = PrimjerProjekta();
+    p.Ulaz.Polja[1][0] = "";
+    const std::string json = ProjektUJson(p);
+    EXPECT_EQ(Poruka(json), "(prihvaćeno)");
+    TUlaz ulaz;
+    try {
+        ProcitajUlazJson(json, ulaz);
+        ADD_FAILURE() << "prihvaćeno";
+    } catch (const EGreska& e) {
+        EXPECT_STREQ(e.what(), "duljina polja 2 mora biti veća od nule.");
+    }
+    p = PrimjerProjekta();
+    p.Ulaz.Faktori[2] = "1,5x";
+    try {
+        ProcitajUlazJson(ProjektUJson(p), ulaz);
+        ADD_FAILURE() << "prihvaćeno";
+    } catch (const EGreska& e) {
+        EXPECT_STREQ(e.what(), "'1.5x' is not a valid floating point value");
+    }
+}
+
+struct SlucajFormata {
+    const char* json;
+    const char* poruka;
+};
+void PrintTo(const SlucajFormata& s, std::ostream* os) {
+    *os << s.json;
+}
+class FormatDatoteke : public ::testing::TestWithParam<SlucajFormata> {};
+
+TEST_P(FormatDatoteke, Poruka) {
+    EXPECT_EQ(Poruka(GetParam().json), GetParam().poruka);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slucajevi, FormatDatoteke,
+    ::testing::Values(
+        SlucajFormata{R"({"Format": "Nostrel EC3", "Verzija": 1, "BrojPolja": "abc"})",
+                      "(prihvaćeno)"},
+        // Calculator input without Format keeps its strict count.
+        SlucajFormata{R"({"BrojPolja": "2"})", "\"BrojPolja\" mora biti cijeli broj."},
+        SlucajFormata{R"({"Format": "Nostrel EC3", "Verzija": 1, "BrojPolja": 11})",
+                      "\"BrojPolja\" mora biti od 1 do 10 (zadano 11)."},
+        SlucajFormata{R"({"Format": "Nostrel EC3", "Verzija": 1, "BrojPolja": null})",
+                      "\"BrojPolja\" mora biti cijeli broj."},
+        // A newer file is refused as newer, before its unknown keys.
+        SlucajFormata{R"({"NoviKljuc": 1, "Format": "Nostrel EC3", "Verzija": 2})",
+                      "datoteku je spremila novija inačica programa (verzija zapisa 2); ova "
+                      "inačica čita zapise do verzije 1."},
+        SlucajFormata{R"({"Format": "Nostrel EC3", "Verzija": 0})",
+                      "\"Verzija\" mora biti najmanje 1 (zadano 0)."},
+        SlucajFormata{R"({"Format": "Nostrel EC3", "Verzija": 1.5})",
+                      "\"Verzija\" mora biti cijeli broj."},
+        SlucajFormata{R"({"Format": "Nostrel EC3"})", "nedostaje ključ \"Verzija\"."},
+        SlucajFormata{R"({"Verzija": 1})", "\"Verzija\" se zadaje samo uz \"Format\"."},
+        SlucajFormata{R"({"Format": "Drugi program", "Verzija": 1})",
+                      "datoteka nije projekt programa Nostrel EC3 (\"Format\" je \"Drugi program\")."},
+        SlucajFormata{R"({"Format": 1, "Verzija": 1})", "\"Format\" mora biti tekst."},
+        SlucajFormata{R"({"Format": "Nostrel EC3", "Verzija": 1, "BrojPolja": "3",
+                          "Polja": [{"L": "5", "g": "", "q": "", "s": "", "w": ""}]})",
+                      "u \"Polja\" nedostaju polja 2 do 3 (\"BrojPolja\" je 3)."},
+        SlucajFormata{"{\"Format\": \"Nostrel EC3\",\n \"Verzija\": 1,\n \"Projekt\": \"a}",
+                      "neispravan JSON (redak 3, stupac 16): tekst nije zatvoren navodnikom."}));
+
+} // namespace
