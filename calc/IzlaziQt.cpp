@@ -1,14 +1,25 @@
 #include "IzlaziQt.h"
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Crtanje.h"
 #include "Izvjestaj.h"
+#include "Pdf.h"
 
 namespace {
 
+// stderr carries only the calculator's own messages: Qt's warnings (such as
+// "QStandardPaths: XDG_RUNTIME_DIR not set" under cron or ssh) are dropped.
+// A fatal message still reaches the terminal, since the program ends with it.
+void SamoKobneQtPoruke(QtMsgType vrsta, const QMessageLogContext&, const QString& poruka) {
+    if (vrsta == QtFatalMsg) std::fprintf(stderr, "%s\n", poruka.toLocal8Bit().constData());
+}
+
 void OsigurajAplikaciju(std::unique_ptr<QGuiApplication>& aplikacija) {
     if (aplikacija) return;
+    qInstallMessageHandler(SamoKobneQtPoruke);
     // QGuiApplication keeps a reference to argc and the argv strings for its
     // whole life.
     static int argc = 1;
@@ -16,6 +27,20 @@ void OsigurajAplikaciju(std::unique_ptr<QGuiApplication>& aplikacija) {
     static char* argv[] = {ime, nullptr};
     if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     aplikacija = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// Ctrl+C or SIGTERM while pictures or the report are made: the work stops
+// cleanly (LibreOffice's process group ended, the private folder removed,
+// nothing under the final name); a signal that arrives after the last check
+// ends the program as it would have without us, once the work is tidied up.
+template <class F> void SPrekidomSignalima(F&& posao) {
+    int signal = 0;
+    {
+        const TPrekidSignalima prekid;
+        posao([] { return TPrekidSignalima::Primljen() != 0; });
+        signal = TPrekidSignalima::Primljen();
+    }
+    if (signal) std::raise(signal);
 }
 
 } // namespace
@@ -30,7 +55,11 @@ TVanjskiIzlazi QtIzlazi(std::unique_ptr<QGuiApplication>& aplikacija) {
     izlazi.IzradiIzvjestaj = [&aplikacija](const TUlaz& ulaz, const TRezultati& rez,
                                            const std::string& put) {
         OsigurajAplikaciju(aplikacija);
-        IzradiIzvjestajUDatoteku(ulaz, rez, put);
+        SPrekidomSignalima([&](const TPrekid& prekinuto) {
+            TNapredak napredak;
+            napredak.Prekinuto = prekinuto;
+            SpremiIzvjestaj(ulaz, rez, put, napredak);
+        });
     };
     return izlazi;
 }

@@ -27,7 +27,7 @@ constexpr const char* PrefiksIzvjestaj = "Greška pri izradi Word dokumenta: ";
 
 constexpr const char* Uporaba =
     "Uporaba: nostrel-calc (ULAZ.json | - | --primjer) [--odabir] [--json] [--sazetak]\n"
-    "                      [--slike MAPA] [--izvjestaj DATOTEKA.docx]\n"
+    "                      [--slike MAPA] [--izvjestaj DATOTEKA.docx|DATOTEKA.pdf]\n"
     "  ULAZ.json     ulazni podaci: JSON objekt s poljima projektnog ulaza\n"
     "  -             ulazni podaci sa standardnog ulaza\n"
     "  --primjer     početni primjer (dva polja od 6,00 m, IPE 300, S355)\n"
@@ -35,7 +35,8 @@ constexpr const char* Uporaba =
     "  --json        svi rezultati kao JSON na standardni izlaz\n"
     "  --sazetak     sažetak rezultata (i kad nije zadan nijedan izlaz)\n"
     "  --slike MAPA  šest slika (BMP) u postojeću mapu MAPA\n"
-    "  --izvjestaj DATOTEKA.docx  izvještaj proračuna u Word dokument\n";
+    "  --izvjestaj DATOTEKA.docx  izvještaj proračuna u Word dokument\n"
+    "  --izvjestaj DATOTEKA.pdf   izvještaj proračuna u PDF (pretvara ga LibreOffice)\n";
 
 // Messages may quote what the user typed (a number box, a path); control
 // characters in it must not reach the terminal as such.
@@ -257,6 +258,10 @@ void ProvjeriDatotekuIzvjestaja(const std::string& put) {
     if (put.empty()) throw EGreska("datoteka izvještaja nije zadana.");
     std::error_code ec;
     if (fs::is_directory(put, ec)) throw EGreska("'" + put + "' je mapa, a ne datoteka.");
+    // A FIFO or a device is written into where it stands, as a shell would:
+    // its folder need not be writable.
+    const fs::file_type vrsta = fs::status(put, ec).type();
+    if (vrsta == fs::file_type::fifo || vrsta == fs::file_type::character) return;
     fs::path mapa = fs::path(put).parent_path();
     if (mapa.empty()) mapa = ".";
     if (!fs::is_directory(mapa, ec)) throw EGreska("mapa '" + mapa.string() + "' ne postoji.");

@@ -3,10 +3,11 @@
 // padded to a multiple of 4 bytes. Written byte by byte, little-endian, so the
 // file is the same on every host.
 #include <cstdint>
-#include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "Crtanje.h"
+#include "Datoteke.h"
 #include "Greska.h"
 
 namespace {
@@ -28,8 +29,7 @@ void Dodaj32(std::vector<char>& b, std::uint32_t v) {
 } // namespace
 
 void SpremiBmp(const QImage& slika, const std::string& put) {
-    const std::string poruka = "Slika se ne može spremiti u datoteku " + put + ".";
-    if (slika.isNull()) throw EGreska(poruka);
+    if (slika.isNull()) throw EGreska("Slika se ne može spremiti u datoteku " + put + ".");
     const QImage rgb = slika.format() == QImage::Format_RGB888
                            ? slika
                            : slika.convertToFormat(QImage::Format_RGB888);
@@ -68,9 +68,11 @@ void SpremiBmp(const QImage& slika, const std::string& put) {
         }
     }
 
-    std::ofstream f(put, std::ios::binary | std::ios::trunc);
-    if (!f) throw EGreska(poruka);
-    f.write(b.data(), static_cast<std::streamsize>(b.size()));
-    f.close();
-    if (!f) throw EGreska(poruka);
+    // Under its final name only when complete: a full disk or a kill leaves
+    // the earlier picture (or none), never a torn one.
+    try {
+        ZapisiKaoPreusmjerenje(put, std::string_view(b.data(), b.size()), false);
+    } catch (const EGreskaDatoteke& e) {
+        throw EGreska("Slika se ne može spremiti u datoteku " + put + ": " + e.what() + ".");
+    }
 }

@@ -5,16 +5,18 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "Crtanje.h"
+#include "Datoteke.h"
 #include "Greska.h"
 #include "Poglavlja.h"
 #include "Word.h"
@@ -35,7 +37,6 @@ constexpr int CekanjeXdgMime = 5000; // ms
 constexpr int MarginaStranice = 57;
 constexpr int SirinaStranice = 595;
 constexpr int RazmakPoslijeNormal = 3;
-constexpr int NajviseDokumenataUSekundi = 10000;
 
 void StvoriMapu(const std::string& put) {
     if (mkdir(put.c_str(), 0700) != 0 && errno != EEXIST)
@@ -56,31 +57,54 @@ std::string BezKosihCrta(std::string put) {
     return put;
 }
 
-// A new file in `mapa` that did not exist before: the documents of earlier
-// reports are never overwritten.
-std::string SpremiNoviDokument(const QByteArray& paket, const std::string& mapa) {
+constexpr const char* PrefiksDokumenta = "nostrel_izvjestaj_";
+constexpr const char* NastavakDokumenta = ".docx";
+constexpr const char* ImeRadnogDokumenta = "izvjestaj.docx";
+
+// The package written into the private folder, then linked into `mapa` under
+// a new name: the documents of earlier reports are never overwritten, and
+// nothing planted in `mapa` is opened.
+std::string SpremiNoviDokument(const QByteArray& paket, const std::string& radna,
+                               const std::string& mapa) {
     const std::string osnova =
-        mapa + "nostrel_izvjestaj_" +
+        PrefiksDokumenta +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString() +
         "_";
-    for (int n = 1; n <= NajviseDokumenataUSekundi; ++n) {
-        const std::string put = osnova + std::to_string(n) + ".docx";
-        QFile f(QFile::decodeName(QByteArray::fromStdString(put)));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (f.exists()) continue;
-            throw EGreska("Nije moguće spremiti izvještaj u datoteku " + put + ": " +
-                          f.errorString().toStdString());
-        }
-        if (f.write(paket) != paket.size() || !f.flush()) {
-            const std::string razlog = f.errorString().toStdString();
-            f.close();
-            f.remove();
-            throw EGreska("Nije moguće spremiti izvještaj u datoteku " + put + ": " + razlog);
-        }
-        f.close();
-        return put;
+    const std::string privremeni = radna + ImeRadnogDokumenta;
+    try {
+        ZapisiNovuDatoteku(privremeni, std::string_view(paket.constData(), paket.size()));
+        return UvediPodNovimImenom(privremeni, mapa, osnova, NastavakDokumenta);
+    } catch (const EGreskaDatoteke& e) {
+        throw EGreska("Nije moguće spremiti izvještaj u mapu " + mapa + ": " + e.what() + ".");
     }
-    throw EGreska("Nije moguće odabrati ime nove datoteke izvještaja u mapi " + mapa + ".");
+}
+
+// The pictures, drawn into `mapa`, one at a time so that a stop request is
+// heard between them.
+void SpremiSlikeSNapretkom(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,
+                           const TNapredak& napredak) {
+    auto prekid = [&] {
+        if (napredak.Prekinuto && napredak.Prekinuto()) throw EPrekinuto();
+    };
+    auto javi = [&](int postotak, const char* opis) {
+        if (napredak.Javi) napredak.Javi(postotak, opis);
+        prekid();
+    };
+    javi(0, "Crtanje slika…");
+    QImage slika;
+    NacrtajPresjek(slika, rez.Profil, NaziviCelika.at(ulaz.Celik));
+    SpremiBmp(slika, mapa + DatotekeSlika[0]);
+    prekid();
+    NacrtajShemu(slika, ulaz, rez);
+    SpremiBmp(slika, mapa + DatotekeSlika[1]);
+    for (int vrsta = 0; vrsta < 3; ++vrsta) {
+        prekid();
+        NacrtajDijagram(slika, ulaz, rez, vrsta);
+        SpremiBmp(slika, mapa + DatotekeSlika[2 + vrsta]);
+    }
+    prekid();
+    NacrtajReakcije(slika, ulaz, rez);
+    SpremiBmp(slika, mapa + DatotekeSlika[5]);
 }
 
 bool PokreniOdvojeno(const std::string& program, const std::vector<std::string>& argumenti) {
@@ -209,46 +233,106 @@ void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& 
     word.Visible(true);
 }
 
+bool JeIzvjestajPrograma(std::string_view ime) {
+    // nostrel_izvjestaj_yyyyMMdd-HHmmss_n.docx
+    const std::string_view prefiks = PrefiksDokumenta, nastavak = NastavakDokumenta;
+    if (ime.size() < prefiks.size() + 17 + nastavak.size() || ime.substr(0, prefiks.size()) != prefiks ||
+        ime.substr(ime.size() - nastavak.size()) != nastavak)
+        return false;
+    const std::string_view srednji =
+        ime.substr(prefiks.size(), ime.size() - prefiks.size() - nastavak.size());
+    auto znamenke = [](std::string_view t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](char z) { return z >= '0' && z <= '9'; });
+    };
+    return srednji[8] == '-' && srednji[15] == '_' && znamenke(srednji.substr(0, 8)) &&
+           znamenke(srednji.substr(9, 6)) && znamenke(srednji.substr(16)) &&
+           srednji.size() <= 16 + 5;
+}
+
+bool JePdf(const std::string& put) {
+    if (put.size() < 4) return false;
+    std::string kraj = put.substr(put.size() - 4);
+    for (char& z : kraj)
+        z = static_cast<char>(std::tolower(static_cast<unsigned char>(z)));
+    return kraj == ".pdf";
+}
+
 std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
                             const TOtvaranjeIzvjestaja& otvaranje) {
     ProvjeriZapiseIzvjestaja(ulaz, rez);
     const std::string mapa = PrivremenaMapa();
-    SpremiSlike(ulaz, rez, mapa);
-    const std::optional<TPreglednik> preglednik =
-        otvaranje.Pronadji ? otvaranje.Pronadji() : std::nullopt;
-    if (!preglednik) throw EGreska(PorukaBezWorda);
+    UkloniStareDatoteke(mapa, JeIzvjestajPrograma, StarostRadnihKopija);
+    const TPrivatnaMapa radna(mapa);
+    SpremiSlike(ulaz, rez, radna.Put());
 
     std::string spremljeno;
     GraditeljDocx word([&](const TDocxDokument& dok) {
-        spremljeno = SpremiNoviDokument(Paket(dok), mapa);
+        // Saved first, whatever follows: the work is never lost for want of a viewer.
+        spremljeno = SpremiNoviDokument(Paket(dok), radna.Put(), mapa);
+        const std::string nijeOtvoren =
+            PorukaBezWorda + " Izvještaj je spremljen u datoteku " + spremljeno + ".";
+        const std::optional<TPreglednik> preglednik =
+            otvaranje.Pronadji ? otvaranje.Pronadji() : std::nullopt;
+        if (!preglednik) throw EIzvjestajNijeOtvoren(nijeOtvoren, spremljeno);
         std::vector<std::string> argumenti = preglednik->Argumenti;
         argumenti.push_back(spremljeno);
         if (!otvaranje.Pokreni || !otvaranje.Pokreni(preglednik->Program, argumenti))
-            throw EGreska(PorukaBezWorda + " Izvještaj je spremljen u datoteku " + spremljeno +
-                          ".");
+            throw EIzvjestajNijeOtvoren(nijeOtvoren, spremljeno);
     });
     // One reading of the clock for the date in the title block and the document's times.
     const QDateTime sada = QDateTime::currentDateTime();
-    PisiIzvjestaj(ulaz, rez, mapa, DatumIzvjestaja(sada), sada, word);
+    PisiIzvjestaj(ulaz, rez, radna.Put(), DatumIzvjestaja(sada), sada, word);
     return spremljeno;
 }
 
-void IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez) {
-    IzradiIzvjestaj(ulaz, rez, SustavnoOtvaranje());
+std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez) {
+    return IzradiIzvjestaj(ulaz, rez, SustavnoOtvaranje());
+}
+
+void SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& put,
+                     const TNapredak& napredak, const std::string& radnaMapa) {
+    ProvjeriZapiseIzvjestaja(ulaz, rez);
+    const bool pdf = JePdf(put);
+    const TPrivatnaMapa radna(radnaMapa.empty() ? SistemskaPrivremenaMapa() : radnaMapa);
+    SpremiSlikeSNapretkom(ulaz, rez, radna.Put(), napredak);
+    if (napredak.Javi) napredak.Javi(pdf ? 10 : 40, "Izrada dokumenta…");
+    if (napredak.Prekinuto && napredak.Prekinuto()) throw EPrekinuto();
+    GraditeljDocx word;
+    const QDateTime sada = QDateTime::currentDateTime();
+    PisiIzvjestaj(ulaz, rez, radna.Put(), DatumIzvjestaja(sada), sada, word);
+    const QByteArray paket = Paket(word.Dokument());
+
+    std::string sadrzaj;
+    if (pdf) {
+        const std::string docx = radna.Put() + ImeRadnogDokumenta;
+        try {
+            ZapisiNovuDatoteku(docx, std::string_view(paket.constData(), paket.size()));
+        } catch (const EGreskaDatoteke& e) {
+            throw EGreska("Nije moguće zapisati privremeni dokument " + docx + ": " + e.what() +
+                          ".");
+        }
+        if (napredak.Javi) napredak.Javi(20, "Pretvorba u PDF (LibreOffice)…");
+        const std::string izradjen = PretvoriUPdf(docx, radna.Put(), napredak.Prekinuto);
+        try {
+            sadrzaj = ProcitajCijeluDatoteku(izradjen);
+        } catch (const EGreskaDatoteke& e) {
+            throw EGreska("Nije moguće pročitati PDF " + izradjen + ": " + e.what() + ".");
+        }
+    } else {
+        sadrzaj.assign(paket.constData(), static_cast<std::size_t>(paket.size()));
+    }
+    if (napredak.Prekinuto && napredak.Prekinuto()) throw EPrekinuto();
+    if (napredak.Javi) napredak.Javi(95, "Spremanje…");
+    // Written only when the whole report is complete: an earlier file of that
+    // name stays intact if anything fails.
+    try {
+        ZapisiKaoPreusmjerenje(put, sadrzaj);
+    } catch (const EGreskaDatoteke& e) {
+        throw EGreska("Nije moguće zapisati izvještaj u datoteku " + put + ": " + e.what() + ".");
+    }
+    if (napredak.Javi) napredak.Javi(100, "Gotovo.");
 }
 
 void IzradiIzvjestajUDatoteku(const TUlaz& ulaz, const TRezultati& rez, const std::string& put) {
-    ProvjeriZapiseIzvjestaja(ulaz, rez);
-    const std::string mapa = PrivremenaMapa();
-    SpremiSlike(ulaz, rez, mapa);
-    GraditeljDocx word;
-    const QDateTime sada = QDateTime::currentDateTime();
-    PisiIzvjestaj(ulaz, rez, mapa, DatumIzvjestaja(sada), sada, word);
-    // Written only when the whole report is complete, and atomically: an
-    // earlier file of that name stays intact if writing fails.
-    const QByteArray paket = Paket(word.Dokument());
-    QSaveFile f(QFile::decodeName(QByteArray::fromStdString(put)));
-    if (!f.open(QIODevice::WriteOnly) || f.write(paket) != paket.size() || !f.commit())
-        throw EGreska("Nije moguće zapisati izvještaj u datoteku " + put + ": " +
-                      f.errorString().toStdString());
+    SpremiIzvjestaj(ulaz, rez, put);
 }

@@ -1,23 +1,64 @@
 #pragma once
 // The calculation report as a Word document.
 #include <QDateTime>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Greska.h"
+#include "Pdf.h"
 #include "Proracun.h"
 
 class WordAplikacija;
 
-// The window's report: the six pictures into the user's private temporary
-// folder, the document built there under a new name and opened in the user's
-// word processor (LibreOffice, or the desktop's handler for .docx). Throws
-// EGreska; "Nije moguće pokrenuti Microsoft Word. Provjerite je li instaliran."
-// when no program can show the document.
-void IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez);
+// Every report draws its six pictures into a fresh private folder of its own
+// (TPrivatnaMapa) and embeds them from there, so reports made side by side
+// never see each other's pictures; the folder is removed whichever way the
+// report ends.
 
-// The same report written to `put` and not opened (headless calculator).
+// The window's report: built in a private folder inside PrivremenaMapa, saved
+// there under a new name (nostrel_izvjestaj_DATUM-VRIJEME_n.docx, never over
+// anything standing there) and opened in the user's word processor
+// (LibreOffice, or the desktop's handler for .docx). Reports of this program
+// left there unmodified for 30 days are removed first. Returns the path of the
+// saved document. Throws EGreska; EIzvjestajNijeOtvoren when the document was
+// saved but no program could show it.
+std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez);
+
+// The document is saved (Put) but could not be shown; the message says
+// "Nije moguće pokrenuti Microsoft Word. Provjerite je li instaliran.
+// Izvještaj je spremljen u datoteku PUT."
+class EIzvjestajNijeOtvoren : public EGreska {
+  public:
+    EIzvjestajNijeOtvoren(const std::string& poruka, std::string put)
+        : EGreska(poruka), Put(std::move(put)) {}
+    std::string Put;
+};
+
+// Progress of a report saved to a file: Javi(0..100, what is being done), and
+// Prekinuto asked between the steps and while LibreOffice converts. Both may
+// be empty.
+struct TNapredak {
+    std::function<void(int postotak, const std::string& opis)> Javi;
+    TPrekid Prekinuto;
+};
+
+// True when `put` names a PDF (ends with ".pdf" in any case).
+bool JePdf(const std::string& put);
+
+// Saves the report to the path the user chose: a .docx, or a PDF when the
+// name ends with ".pdf" (the .docx converted by LibreOffice, PretvoriUPdf).
+// The pictures, the document and the conversion are made in a private folder
+// inside `radnaMapa` (the system's temporary folder when empty); `put` is
+// then written as a shell redirection would (ZapisiKaoPreusmjerenje), only
+// when the whole report is complete. Throws EGreska, EPrekinuto when stopped.
+void SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& put,
+                     const TNapredak& napredak = {}, const std::string& radnaMapa = "");
+
+// SpremiIzvjestaj without progress (the headless calculator).
 void IzradiIzvjestajUDatoteku(const TUlaz& ulaz, const TRezultati& rez, const std::string& put);
 
 // ---- building blocks, for the window's tests and the headless calculator ----
@@ -48,8 +89,7 @@ struct TOtvaranjeIzvjestaja {
 };
 TOtvaranjeIzvjestaja SustavnoOtvaranje(); // PATH of the process, QProcess::startDetached
 
-// IzradiIzvjestaj with its viewer given; returns the path of the saved
-// document (a new file in PrivremenaMapa for every report).
+// IzradiIzvjestaj with its viewer given.
 std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
                             const TOtvaranjeIzvjestaja& otvaranje);
 
@@ -64,6 +104,13 @@ void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& 
 
 // The date of `vrijeme` in the user's short date format.
 std::string DatumIzvjestaja(const QDateTime& vrijeme);
+// True for the names of the documents IzradiIzvjestaj leaves in
+// PrivremenaMapa (the housekeeping removes only these).
+bool JeIzvjestajPrograma(std::string_view ime);
+
+// How long a working copy of a report stays in PrivremenaMapa.
+inline constexpr std::chrono::hours StarostRadnihKopija{24 * 30};
+
 
 // Throws EGreska when the two records cannot belong together (a span count
 // outside 1..10, a steel grade outside the table, result vectors shorter than

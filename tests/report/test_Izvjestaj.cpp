@@ -161,19 +161,25 @@ class WordIzvjestaj : public PrivremenaOkolina {
     WordIzvjestaj() { PrimjerProracunat(u, r); }
 };
 
-TEST_F(WordIzvjestaj, BezPreglednikaGreskaIBezDokumenta) {
+TEST_F(WordIzvjestaj, BezPreglednikaDokumentJeIpakSpremljen) {
     otvaranje.Pronadji = [] { return std::optional<TPreglednik>(); };
     try {
         IzradiIzvjestaj(u, r, otvaranje);
         FAIL() << "očekivana greška";
-    } catch (const EGreska& e) {
-        EXPECT_EQ(e.what(), PorukaBezWorda);
+    } catch (const EIzvjestajNijeOtvoren& e) {
+        ASSERT_EQ(Dokumenti().size(), 1);
+        const std::string put = Mapa() + Dokumenti().front().toStdString();
+        EXPECT_EQ(e.Put, put);
+        EXPECT_EQ(e.what(), PorukaBezWorda + " Izvještaj je spremljen u datoteku " + put + ".");
+        QFile f(QString::fromStdString(put));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().startsWith("PK\x03\x04"));
     }
-    EXPECT_TRUE(Dokumenti().isEmpty());
     EXPECT_TRUE(pokrenuto.empty());
-    // The pictures were drawn before the viewer was looked for.
-    for (const char* ime : DatotekeSlika)
-        EXPECT_TRUE(QFile::exists(QString::fromStdString(Mapa() + ime))) << ime;
+    // The pictures and the working folder are gone; only the document stays.
+    EXPECT_EQ(QDir(Put("cache/nostrel")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                   QDir::Hidden | QDir::System),
+              Dokumenti());
 }
 
 TEST_F(WordIzvjestaj, SvakiIzvjestajNovaDatotekaOtvorenaBezLjuske) {
