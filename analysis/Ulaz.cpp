@@ -81,10 +81,16 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
     for (std::int32_t i = 1; i <= ulaz.BrojPolja; ++i) {
         const auto& red = tekst.Polja[static_cast<std::size_t>(i - 1)];
         TPolje& polje = ulaz.Polja[static_cast<std::size_t>(i)];
-        for (std::size_t k = 0; k < PoljaRetka.size(); ++k)
-            polje.*PoljaRetka[k] = ProcitajBroj(red[k], ZamjenaCelije);
+        for (std::size_t k = 0; k < PoljaRetka.size(); ++k) {
+            try {
+                polje.*PoljaRetka[k] = ProcitajBroj(red[k], ZamjenaCelije);
+            } catch (const EGreska& e) {
+                throw EGreskaUlaza(e.what(), "Polja", i, static_cast<int>(k));
+            }
+        }
         if (!(polje.L > 0))
-            throw EGreska("duljina polja " + std::to_string(i) + " mora biti veća od nule.");
+            throw EGreskaUlaza("duljina polja " + std::to_string(i) + " mora biti veća od nule.",
+                               "Polja", i, 0);
     }
 
     // The window's lists can only hold valid indexes; these guards serve the
@@ -103,15 +109,22 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
     ulaz.DesniUpet = tekst.DesniUpet;
     ulaz.ProvjeriBTI = tekst.ProvjeriBTI;
 
-    for (std::size_t k = 0; k < PoljaFaktora.size(); ++k)
-        ulaz.*PoljaFaktora[k] = ProcitajBroj(tekst.Faktori[k], ZamjenaFaktora[k]);
+    for (std::size_t k = 0; k < PoljaFaktora.size(); ++k) {
+        try {
+            ulaz.*PoljaFaktora[k] = ProcitajBroj(tekst.Faktori[k], ZamjenaFaktora[k]);
+        } catch (const EGreska& e) {
+            throw EGreskaUlaza(e.what(), NaziviFaktora[k]);
+        }
+    }
 
     // The deflection limits L/n (EN 1990 A1.4.3) and the partial factors
     // gamma M (EN 1993-1-1 6.1) are divisors of the checks.
     if (!(ulaz.GranicaUk > 0) || !(ulaz.GranicaProm > 0))
-        throw EGreska("granice progiba moraju biti pozitivne.");
+        throw EGreskaUlaza("granice progiba moraju biti pozitivne.",
+                           ulaz.GranicaUk > 0 ? "GranicaProm" : "GranicaUk");
     if (!(ulaz.GamaM0 > 0) || !(ulaz.GamaM1 > 0))
-        throw EGreska("faktori gama M moraju biti pozitivni.");
+        throw EGreskaUlaza("faktori gama M moraju biti pozitivni.",
+                           ulaz.GamaM0 > 0 ? "GamaM1" : "GamaM0");
     // C1 = 1.0 (uniform moment) is the conservative value of the critical
     // moment's gradient factor.
     if (!(ulaz.C1 > 0)) ulaz.C1 = 1.0;

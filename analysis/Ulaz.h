@@ -3,9 +3,11 @@
 // the headless calculator. Decimal comma or point; a blank box takes its
 // fallback; three value rules with their own messages.
 #include <array>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "Greska.h"
 #include "Proracun.h"
 
 // The input exactly as typed: span rows and the twelve decimal boxes as text,
@@ -39,7 +41,20 @@ extern const std::array<const char*, 5> PocetnoPolje;
 // The window's start example: two identical spans, IPE 300, S355, ...
 TUlazTekst PrimjerUlaza();
 
+// A failure of ProcitajUlaz with the box it comes from, so that the window can
+// put the focus there. Kljuc is the input's field name: a NaziviFaktora name,
+// or "Polja" with Polje the span (1..10) and Stupac its cell (0..4: L, g, q,
+// s, w); empty when no single box is at fault.
+struct EGreskaUlaza : EGreska {
+    EGreskaUlaza(const std::string& poruka, std::string kljuc, int polje = 0, int stupac = 0)
+        : EGreska(poruka), Kljuc(std::move(kljuc)), Polje(polje), Stupac(stupac) {}
+    std::string Kljuc;
+    int Polje;
+    int Stupac;
+};
+
 // Reads and checks everything into `ulaz`, in the window's order; the first
-// failure throws EGreska with its message (without the command's prefix).
+// failure throws EGreska with its message (without the command's prefix),
+// EGreskaUlaza where one box or cell is at fault.
 // Fields written before a failure keep their new values.
 void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz);

@@ -134,6 +134,9 @@ struct SlucajGreske {
     const char* opis;
     std::function<void(TUlazTekst&)> promjena;
     const char* poruka;
+    // The box at fault: a field name, "Polja i.k" for cell k of span i, or
+    // "" when no single box is.
+    const char* okvir;
 };
 
 void PrintTo(const SlucajGreske& s, std::ostream* os) {
@@ -150,8 +153,15 @@ TEST_P(GreskaUlazaTest, PrvaGreskaSPorukom) {
     try {
         ProcitajUlaz(tekst, ulaz);
         ADD_FAILURE() << "accepted";
+    } catch (const EGreskaUlaza& e) {
+        EXPECT_STREQ(e.what(), GetParam().poruka);
+        const std::string okvir = e.Kljuc == "Polja" ? "Polja " + std::to_string(e.Polje) + "." +
+                                                           std::to_string(e.Stupac)
+                                                     : e.Kljuc;
+        EXPECT_EQ(okvir, GetParam().okvir);
     } catch (const EGreska& e) {
         EXPECT_STREQ(e.what(), GetParam().poruka);
+        EXPECT_STREQ("", GetParam().okvir);
     }
 }
 
@@ -161,74 +171,74 @@ INSTANTIATE_TEST_SUITE_P(
     Tablica, GreskaUlazaTest,
     ::testing::Values(
         SlucajGreske{"duljina 0 u polju 2", [](TUlazTekst& t) { t.Polja[1][L] = "0"; },
-                     "duljina polja 2 mora biti veća od nule."},
+                     "duljina polja 2 mora biti veća od nule.", "Polja 2.0"},
         SlucajGreske{"prazna duljina", [](TUlazTekst& t) { t.Polja[0][L] = ""; },
-                     "duljina polja 1 mora biti veća od nule."},
+                     "duljina polja 1 mora biti veća od nule.", "Polja 1.0"},
         SlucajGreske{"polja 1 i 3 neispravna, javlja se 1",
                      [](TUlazTekst& t) {
                          TriPolja(t);
                          t.Polja[0][L] = "-3";
                          t.Polja[2][L] = "0";
                      },
-                     "duljina polja 1 mora biti veća od nule."},
+                     "duljina polja 1 mora biti veća od nule.", "Polja 1.0"},
         SlucajGreske{"nečitljiva ćelija prije duljine istog polja",
                      [](TUlazTekst& t) {
                          t.Polja[1][L] = "0";
                          t.Polja[1][Q] = "abc";
                      },
-                     "'abc' is not a valid floating point value"},
+                     "'abc' is not a valid floating point value", "Polja 2.2"},
         SlucajGreske{"nečitljivo polje 3 nakon duljine polja 2",
                      [](TUlazTekst& t) {
                          TriPolja(t);
                          t.Polja[1][L] = "0";
                          t.Polja[2][G] = "abc";
                      },
-                     "duljina polja 2 mora biti veća od nule."},
+                     "duljina polja 2 mora biti veća od nule.", "Polja 2.0"},
         SlucajGreske{"tablica prije kućica",
                      [](TUlazTekst& t) {
                          t.Polja[1][W] = "1.000,5";
                          t.Faktori[GamaGsup] = "x";
                          t.Faktori[GamaM0] = "0";
                      },
-                     "'1,000,5' is not a valid floating point value"},
+                     "'1,000,5' is not a valid floating point value", "Polja 2.4"},
         SlucajGreske{"čitanje kućica prije pravila",
                      [](TUlazTekst& t) {
                          t.Faktori[GranicaUk] = "0";
                          t.Faktori[C1] = "1e";
                      },
-                     "'1e' is not a valid floating point value"},
+                     "'1e' is not a valid floating point value", "C1"},
         SlucajGreske{"granice progiba prije gama M",
                      [](TUlazTekst& t) {
                          t.Faktori[GranicaUk] = "0";
                          t.Faktori[GamaM0] = "0";
                      },
-                     "granice progiba moraju biti pozitivne."},
+                     "granice progiba moraju biti pozitivne.", "GranicaUk"},
         SlucajGreske{"granica promjenjivog", [](TUlazTekst& t) { t.Faktori[GranicaProm] = "-300"; },
-                     "granice progiba moraju biti pozitivne."},
+                     "granice progiba moraju biti pozitivne.", "GranicaProm"},
         SlucajGreske{"gama M1", [](TUlazTekst& t) { t.Faktori[GamaM1] = "0"; },
-                     "faktori gama M moraju biti pozitivni."},
+                     "faktori gama M moraju biti pozitivni.", "GamaM1"},
         SlucajGreske{"gama M0 negativan", [](TUlazTekst& t) { t.Faktori[GamaM0] = "-1"; },
-                     "faktori gama M moraju biti pozitivni."},
+                     "faktori gama M moraju biti pozitivni.", "GamaM0"},
         // what the window's controls guarantee, checked for callers without them
         SlucajGreske{"nijedno polje", [](TUlazTekst& t) { t.Polja.clear(); },
-                     "broj polja mora biti od 1 do 10."},
+                     "broj polja mora biti od 1 do 10.", ""},
         SlucajGreske{"jedanaest polja", [](TUlazTekst& t) { t.Polja.resize(11, t.Polja[0]); },
-                     "broj polja mora biti od 1 do 10."},
-        SlucajGreske{"serija 3", [](TUlazTekst& t) { t.Serija = 3; }, "nepoznata serija profila."},
+                     "broj polja mora biti od 1 do 10.", ""},
+        SlucajGreske{"serija 3", [](TUlazTekst& t) { t.Serija = 3; }, "nepoznata serija profila.", ""},
         SlucajGreske{"IPE ima 18 profila", [](TUlazTekst& t) { t.ProfilIdx = 18; },
-                     "nepoznat profil serije IPE."},
+                     "nepoznat profil serije IPE.", ""},
         SlucajGreske{"negativni indeks profila",
                      [](TUlazTekst& t) {
                          t.Serija = 1;
                          t.ProfilIdx = -1;
                      },
-                     "nepoznat profil serije HEA."},
-        SlucajGreske{"čelik 3", [](TUlazTekst& t) { t.Celik = 3; }, "nepoznata kvaliteta čelika."},
+                     "nepoznat profil serije HEA.", ""},
+        SlucajGreske{"čelik 3", [](TUlazTekst& t) { t.Celik = 3; }, "nepoznata kvaliteta čelika.", ""},
         SlucajGreske{"provjera serije ne preteče pravilo polja",
                      [](TUlazTekst& t) {
                          t.Serija = -1;
                          t.Polja[0][L] = "0";
                      },
-                     "duljina polja 1 mora biti veća od nule."}));
+                     "duljina polja 1 mora biti veća od nule.", "Polja 1.0"}));
 
 } // namespace
