@@ -6,7 +6,8 @@
 //   Selection.TypeText("STATIČKI ...")
 //   Document.Tables.Add(Selection.Range, 3, 6)
 //   Table.Cell(1, 2).Range.Text = "L [m]"
-// Texts are written in UTF-8 between double quotes, unchanged.
+//   Document.BuiltInDocumentProperties.Item(11).Value = 2026-12-16T09:30:15Z
+// Texts are written in UTF-8 between double quotes, unchanged; times in UTC.
 #include <memory>
 #include <string>
 #include <vector>

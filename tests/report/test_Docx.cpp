@@ -11,7 +11,9 @@
 #include "Graditelj.h"
 #include "Greska.h"
 #include "Operacije.h"
+#include "Verzija.h"
 #include "Xml.h"
+#include "Zaglavlje.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -302,15 +304,245 @@ TEST_F(GradenjeDokumenta, PaketSeOtvaraIIstiDokumentDajeIsteBajtove) {
             EXPECT_TRUE(Ispravan(sadrzaj, &greska)) << ime << ": " << greska;
         }
     }
-    EXPECT_THAT(imena, ElementsAre("[Content_Types].xml", "_rels/.rels", "docProps/core.xml",
-                                   "docProps/app.xml", "word/document.xml",
-                                   "word/_rels/document.xml.rels", "word/styles.xml",
-                                   "word/settings.xml", "word/media/image1.png"));
+    EXPECT_THAT(imena,
+                ElementsAre("[Content_Types].xml", "_rels/.rels", "docProps/core.xml",
+                            "docProps/app.xml", "word/document.xml", "word/_rels/document.xml.rels",
+                            "word/styles.xml", "word/settings.xml", "word/media/image1.png"));
     EXPECT_EQ(Odlomci(Dio(dijelovi, "word/document.xml")).front(),
               QString::fromUtf8("Projekt: A&B <x> \"y\" ²"));
     EXPECT_THAT(Dio(dijelovi, "word/document.xml").toStdString(),
                 HasSubstr("<w:pgMar w:top=\"1140\""));
     EXPECT_EQ(Dio(dijelovi, "word/media/image1.png").left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+}
+
+// ---- header, footer and document properties -----------------------------------------
+
+// The one paragraph of a header or footer part: texts as they stand, TAB as
+// TAB, a field as {INSTRUCTION} without its last shown result.
+QString TekstPrice(const QByteArray& xml) {
+    QXmlStreamReader r(xml);
+    QString t;
+    bool rezultat = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement()) continue;
+        const auto ime = r.qualifiedName();
+        if (ime == u"w:fldChar") {
+            const auto vrsta = r.attributes().value(QStringLiteral("w:fldCharType"));
+            rezultat = vrsta == u"separate";
+        } else if (ime == u"w:instrText") {
+            t += u'{' + r.readElementText().trimmed() + u'}';
+        } else if (ime == u"w:t" && !rezultat) {
+            t += r.readElementText();
+        } else if (ime == u"w:tab" && !rezultat &&
+                   !r.attributes().hasAttribute(QStringLiteral("w:val"))) { // not a tab stop
+            t += u'\t';
+        }
+    }
+    return t;
+}
+
+// The text of every element of an XML part by qualified name (the last one wins).
+std::map<QString, QString> Elementi(const QByteArray& xml) {
+    std::map<QString, QString> izlaz;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            const QString ime = r.qualifiedName().toString();
+            const QString tip = r.attributes().value(QStringLiteral("xsi:type")).toString();
+            if (!tip.isEmpty()) izlaz[ime + QStringLiteral("@xsi:type")] = tip;
+            if (ime != u"cp:coreProperties" && ime != u"Properties")
+                izlaz[ime] = r.readElementText(QXmlStreamReader::SkipChildElements);
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return izlaz;
+}
+
+class ZaglavljeISvojstva : public GradenjeDokumenta {
+  protected:
+    TUlaz u;
+    ZaglavljeISvojstva() {
+        u.Projekt = "Hala & <A>";
+        u.Pozicija = "POS 1";
+    }
+    // One hour ahead of UTC: the properties must be written in UTC.
+    static QDateTime Vrijeme(int sekunda = 15) {
+        return QDateTime(QDate(2026, 12, 16), QTime(9, 30, sekunda), Qt::OffsetFromUTC, 3600);
+    }
+    static QByteArray Izgradi(const TUlaz& u, const QDateTime& vrijeme) {
+        GraditeljDocx g;
+        WordDokument& d = g.Documents().Add();
+        PisiZaglavljeIPodnozje(u, 481, d);
+        PisiSvojstva(u, vrijeme, d);
+        TWord w{d, g.Selection()};
+        DodajOdlomak("tijelo", false, 10, 0, w);
+        return Paket(g.Dokument());
+    }
+};
+
+TEST_F(ZaglavljeISvojstva, DijeloviPovezaniIzSekcijeIPaketa) {
+    const auto dijelovi = Raspakiraj(Izgradi(u, Vrijeme()));
+    std::vector<std::string> imena;
+    for (const auto& [ime, sadrzaj] : dijelovi) {
+        imena.push_back(ime);
+        std::string greska;
+        EXPECT_TRUE(Ispravan(sadrzaj, &greska)) << ime << ": " << greska;
+    }
+    EXPECT_THAT(imena, ElementsAre("[Content_Types].xml", "_rels/.rels", "docProps/core.xml",
+                                   "docProps/app.xml", "word/document.xml",
+                                   "word/_rels/document.xml.rels", "word/styles.xml",
+                                   "word/settings.xml", "word/header1.xml", "word/footer1.xml"));
+
+    // The section refers to the header and footer through the document's relations.
+    const std::string dokument = Dio(dijelovi, "word/document.xml").toStdString();
+    const std::string veze = Dio(dijelovi, "word/_rels/document.xml.rels").toStdString();
+    for (const auto& [vrsta, dio] : {std::pair<std::string, std::string>{"header", "header1.xml"},
+                                     {"footer", "footer1.xml"}}) {
+        const std::string oznaka = "<w:" + vrsta + "Reference w:type=\"default\" r:id=\"";
+        const auto a = dokument.find(oznaka);
+        ASSERT_NE(a, std::string::npos) << vrsta;
+        EXPECT_LT(a, dokument.find("<w:pgSz")); // first in the section properties
+        const std::string id = dokument.substr(
+            a + oznaka.size(), dokument.find('"', a + oznaka.size()) - a - oznaka.size());
+        EXPECT_THAT(veze, HasSubstr("Id=\"" + id +
+                                    "\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                                    "2006/relationships/" +
+                                    vrsta + "\" Target=\"" + dio + "\""));
+    }
+    const std::string tipovi = Dio(dijelovi, "[Content_Types].xml").toStdString();
+    for (const char* s :
+         {"PartName=\"/word/header1.xml\" "
+          "ContentType=\"application/"
+          "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"",
+          "PartName=\"/word/footer1.xml\" "
+          "ContentType=\"application/"
+          "vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"",
+          "PartName=\"/docProps/core.xml\" "
+          "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"",
+          "PartName=\"/docProps/app.xml\" "
+          "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\""})
+        EXPECT_THAT(tipovi, HasSubstr(s));
+    const std::string paket = Dio(dijelovi, "_rels/.rels").toStdString();
+    EXPECT_THAT(paket, HasSubstr("Type=\"http://schemas.openxmlformats.org/package/2006/"
+                                 "relationships/metadata/core-properties\" "
+                                 "Target=\"docProps/core.xml\""));
+    EXPECT_THAT(paket,
+                HasSubstr("Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                          "relationships/extended-properties\" Target=\"docProps/app.xml\""));
+}
+
+TEST_F(ZaglavljeISvojstva, ZaglavljeDesnoPoravnatoSCrtomPodnozjeSPoljima) {
+    const auto dijelovi = Raspakiraj(Izgradi(u, Vrijeme()));
+    const QByteArray zaglavlje = Dio(dijelovi, "word/header1.xml");
+    EXPECT_EQ(TekstPrice(zaglavlje), QString::fromUtf8("Hala & <A> – POS 1\tNostrel EC3"));
+    // The right tab stop at 481 pt, a 0.5 pt single rule below, 8 pt text.
+    EXPECT_THAT(zaglavlje.toStdString(),
+                HasSubstr("<w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"1\" "
+                          "w:color=\"auto\"/></w:pBdr><w:tabs><w:tab w:val=\"right\" "
+                          "w:pos=\"9620\"/></w:tabs>"));
+    EXPECT_EQ(zaglavlje.count("<w:sz w:val=\"16\"/>"), 2); // paragraph mark and the run
+
+    const QByteArray podnozje = Dio(dijelovi, "word/footer1.xml");
+    EXPECT_EQ(TekstPrice(podnozje), QStringLiteral("Stranica {PAGE} od {NUMPAGES}"));
+    EXPECT_THAT(podnozje.toStdString(), HasSubstr("<w:pPr><w:jc w:val=\"center\"/>"));
+    EXPECT_EQ(podnozje.count("<w:fldChar w:fldCharType=\"begin\"/>"), 2);
+    EXPECT_EQ(podnozje.count("<w:fldChar w:fldCharType=\"end\"/>"), 2);
+    // Every run of the footer, the fields' included, is 8 pt.
+    EXPECT_EQ(podnozje.count("<w:r>"), podnozje.count("<w:r><w:rPr><w:sz w:val=\"16\"/>"));
+}
+
+TEST_F(ZaglavljeISvojstva, SvojstvaDokumentaUUtc) {
+    const auto dijelovi = Raspakiraj(Izgradi(u, Vrijeme()));
+    const QString program =
+        QString::fromUtf8(NazivPrograma) + u' ' + QString::fromUtf8(VerzijaPrograma);
+    const auto jezgra = Elementi(Dio(dijelovi, "docProps/core.xml"));
+    EXPECT_EQ(jezgra.at(QStringLiteral("dc:title")),
+              QString::fromUtf8("Statički proračun – POS 1"));
+    EXPECT_EQ(jezgra.at(QStringLiteral("dc:subject")), QStringLiteral("Hala & <A>"));
+    EXPECT_EQ(jezgra.at(QStringLiteral("dc:creator")), program);
+    EXPECT_EQ(jezgra.at(QStringLiteral("cp:lastModifiedBy")), program);
+    // 09:30:15 one hour ahead of UTC is 08:30:15 UTC.
+    for (const char* vrijeme : {"dcterms:created", "dcterms:modified"}) {
+        EXPECT_EQ(jezgra.at(QString::fromLatin1(vrijeme)), QStringLiteral("2026-12-16T08:30:15Z"));
+        EXPECT_EQ(jezgra.at(QString::fromLatin1(vrijeme) + QStringLiteral("@xsi:type")),
+                  QStringLiteral("dcterms:W3CDTF"));
+    }
+    EXPECT_EQ(Elementi(Dio(dijelovi, "docProps/app.xml")).at(QStringLiteral("Application")),
+              program);
+
+    // Without project and position: a plain title and no subject.
+    u.Projekt.clear();
+    u.Pozicija.clear();
+    const auto bez = Elementi(Dio(Raspakiraj(Izgradi(u, Vrijeme())), "docProps/core.xml"));
+    EXPECT_EQ(bez.at(QStringLiteral("dc:title")), QString::fromUtf8("Statički proračun"));
+    EXPECT_EQ(bez.count(QStringLiteral("dc:subject")), 0u);
+}
+
+TEST_F(ZaglavljeISvojstva, IstiDokumentUIstoVrijemeIstiBajtovi) {
+    const QByteArray prvi = Izgradi(u, Vrijeme());
+    EXPECT_EQ(Izgradi(u, Vrijeme()), prvi);
+    // The same instant written in another zone is the same document.
+    EXPECT_EQ(Izgradi(u, Vrijeme().toUTC()), prvi);
+    // One second later: only the core properties differ.
+    const auto a = Raspakiraj(prvi), b = Raspakiraj(Izgradi(u, Vrijeme(16)));
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        EXPECT_EQ(a[i].second == b[i].second, a[i].first != "docProps/core.xml") << a[i].first;
+}
+
+TEST_F(GradenjeDokumenta, ZaglavljeIPodnozjeOdbijajuNepoznato) {
+    WordZaglavlje& podnozje = dok.Sections().Item(1).Footers().Item(ZaglavljeGlavno);
+    WordRaspon& cijelo = podnozje.Range();
+    EXPECT_THROW(cijelo.Fields().Add(cijelo, PoljeStranica), EGreska); // not collapsed
+    WordRaspon& kraj = podnozje.Range();
+    kraj.Collapse(SazmiNaKraj);
+    EXPECT_THROW(kraj.Fields().Add(cijelo, PoljeStranica), EGreska); // another range
+    EXPECT_THROW(kraj.Fields().Add(kraj, 31), EGreska);              // a DATE field
+    EXPECT_THROW(podnozje.Range().Collapse(1), EGreska);             // to the start
+    EXPECT_THROW(dok.Sections().Item(2), EGreska);
+    EXPECT_THROW(dok.Sections().Item(1).Headers().Item(2), EGreska); // first-page header
+    WordRaspon& zaglavlje = dok.Sections().Item(1).Headers().Item(ZaglavljeGlavno).Range();
+    EXPECT_THROW(zaglavlje.ParagraphFormat().Borders().Item(-1), EGreska);
+    EXPECT_THROW(zaglavlje.ParagraphFormat().TabStops().Add(-5, TabulatorDesno), EGreska);
+    EXPECT_THROW(zaglavlje.ParagraphFormat().TabStops().Add(481, 4), EGreska); // decimal tab
+    EXPECT_THROW(zaglavlje.Font().Size(0), EGreska);
+    EXPECT_THROW(g.Selection().Range().Fields().Add(g.Selection().Range(), PoljeStranica), EGreska);
+    WordSvojstva& svojstva = dok.BuiltInDocumentProperties();
+    EXPECT_THROW(svojstva.Item(SvojstvoNaslov).Value(QDateTime::currentDateTime()), EGreska);
+    EXPECT_THROW(svojstva.Item(SvojstvoStvoreno).Value(QStringLiteral("danas")), EGreska);
+    EXPECT_THROW(svojstva.Item(SvojstvoStvoreno).Value(QDateTime()), EGreska);
+    EXPECT_THROW(svojstva.Item(4), EGreska); // keywords
+    // Nothing refused left a part behind.
+    EXPECT_FALSE(g.Dokument().Podnozje);
+    EXPECT_THAT(Raspakiraj(Paket(g.Dokument())).size(), 8u);
+}
+
+TEST_F(GradenjeDokumenta, ZadrzavanjeSaSljedecimPrelaziUNoviOdlomak) {
+    WordOdlomak& format = g.Selection().ParagraphFormat();
+    DodajOdlomak("prije", false, 10, 0, w);
+    format.KeepWithNext(WordTrue);
+    format.KeepTogether(WordTrue);
+    DodajOdlomak("prvi", true, 10, 0, w);
+    DodajOdlomak("drugi", false, 10, 0, w);
+    format.KeepWithNext(WordFalse);
+    DodajOdlomak("zadnji", false, 10, 0, w);
+    format.KeepTogether(WordFalse);
+    DodajOdlomak("poslije", false, 10, 0, w);
+    const QString x = QString::fromStdString(Xml());
+    std::map<QString, std::string> svojstva;
+    for (const QString& o : x.split(QStringLiteral("<w:p>"))) {
+        const auto a = o.indexOf(QStringLiteral("preserve\">"));
+        if (a < 0) continue;
+        const QString tekst = o.mid(a + 10, o.indexOf(u'<', a) - a - 10);
+        svojstva[tekst] = std::string(o.contains(QStringLiteral("<w:keepNext/>")) ? "N" : "") +
+                          (o.contains(QStringLiteral("<w:keepLines/>")) ? "L" : "");
+    }
+    EXPECT_EQ(
+        svojstva,
+        (std::map<QString, std::string>{
+            {"prije", ""}, {"prvi", "NL"}, {"drugi", "NL"}, {"zadnji", "L"}, {"poslije", ""}}));
 }
 
 TEST(Graditelj, BezDokumentaNemaPisanja) {

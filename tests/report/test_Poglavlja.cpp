@@ -10,6 +10,7 @@
 #include "Poglavlja.h"
 #include "Pomoc.h"
 #include "Snimac.h"
+#include "Verzija.h"
 
 using testing::Contains;
 using testing::ElementsAreArray;
@@ -53,6 +54,130 @@ TEST(Izvjestaj, PostavljanjeDokumentaIZavrsetak) {
     EXPECT_EQ(z[z.size() - 2], "ScreenUpdating = true");
     EXPECT_EQ(z[z.size() - 1], "Visible = true");
 }
+
+// The header and footer of every page and the document properties, right
+// after the page set-up.
+TEST(Izvjestaj, ZaglavljePodnozjeISvojstva) {
+    const auto z = Zapis(UlazJednogPolja(), RezultatJednogPolja());
+    const std::string zag = "Document.Sections.Item(1).Headers.Item(1).Range.";
+    const std::string pod = "Document.Sections.Item(1).Footers.Item(1).Range";
+    const std::string sv = "Document.BuiltInDocumentProperties.Item(";
+    const std::string program = std::string("\"Nostrel EC3 ") + VerzijaPrograma + "\"";
+    const std::vector<std::string> ocekivano{
+        zag + "Text = \"Hala A – POS 101\tNostrel EC3\"",
+        zag + "Font.Size = 8",
+        // 595 pt of A4 less two margins of 57 pt: the right edge of the text.
+        zag + "ParagraphFormat.TabStops.Add(481, 2)",
+        zag + "ParagraphFormat.Borders.Item(-3).LineStyle = 1",
+        zag + "ParagraphFormat.Borders.Item(-3).LineWidth = 4",
+        pod + ".Text = \"Stranica \"",
+        pod + ".Font.Size = 8",
+        pod + ".ParagraphFormat.Alignment = 1",
+        pod + ".Collapse(0)",
+        pod + ".Fields.Add(" + pod + ", 33)",
+        pod + ".Collapse(0)",
+        pod + ".InsertAfter(\" od \")",
+        pod + ".Collapse(0)",
+        pod + ".Fields.Add(" + pod + ", 26)",
+        sv + "1).Value = \"Statički proračun – POS 101\"",
+        sv + "2).Value = \"Hala A\"",
+        sv + "3).Value = " + program,
+        sv + "7).Value = " + program,
+        sv + "9).Value = " + program,
+        sv + "11).Value = 2026-12-16T09:30:15Z",
+        sv + "12).Value = 2026-12-16T09:30:15Z",
+    };
+    ASSERT_GT(z.size(), 7 + ocekivano.size());
+    EXPECT_THAT(std::vector<std::string>(z.begin() + 7, z.begin() + 7 + ocekivano.size()),
+                ElementsAreArray(ocekivano));
+    EXPECT_THAT(std::string(VerzijaPrograma), testing::MatchesRegex("[0-9]+\\.[0-9]+(\\.[0-9]+)*"));
+}
+
+// An empty or blank project or position leaves its part out, dash included.
+struct TPraznaPolja {
+    std::string Projekt, Pozicija, Zaglavlje, Naslov, Tema;
+};
+class PraznaPoljaZaglavlja : public testing::TestWithParam<TPraznaPolja> {};
+
+TEST_P(PraznaPoljaZaglavlja, BezSuvisneCrtice) {
+    const TPraznaPolja& p = GetParam();
+    TUlaz u = UlazJednogPolja();
+    u.Projekt = p.Projekt;
+    u.Pozicija = p.Pozicija;
+    const auto z = Zapis(u, RezultatJednogPolja());
+    auto vrijednost = [&](const std::string& pocetak) {
+        for (const std::string& unos : z)
+            if (Pocinje(unos, pocetak)) return UNavodnicima(unos);
+        return std::string("(nema)");
+    };
+    EXPECT_EQ(vrijednost("Document.Sections.Item(1).Headers.Item(1).Range.Text = "),
+              p.Zaglavlje + "\tNostrel EC3");
+    EXPECT_EQ(vrijednost("Document.BuiltInDocumentProperties.Item(1).Value = "), p.Naslov);
+    EXPECT_EQ(vrijednost("Document.BuiltInDocumentProperties.Item(2).Value = "), p.Tema);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zaglavlje, PraznaPoljaZaglavlja,
+    testing::Values(
+        TPraznaPolja{"Hala", "POS 1", "Hala – POS 1", "Statički proračun – POS 1", "Hala"},
+        TPraznaPolja{"", "POS 1", "POS 1", "Statički proračun – POS 1", ""},
+        TPraznaPolja{"Hala", "", "Hala", "Statički proračun", "Hala"},
+        TPraznaPolja{"", "", "", "Statički proračun", ""},
+        TPraznaPolja{" ", "\t ", "", "Statički proračun", ""},
+        TPraznaPolja{"A #g", "B – 2", "A γ – B – 2", "Statički proračun – B – 2", "A γ"}));
+
+// The lines of each span's checks are kept on one page: keep-with-next on all
+// but the last, no break inside a line, both switched off after the block.
+struct TBlokPolja {
+    bool Bti;
+    double Wup;
+    std::vector<std::string> Poglavlje4, Poglavlje5;
+};
+class BlokoviPolja : public testing::TestWithParam<TBlokPolja> {};
+
+TEST_P(BlokoviPolja, ZajednoNaJednojStranici) {
+    TUlaz u = UlazJednogPolja();
+    TRezultati r = RezultatJednogPolja();
+    u.ProvjeriBTI = GetParam().Bti;
+    r.Polja[1].Wup = GetParam().Wup;
+    // The keep switches and the first word of every typed text between two headings.
+    auto izmedu = [&](const std::string& od, const std::string& do_) {
+        std::vector<std::string> izlaz;
+        bool unutra = false;
+        for (const std::string& z : Zapis(u, r)) {
+            if (Pocinje(z, "Selection.TypeText(\"" + od)) {
+                unutra = true;
+                continue;
+            }
+            if (Pocinje(z, "Selection.TypeText(\"" + do_)) break;
+            if (!unutra) continue;
+            if (Pocinje(z, "Selection.ParagraphFormat.Keep"))
+                izlaz.push_back(z.substr(std::string("Selection.ParagraphFormat.").size()));
+            else if (Pocinje(z, "Selection.TypeText("))
+                izlaz.push_back(UNavodnicima(z).substr(0, UNavodnicima(z).find(' ')));
+        }
+        return izlaz;
+    };
+    EXPECT_THAT(izmedu("4.2 Dokazi", "5. Dokazi"), ElementsAreArray(GetParam().Poglavlje4));
+    EXPECT_THAT(izmedu("Granične vrijednosti", "6. Zaključak"),
+                ElementsAreArray(GetParam().Poglavlje5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Izvjestaj, BlokoviPolja,
+    testing::Values(TBlokPolja{true,
+                               0,
+                               {"KeepWithNext = -1", "KeepTogether = -1", "Polje",
+                                "Savijanje:", "Posmik:", "Interakcija", "BTI:", "KeepWithNext = 0",
+                                "", "KeepTogether = 0"},
+                               {"KeepWithNext = -1", "KeepTogether = -1", "Polje", "Ukupni",
+                                "KeepWithNext = 0", "Progib", "KeepTogether = 0"}},
+                    TBlokPolja{false,
+                               0.5,
+                               {"KeepWithNext = -1", "KeepTogether = -1", "Polje", "Savijanje:",
+                                "Posmik:", "KeepWithNext = 0", "Interakcija", "KeepTogether = 0"},
+                               {"KeepWithNext = -1", "KeepTogether = -1", "Polje", "Ukupni",
+                                "Progib", "KeepWithNext = 0", "Progib", "KeepTogether = 0"}}));
 
 // Every block of a one-span report, with its formatting, in order.
 TEST(Izvjestaj, JednoPoljeBlokPoBlok) {
@@ -337,7 +462,8 @@ TEST_F(VarijanteIzvjestaja, KorisnikovTekstProlaziKrozOznake) {
 TEST(IzvjestajGreske, KvarUSadrzajuIpakOstavljaDokumentVidljiv) {
     SnimacWorda s;
     s.PostaviKvar(40);
-    EXPECT_THROW(PisiIzvjestaj(UlazJednogPolja(), RezultatJednogPolja(), Mapa, Datum, Vrijeme, s), EGreska);
+    EXPECT_THROW(PisiIzvjestaj(UlazJednogPolja(), RezultatJednogPolja(), Mapa, Datum, Vrijeme, s),
+                 EGreska);
     const auto& z = s.Zapis();
     ASSERT_EQ(z.size(), 42u);
     EXPECT_EQ(z[40], "ScreenUpdating = true");
