@@ -372,14 +372,14 @@ struct GPrica : WordZaglavlje {
         tabulatori.dodaj = [this](int polozaj, int poravnanje) {
             if (polozaj < 0 || polozaj > 1584)
                 throw EGreska("Nedopušten položaj tabulatora: " + std::to_string(polozaj));
-            if (poravnanje < 0 || poravnanje > 2)
+            if (poravnanje < 0 || poravnanje > TabulatorDesno)
                 throw EGreska("Nepodržano poravnanje tabulatora: " + std::to_string(poravnanje));
             O().Tabulatori.push_back({polozaj, poravnanje});
         };
         rub.stil = [this](int v) {
-            if (v == 0)
+            if (v == 0) // wdLineStyleNone
                 O().RubDolje.reset();
-            else if (v == 1)
+            else if (v == CrtaJednostruka)
                 Rub().Stil = v;
             else
                 throw EGreska("Nepodržana vrsta crte: " + std::to_string(v));
@@ -392,7 +392,7 @@ struct GPrica : WordZaglavlje {
             Rub().Debljina = v;
         };
         rubovi.strana = [this](int v) -> WordRub& {
-            if (v != -3) NijePodrzano("Borders.Item (samo donji rub)");
+            if (v != RubDolje) NijePodrzano("Borders.Item (samo donji rub)");
             return rub;
         };
     }
@@ -426,7 +426,7 @@ GRasponPrice::GRasponPrice(GPrica& p) : prica(p) {
         if (!t.isEmpty()) prica.Dodaj(TDocxRun{t, -1, {}, 0});
     };
     sazmi = [this](int v) {
-        if (v != 0) NijePodrzano("Range.Collapse (na početak)");
+        if (v != SazmiNaKraj) NijePodrzano("Range.Collapse (na početak)");
         sazet = true;
     };
     polja.dodaj = [this](WordRaspon& mjesto, int vrsta) {

@@ -173,6 +173,13 @@ TEST(DijeloviPaketa, StiloviNormalINaslovi) {
     EXPECT_THAT(x, HasSubstr("w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"));
     EXPECT_THAT(x, HasSubstr("w:styleId=\"Heading2\"><w:name w:val=\"heading 2\"/>"));
     EXPECT_THAT(x, HasSubstr("w:styleId=\"TableNormal\""));
+    // A heading stays on the page of what follows it, a picture or a table included.
+    for (const char* naslov : {"Heading1", "Heading2"}) {
+        const auto a = x.find(std::string("w:styleId=\"") + naslov + "\"");
+        ASSERT_NE(a, std::string::npos);
+        const std::string stil = x.substr(a, x.find("</w:style>", a) - a);
+        EXPECT_THAT(stil, HasSubstr("<w:pPr><w:keepNext/><w:keepLines/>")) << naslov;
+    }
 }
 
 // ---- the document built through the word-processor interface --------------------
