@@ -148,9 +148,7 @@ void SileElementa(const TMatrica4& ke, double L, std::int32_t brojSlucajeva,
 
 void NapraviMrezu(const TUlaz& ulaz, TMreza& mreza) {
     const std::int32_t n = ulaz.BrojPolja;
-    if (n < 1 || n > MaxBrojPolja)
-        throw EGreska("Broj polja mora biti od 1 do " + std::to_string(MaxBrojPolja) + " (zadano " +
-                      std::to_string(n) + ").");
+    ProvjeriUgovor(n >= 1 && n <= MaxBrojPolja, "NapraviMrezu: broj polja izvan 1..10");
 
     mreza.BrojPolja = n;
     mreza.BrojElemenata = ElemenataPoPolju * n;

@@ -22,8 +22,7 @@ std::string PorukaOdabira(const TUlaz& ulaz, const TRezultati& rez, int nadjeni)
     if (nadjeni >= 0)
         return "Odabran je profil " + rez.Profil.Naziv + " (iskoristivost " +
                FormatirajBroj(rez.MaxIskoristivost * Postotak, DecimalePostotka) + " %).";
-    if (ulaz.Serija < 0 || ulaz.Serija >= BrojSerija)
-        throw EGreska("Nepostojeća serija profila (indeks " + std::to_string(ulaz.Serija) + ").");
+    ProvjeriUgovor(PostojiSerija(ulaz.Serija), "PorukaOdabira: serija izvan kataloga");
     return "Nijedan profil serije " + std::string(NaziviSerija[ulaz.Serija]) +
            " ne zadovoljava. Prikazan je najveći.";
 }

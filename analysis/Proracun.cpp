@@ -11,6 +11,7 @@
 #include "Konstante.h"
 #include "Mkr.h"
 #include "Proracun.h"
+#include "Ulaz.h"
 
 namespace {
 
@@ -21,50 +22,6 @@ constexpr double NadomjesniOmjer = 99.0;
 constexpr double NmmUkNm = 1e6;
 constexpr double NUkN = 1000.0;
 constexpr double MmPoM = 1000.0;
-
-void ProvjeriKonacno(double x, const std::string& naziv) {
-    if (!std::isfinite(x)) throw EGreska("Ulazni podatak " + naziv + " nije konačan broj.");
-}
-
-// The window guarantees valid indexes and finite numbers; the headless
-// calculator and fuzzers do not, so these are checked on every call instead of
-// reading outside a table or letting a NaN slip through a comparison.
-void ProvjeriUlaz(const TUlaz& ulaz) {
-    if (ulaz.BrojPolja < 1 || ulaz.BrojPolja > MaxBrojPolja)
-        throw EGreska("Broj polja mora biti od 1 do " + std::to_string(MaxBrojPolja) + " (zadano " +
-                      std::to_string(ulaz.BrojPolja) + ").");
-    if (ulaz.Serija < 0 || ulaz.Serija >= BrojSerija)
-        throw EGreska("Nepostojeća serija profila (indeks " + std::to_string(ulaz.Serija) + ").");
-    if (ulaz.ProfilIdx < 0 || ulaz.ProfilIdx >= BrojProfila(ulaz.Serija))
-        throw EGreska("Nepostojeći profil serije " + std::string(NaziviSerija[ulaz.Serija]) +
-                      " (indeks " + std::to_string(ulaz.ProfilIdx) + ").");
-    if (ulaz.Celik < 0 || ulaz.Celik >= BrojCelika)
-        throw EGreska("Nepostojeća vrsta čelika (indeks " + std::to_string(ulaz.Celik) + ").");
-
-    for (int i = 1; i <= ulaz.BrojPolja; ++i) {
-        const TPolje& p = ulaz.Polja[i];
-        const std::string polje = " polja " + std::to_string(i);
-        ProvjeriKonacno(p.L, "L" + polje);
-        ProvjeriKonacno(p.g, "g" + polje);
-        ProvjeriKonacno(p.q, "q" + polje);
-        ProvjeriKonacno(p.s, "s" + polje);
-        ProvjeriKonacno(p.w, "w" + polje);
-    }
-    ProvjeriKonacno(ulaz.GamaGsup, "γG,sup");
-    ProvjeriKonacno(ulaz.GamaGinf, "γG,inf");
-    ProvjeriKonacno(ulaz.GamaQ, "γQ");
-    ProvjeriKonacno(ulaz.GamaM0, "γM0");
-    ProvjeriKonacno(ulaz.GamaM1, "γM1");
-    ProvjeriKonacno(ulaz.Psi0Q, "ψ0 za uporabno opterećenje");
-    ProvjeriKonacno(ulaz.Psi0S, "ψ0 za snijeg");
-    ProvjeriKonacno(ulaz.Psi0W, "ψ0 za vjetar");
-    ProvjeriKonacno(ulaz.GranicaUk, "granica ukupnog progiba");
-    ProvjeriKonacno(ulaz.GranicaProm, "granica progiba od promjenjivih djelovanja");
-    if (ulaz.ProvjeriBTI) {
-        ProvjeriKonacno(ulaz.Lcr, "Lcr");
-        ProvjeriKonacno(ulaz.C1, "C1");
-    }
-}
 
 // Second net behind the IEEE flags: no result may hold inf or NaN.
 void ProvjeriRezultat(double x) {
@@ -274,15 +231,9 @@ double KrutostNaSavijanje(double Iy) {
 
 void UcitajPresjek(const TUlaz& ulaz, TRezultati& rez) {
     TProfil profil;
-    try {
-        UcitajProfil(ulaz.Serija, ulaz.ProfilIdx, profil);
-    } catch (const std::out_of_range&) {
-        throw EGreska("Nepostojeći profil (serija " + std::to_string(ulaz.Serija) + ", indeks " +
-                      std::to_string(ulaz.ProfilIdx) + ").");
-    }
+    UcitajProfil(ulaz.Serija, ulaz.ProfilIdx, profil);
     rez.Profil = profil;
-    if (ulaz.Celik < 0 || ulaz.Celik >= BrojCelika)
-        throw EGreska("Nepostojeća vrsta čelika (indeks " + std::to_string(ulaz.Celik) + ").");
+    ProvjeriUgovor(PostojiCelik(ulaz.Celik), "UcitajPresjek: čelik izvan kataloga");
     rez.Fy = FyCelika[ulaz.Celik];
     rez.Eps = std::sqrt(FyReferentni / rez.Fy);
 }
@@ -401,8 +352,9 @@ void ProvjeriOtpornost(const TUlaz& ulaz, const TRezultati& rez, int i, TRezPolj
             if (rho > 1) rho = 1;
             // (6.30) for the plastic modulus; for the elastic modulus the web's
             // share tw*hw^3/(6h) is reduced by rho in the same way.
-            const double Wred = rez.Klasa <= NajvisaPlasticnaKlasa ? p.Wply - rho * Aw * Aw / (4 * p.tw)
-                                               : p.Wely - rho * p.tw * hw * hw * hw / (6 * p.h);
+            const double Wred = rez.Klasa <= NajvisaPlasticnaKlasa
+                                    ? p.Wply - rho * Aw * Aw / (4 * p.tw)
+                                    : p.Wely - rho * p.tw * hw * hw * hw / (6 * p.h);
             Mred = std::min(rez.McRd, Wred * rez.Fy / ulaz.GamaM0 / NmmUkNm);
         }
         const double omjer = Mred > 0 ? Mabs / Mred : NadomjesniOmjer;
@@ -419,7 +371,8 @@ void ProvjeriBocnoIzvijanje(const TUlaz& ulaz, const TRezultati& rez, int i, TRe
     rp.Lcr = DuljinaIzvijanja(ulaz.Lcr, ulaz.Polja[i].L);
     const double L = rp.Lcr * MmPoM;
     const double P = Pi2E * p.Iz / (L * L);
-    rp.Mcr = ulaz.C1 * P * std::sqrt(p.Iw / p.Iz + L * L * ModulPosmika * p.It / (Pi2E * p.Iz)) / NmmUkNm;
+    rp.Mcr = ulaz.C1 * P * std::sqrt(p.Iw / p.Iz + L * L * ModulPosmika * p.It / (Pi2E * p.Iz)) /
+             NmmUkNm;
     rp.LambdaLT = std::sqrt(rez.Wy * rez.Fy / (rp.Mcr * NmmUkNm));
     // EN 1993-1-1 Table 6.5: rolled I sections, curve b up to h/b = 2, c above.
     const double alfa = p.h / p.b > OmjerHBKrivulje ? AlfaKrivuljaC : AlfaKrivuljaB;
@@ -462,11 +415,12 @@ void ProvjeriPolja(const TUlaz& ulaz, TRezultati& rez) {
 void OdrediPresudu(TRezultati& rez) {
     // Class 4 sections and webs that would need a shear-buckling check to
     // EN 1993-1-5 are outside the scope of the design.
-    rez.Zadovoljava = rez.MaxIskoristivost <= 1.0 && rez.Klasa <= NajvisaObuhvacenaKlasa && rez.HwTw <= rez.HwTwGranica;
+    rez.Zadovoljava = rez.MaxIskoristivost <= 1.0 && rez.Klasa <= NajvisaObuhvacenaKlasa &&
+                      rez.HwTw <= rez.HwTwGranica;
 }
 
 void Proracunaj(const TUlaz& ulaz, TRezultati& rez) {
-    ProvjeriUlaz(ulaz);
+    ProvjeriUgovor(UlazJeProvjeren(ulaz), "Proracunaj: ulaz nije prošao ProcitajUlaz");
     ObrisiAritmetickeGreske();
 
     UcitajPresjek(ulaz, rez);

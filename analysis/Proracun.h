@@ -93,4 +93,6 @@ struct TRezultati {
 // Fills `rez` completely or throws EGreska with a Croatian message (a stiffness
 // matrix that is not positive definite, or an arithmetic fault: division by
 // zero, invalid operation, overflow). Never leaves inf or NaN in a result.
+// Contract: `ulaz` satisfies UlazJeProvjeren (Ulaz.h), i.e. it came through
+// ProcitajUlaz; otherwise ENutarnjaGreska.
 void Proracunaj(const TUlaz& ulaz, TRezultati& rez);

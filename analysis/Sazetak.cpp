@@ -30,19 +30,18 @@ std::string Stupac(const double v, const TStupac& s) {
 
 std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& rez) {
     const int n = ulaz.BrojPolja;
-    if (n < 1 || n > MaxBrojPolja) throw EGreska("broj polja mora biti od 1 do 10.");
-    if (ulaz.Celik < 0 || ulaz.Celik >= BrojCelika) throw EGreska("nepoznata kvaliteta čelika.");
+    ProvjeriUgovor(n >= 1 && n <= MaxBrojPolja && PostojiCelik(ulaz.Celik),
+                   "SazetakRezultata: ulaz nije prošao ProcitajUlaz");
     // A result of an analysis that did not finish must not be read past its end.
     const auto lezajeva = static_cast<std::size_t>(n + 1);
     for (const TVek* v : {&rez.XLezaj, &rez.Gk, &rez.REdMax, &rez.REdMin})
-        if (v->size() < lezajeva) throw EGreska("rezultati proračuna nisu potpuni.");
+        ProvjeriUgovor(v->size() >= lezajeva, "SazetakRezultata: rezultati nisu potpuni");
     const TProfil& p = rez.Profil;
 
     std::vector<std::string> l;
     l.reserve(static_cast<std::size_t>(12 + 2 * n));
-    l.push_back("Profil: " + p.Naziv + "   " + NaziviCelika[static_cast<std::size_t>(ulaz.Celik)] +
-                "   klasa presjeka " + std::to_string(rez.Klasa) + "   vl. težina " +
-                FormatirajBroj(p.g0, 3) + " kN/m");
+    l.push_back("Profil: " + p.Naziv + "   " + NazivCelika(ulaz.Celik) + "   klasa presjeka " +
+                std::to_string(rez.Klasa) + "   vl. težina " + FormatirajBroj(p.g0, 3) + " kN/m");
     l.push_back("Mc,Rd = " + FormatirajBroj(rez.McRd, 2) + " kNm    Vpl,Rd = " +
                 FormatirajBroj(rez.VplRd, 2) + " kN    hw/tw = " + FormatirajBroj(rez.HwTw, 1) +
                 " (granica " + FormatirajBroj(rez.HwTwGranica, 1) + ")");

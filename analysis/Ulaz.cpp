@@ -1,5 +1,6 @@
 #include "Ulaz.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -43,6 +44,28 @@ constexpr std::array<double TPolje::*, 5> PoljaRetka{&TPolje::L, &TPolje::g, &TP
 // A blank cell of a span row reads as 0 (a blank length then fails its rule).
 constexpr double ZamjenaCelije = 0;
 
+// The value rules. ProcitajBroj yields finite numbers only, so for a record
+// read by ProcitajUlaz the finiteness below always holds.
+bool ValjanBrojPolja(long long n) {
+    return n >= 1 && n <= MaxBrojPolja;
+}
+bool ValjanaDuljina(double L) {
+    return L > 0 && std::isfinite(L);
+}
+// The deflection limits L/n (EN 1990 A1.4.3) and the partial factors gamma M
+// (EN 1993-1-1 6.1) are divisors of the checks.
+bool ValjaneGraniceProgiba(const TUlaz& u) {
+    return u.GranicaUk > 0 && u.GranicaProm > 0;
+}
+bool ValjaniFaktoriGamaM(const TUlaz& u) {
+    return u.GamaM0 > 0 && u.GamaM1 > 0;
+}
+// C1 = 1.0 (uniform moment) is the conservative value of the critical
+// moment's gradient factor; it replaces any value not greater than zero.
+bool ValjanC1(double C1) {
+    return C1 > 0;
+}
+
 } // namespace
 
 TUlazTekst PrimjerUlaza() {
@@ -72,7 +95,7 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
     // The window's grid always holds 1..10 rows; a caller without it must not
     // get past this point with a count that the span array cannot hold.
     const std::size_t brojRedaka = tekst.Polja.size();
-    if (brojRedaka < 1 || brojRedaka > static_cast<std::size_t>(MaxBrojPolja))
+    if (!ValjanBrojPolja(static_cast<long long>(brojRedaka)))
         throw EGreska("broj polja mora biti od 1 do 10.");
     ulaz.BrojPolja = static_cast<std::int32_t>(brojRedaka);
 
@@ -88,18 +111,18 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
                 throw EGreskaUlaza(e.what(), "Polja", i, static_cast<int>(k));
             }
         }
-        if (!(polje.L > 0))
+        if (!ValjanaDuljina(polje.L))
             throw EGreskaUlaza("duljina polja " + std::to_string(i) + " mora biti veća od nule.",
                                "Polja", i, 0);
     }
 
     // The window's lists can only hold valid indexes; these guards serve the
     // callers that have no lists.
-    if (tekst.Serija < 0 || tekst.Serija >= BrojSerija) throw EGreska("nepoznata serija profila.");
-    if (tekst.ProfilIdx < 0 || tekst.ProfilIdx >= BrojProfila(tekst.Serija))
+    if (!PostojiSerija(tekst.Serija)) throw EGreska("nepoznata serija profila.");
+    if (!PostojiProfil(tekst.Serija, tekst.ProfilIdx))
         throw EGreska(std::string("nepoznat profil serije ") +
                       NaziviSerija[static_cast<std::size_t>(tekst.Serija)] + ".");
-    if (tekst.Celik < 0 || tekst.Celik >= BrojCelika) throw EGreska("nepoznata kvaliteta čelika.");
+    if (!PostojiCelik(tekst.Celik)) throw EGreska("nepoznata kvaliteta čelika.");
     ulaz.Serija = tekst.Serija;
     ulaz.ProfilIdx = tekst.ProfilIdx;
     ulaz.Celik = tekst.Celik;
@@ -117,15 +140,27 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
         }
     }
 
-    // The deflection limits L/n (EN 1990 A1.4.3) and the partial factors
-    // gamma M (EN 1993-1-1 6.1) are divisors of the checks.
-    if (!(ulaz.GranicaUk > 0) || !(ulaz.GranicaProm > 0))
+    if (!ValjaneGraniceProgiba(ulaz))
         throw EGreskaUlaza("granice progiba moraju biti pozitivne.",
                            ulaz.GranicaUk > 0 ? "GranicaProm" : "GranicaUk");
-    if (!(ulaz.GamaM0 > 0) || !(ulaz.GamaM1 > 0))
+    if (!ValjaniFaktoriGamaM(ulaz))
         throw EGreskaUlaza("faktori gama M moraju biti pozitivni.",
                            ulaz.GamaM0 > 0 ? "GamaM1" : "GamaM0");
-    // C1 = 1.0 (uniform moment) is the conservative value of the critical
-    // moment's gradient factor.
-    if (!(ulaz.C1 > 0)) ulaz.C1 = 1.0;
+    if (!ValjanC1(ulaz.C1)) ulaz.C1 = 1.0;
+}
+
+bool UlazJeProvjeren(const TUlaz& u) {
+    if (!ValjanBrojPolja(u.BrojPolja) || !PostojiProfil(u.Serija, u.ProfilIdx) ||
+        !PostojiCelik(u.Celik))
+        return false;
+    bool konacno = true;
+    for (std::int32_t i = 1; i <= u.BrojPolja; ++i) {
+        const TPolje& p = u.Polja[static_cast<std::size_t>(i)];
+        if (!ValjanaDuljina(p.L)) return false;
+        for (const double x : {p.g, p.q, p.s, p.w})
+            konacno = konacno && std::isfinite(x);
+    }
+    for (const auto polje : PoljaFaktora)
+        konacno = konacno && std::isfinite(u.*polje);
+    return konacno && ValjaneGraniceProgiba(u) && ValjaniFaktoriGamaM(u) && ValjanC1(u.C1);
 }

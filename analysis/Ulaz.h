@@ -57,4 +57,13 @@ struct EGreskaUlaza : EGreska {
 // failure throws EGreska with its message (without the command's prefix),
 // EGreskaUlaza where one box or cell is at fault.
 // Fields written before a failure keep their new values.
+//
+// The one place where outside input becomes a design record the rest of the
+// system may trust: a record it completes satisfies UlazJeProvjeren.
 void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz);
+
+// The contract of every layer below: 1..10 spans, series, profile and steel
+// indexes inside the catalogue, every number finite, every span length, both
+// deflection limits, both gamma M and C1 greater than zero -- the rules of
+// ProcitajUlaz, each written once.
+bool UlazJeProvjeren(const TUlaz& ulaz);

@@ -324,6 +324,27 @@ TNaredba ProcitajNaredbu(const std::vector<std::string>& argumenti) {
 
 } // namespace
 
+namespace {
+
+// A failure the user can cause is shown behind the prefix of its step (exit
+// 1); a broken contract inside the program -- our own ENutarnjaGreska or a
+// std::logic_error such as out_of_range -- says that it is an internal fault
+// of the program (exit 3).
+int Prijavi(std::ostream& greske, const char* prefiks, const std::exception& e) {
+    if (dynamic_cast<const ENutarnjaGreska*>(&e)) {
+        greske << BezKontrolnihZnakova(e.what()) << "\n";
+        return IzlazNutarnjaGreska;
+    }
+    if (dynamic_cast<const std::logic_error*>(&e)) {
+        greske << PrefiksNutarnjeGreske << BezKontrolnihZnakova(e.what()) << "\n";
+        return IzlazNutarnjaGreska;
+    }
+    greske << prefiks << BezKontrolnihZnakova(e.what()) << "\n";
+    return IzlazGreska;
+}
+
+} // namespace
+
 int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& standardniUlaz,
                       std::ostream& izlaz, std::ostream& greske, const TVanjskiIzlazi& vanjski) {
     TNaredba naredba;
@@ -345,8 +366,7 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
             ProcitajUlazJson(json, ulaz);
         }
     } catch (const std::exception& e) {
-        greske << PrefiksUlaz << BezKontrolnihZnakova(e.what()) << "\n";
-        return IzlazGreska;
+        return Prijavi(greske, PrefiksUlaz, e);
     }
 
     std::string mapaSlika;
@@ -356,8 +376,7 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
             mapaSlika = PripremiMapu(*naredba.Slike);
         }
     } catch (const std::exception& e) {
-        greske << PrefiksSlike << BezKontrolnihZnakova(e.what()) << "\n";
-        return IzlazGreska;
+        return Prijavi(greske, PrefiksSlike, e);
     }
     try {
         if (naredba.Izvjestaj) {
@@ -366,8 +385,7 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
             ProvjeriDatotekuIzvjestaja(*naredba.Izvjestaj);
         }
     } catch (const std::exception& e) {
-        greske << PrefiksIzvjestaj << BezKontrolnihZnakova(e.what()) << "\n";
-        return IzlazGreska;
+        return Prijavi(greske, PrefiksIzvjestaj, e);
     }
 
     TRezultati rez;
@@ -386,8 +404,7 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
             for (const std::string& redak : SazetakRezultata(ulaz, rez))
                 sazetak += redak + "\n";
     } catch (const std::exception& e) {
-        greske << PrefiksProracun << BezKontrolnihZnakova(e.what()) << "\n";
-        return IzlazGreska;
+        return Prijavi(greske, PrefiksProracun, e);
     }
 
     if (naredba.Odabir) greske << porukaOdabira << "\n";
@@ -397,14 +414,12 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
     try {
         if (naredba.Slike) vanjski.SpremiSlike(ulaz, rez, mapaSlika);
     } catch (const std::exception& e) {
-        greske << PrefiksSlike << BezKontrolnihZnakova(e.what()) << "\n";
-        return IzlazGreska;
+        return Prijavi(greske, PrefiksSlike, e);
     }
     try {
         if (naredba.Izvjestaj) vanjski.IzradiIzvjestaj(ulaz, rez, *naredba.Izvjestaj);
     } catch (const std::exception& e) {
-        greske << PrefiksIzvjestaj << BezKontrolnihZnakova(e.what()) << "\n";
-        return IzlazGreska;
+        return Prijavi(greske, PrefiksIzvjestaj, e);
     }
 
     izlaz.flush();

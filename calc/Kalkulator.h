@@ -29,10 +29,13 @@ struct TVanjskiIzlazi {
 inline constexpr int IzlazUspjeh = 0;
 inline constexpr int IzlazGreska = 1;
 inline constexpr int IzlazUporaba = 2;
+// An internal fault of the program (ENutarnjaGreska): no input can cause it.
+inline constexpr int IzlazNutarnjaGreska = 3;
 
 // Runs the calculator with the command-line arguments (without the program
 // name). Returns the exit code: 0 on success (whatever the verdict), 1 for bad
-// input or a failed calculation, picture or report, 2 for a usage error.
+// input or a failed calculation, picture or report, 2 for a usage error, 3
+// for an internal fault of the program.
 int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& standardniUlaz,
                       std::ostream& izlaz, std::ostream& greske,
                       const TVanjskiIzlazi& vanjski = {});

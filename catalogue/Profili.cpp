@@ -1,8 +1,8 @@
 #include "Profili.h"
 
 #include <cmath>
-#include <stdexcept>
 
+#include "Greska.h"
 #include "Konstante.h"
 
 namespace {
@@ -99,15 +99,30 @@ const std::array<const char*, BrojCelika> NaziviCelika{"S235", "S275", "S355"};
 // the catalogue).
 const std::array<double, BrojCelika> FyCelika{235, 275, 355};
 
+bool PostojiSerija(const std::int32_t serija) {
+    return serija >= 0 && serija < BrojSerija;
+}
+
+bool PostojiProfil(const std::int32_t serija, const std::int32_t indeks) {
+    return PostojiSerija(serija) && indeks >= 0 && indeks < (serija == 0 ? BrojIPE : BrojHE);
+}
+
+bool PostojiCelik(const std::int32_t celik) {
+    return celik >= 0 && celik < BrojCelika;
+}
+
 std::int32_t BrojProfila(const std::int32_t serija) {
+    ProvjeriUgovor(PostojiSerija(serija), "BrojProfila: serija izvan kataloga");
     return serija == 0 ? BrojIPE : BrojHE;
 }
 
+const char* NazivCelika(const std::int32_t celik) {
+    ProvjeriUgovor(PostojiCelik(celik), "NazivCelika: čelik izvan kataloga");
+    return NaziviCelika[static_cast<std::size_t>(celik)];
+}
+
 void UcitajProfil(const std::int32_t serija, const std::int32_t indeks, TProfil& profil) {
-    if (serija < 0 || serija >= BrojSerija)
-        throw std::out_of_range("UcitajProfil: serija izvan 0..2");
-    if (indeks < 0 || indeks >= BrojProfila(serija))
-        throw std::out_of_range("UcitajProfil: indeks profila izvan tablice");
+    ProvjeriUgovor(PostojiProfil(serija, indeks), "UcitajProfil: profil izvan kataloga");
     const TRedak& red = serija == 0   ? ProfiliIPE[static_cast<std::size_t>(indeks)]
                         : serija == 1 ? ProfiliHEA[static_cast<std::size_t>(indeks)]
                                       : ProfiliHEB[static_cast<std::size_t>(indeks)];

@@ -436,7 +436,7 @@ void SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& ma
     std::string put = mapa;
     if (!put.empty() && put.back() != '/') put += '/';
     QImage slika;
-    NacrtajPresjek(slika, rez.Profil, NaziviCelika.at(ulaz.Celik));
+    NacrtajPresjek(slika, rez.Profil, NazivCelika(ulaz.Celik));
     SpremiBmp(slika, put + DatotekeSlika[0]);
     NacrtajShemu(slika, ulaz, rez);
     SpremiBmp(slika, put + DatotekeSlika[1]);

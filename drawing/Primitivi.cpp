@@ -105,5 +105,5 @@ void ProvjeriZaCrtanje(const TUlaz& ulaz, const TRezultati& rez, bool anvelope) 
                 !manje(rez.ProgibMin, c) && !manje(rez.REdMax, n + 1) &&
                 !manje(rez.REdMin, n + 1) && !manje(rez.Gk, n + 1);
     }
-    if (!dobro) throw EGreska("Rezultati proračuna nisu potpuni – slika se ne može nacrtati.");
+    ProvjeriUgovor(dobro, "crtanje: rezultati proračuna nisu potpuni");
 }

@@ -19,6 +19,7 @@
 #include "Datoteke.h"
 #include "Greska.h"
 #include "Poglavlja.h"
+#include "Ulaz.h"
 #include "Word.h"
 #include "Zaglavlje.h"
 #include "docx/Dijelovi.h"
@@ -184,9 +185,7 @@ std::string DatumIzvjestaja(const QDateTime& vrijeme) {
 }
 
 void ProvjeriZapiseIzvjestaja(const TUlaz& ulaz, const TRezultati& rez) {
-    if (ulaz.BrojPolja < 1 || ulaz.BrojPolja > MaxBrojPolja)
-        throw EGreska("Broj polja mora biti od 1 do " + std::to_string(MaxBrojPolja) + ".");
-    if (ulaz.Celik < 0 || ulaz.Celik >= BrojCelika) throw EGreska("Nepoznata kvaliteta čelika.");
+    ProvjeriUgovor(UlazJeProvjeren(ulaz), "IzradiIzvjestaj: ulaz nije prošao ProcitajUlaz");
     const auto tocaka = static_cast<std::size_t>(std::max(rez.BrojTocaka, 0));
     const auto lezajeva = static_cast<std::size_t>(ulaz.BrojPolja) + 1;
     bool u_redu = rez.BrojTocaka >= 0 && rez.PoljeTocke.size() >= tocaka;
@@ -195,7 +194,7 @@ void ProvjeriZapiseIzvjestaja(const TUlaz& ulaz, const TRezultati& rez) {
     for (const TVek* v : {&rez.XLezaj, &rez.Gk, &rez.QkMax, &rez.QkMin, &rez.SkMax, &rez.WkMax,
                           &rez.WkMin, &rez.REdMax, &rez.REdMin})
         u_redu = u_redu && v->size() >= lezajeva;
-    if (!u_redu) throw EGreska("Rezultati proračuna ne odgovaraju ulaznim podacima.");
+    ProvjeriUgovor(u_redu, "IzradiIzvjestaj: rezultati ne odgovaraju ulazu");
 }
 
 void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,

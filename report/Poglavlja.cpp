@@ -6,6 +6,7 @@
 
 #include "Brojevi.h"
 #include "Crtanje.h"
+#include "Greska.h"
 #include "Konstante.h"
 
 namespace {
@@ -79,7 +80,9 @@ const TRezPolje& PoljeRez(const TRezultati& rez, int i) {
     return rez.Polja[static_cast<std::size_t>(i)];
 }
 double Clan(const TVek& v, int j) {
-    return v.at(static_cast<std::size_t>(j));
+    ProvjeriUgovor(j >= 0 && static_cast<std::size_t>(j) < v.size(),
+                   "izvještaj: ležaj izvan rezultata");
+    return v[static_cast<std::size_t>(j)];
 }
 
 // ---- title block and chapter 1 --------------------------------------------
@@ -102,7 +105,7 @@ void UlazniPodaci(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profi
     DodajNaslov("1. Ulazni podaci", 1, w);
     DodajNaslov("1.1 Materijal i poprečni presjek", 2, w);
     Odlomak(Popuni("Čelik %s:  fy = %s N/mm#2;  E = 210 000 N/mm#2;  G = 81 000 N/mm#2",
-                   {NaziviCelika.at(static_cast<std::size_t>(ulaz.Celik)), Br(rez.Fy, 0)}),
+                   {NazivCelika(ulaz.Celik), Br(rez.Fy, 0)}),
             w);
     Odlomak("Profil: " + profil.Naziv + " (vrućevaljani I/H profil)", w);
     Odlomak(Popuni("Parcijalni faktori otpornosti:  #gM0 = %s;  #gM1 = %s",
@@ -382,9 +385,8 @@ void Zakljucak(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil, 
         rez.Zadovoljava
             ? ") ZADOVOLJAVA sve provedene dokaze GSN i GSU."
             : ") NE ZADOVOLJAVA – potrebno je odabrati veći profil ili višu kvalitetu čelika.";
-    DodajOdlomak("Profil " + profil.Naziv + " (" +
-                     NaziviCelika.at(static_cast<std::size_t>(ulaz.Celik)) + kraj,
-                 true, VelicinaPodnaslova, PoravnanjeLijevo, w);
+    DodajOdlomak("Profil " + profil.Naziv + " (" + NazivCelika(ulaz.Celik) + kraj, true,
+                 VelicinaPodnaslova, PoravnanjeLijevo, w);
     Odlomak("", w);
     Napomena("Napomena: proračun ne obuhvaća lokalne dokaze na mjestima ležajeva (unos "
              "koncentriranih sila, ukrućenja), uzdužne sile, dokaze priključaka, zamor ni "
@@ -407,7 +409,7 @@ std::string Popuni(const std::string& format, const std::vector<std::string>& vr
         if (format[i] == '%' && i + 1 < format.size() &&
             (format[i + 1] == 's' || format[i + 1] == 'd')) {
             if (sljedeca >= vrijednosti.size())
-                throw std::logic_error("Popuni: premalo vrijednosti za " + format);
+                throw ENutarnjaGreska("Popuni: premalo vrijednosti za " + format);
             izlaz += vrijednosti[sljedeca++];
             ++i;
         } else {
@@ -415,18 +417,21 @@ std::string Popuni(const std::string& format, const std::vector<std::string>& vr
         }
     }
     if (sljedeca != vrijednosti.size())
-        throw std::logic_error("Popuni: previše vrijednosti za " + format);
+        throw ENutarnjaGreska("Popuni: previše vrijednosti za " + format);
     return izlaz;
 }
 
 TEkstremiPolja EkstremiPolja(const TRezultati& rez, int polje) {
     TEkstremiPolja e{-1e30, 1e30, 0};
-    for (int k = 0; k < rez.BrojTocaka; ++k) {
-        const auto kk = static_cast<std::size_t>(k);
-        if (rez.PoljeTocke.at(kk) != polje) continue;
-        e.MMax = std::max(e.MMax, rez.MEdMax.at(kk));
-        e.MMin = std::min(e.MMin, rez.MEdMin.at(kk));
-        e.VMax = std::max({e.VMax, std::fabs(rez.VEdMax.at(kk)), std::fabs(rez.VEdMin.at(kk))});
+    const auto tocaka = static_cast<std::size_t>(std::max(rez.BrojTocaka, 0));
+    for (const TVek* v : {&rez.MEdMax, &rez.MEdMin, &rez.VEdMax, &rez.VEdMin})
+        ProvjeriUgovor(v->size() >= tocaka && rez.PoljeTocke.size() >= tocaka,
+                       "EkstremiPolja: rezultati nisu potpuni");
+    for (std::size_t kk = 0; kk < tocaka; ++kk) {
+        if (rez.PoljeTocke[kk] != polje) continue;
+        e.MMax = std::max(e.MMax, rez.MEdMax[kk]);
+        e.MMin = std::min(e.MMin, rez.MEdMin[kk]);
+        e.VMax = std::max({e.VMax, std::fabs(rez.VEdMax[kk]), std::fabs(rez.VEdMin[kk])});
     }
     return e;
 }

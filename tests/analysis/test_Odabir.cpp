@@ -58,13 +58,13 @@ TEST(Odabir, NijedanNeZadovoljava) {
 // An analysis error stops the search at the profile that failed.
 TEST(Odabir, GreskaSePropagira) {
     TUlaz u = Ulaz(HEB, 6.0, 2.0);
-    u.Polja[2].L = -6.0;
+    u.Polja[2].g = 1e300; // overflows in the first analysis
     TRezultati r;
     EXPECT_THROW(OdaberiProfil(u, r), EGreska);
     EXPECT_EQ(u.ProfilIdx, 0);
 
-    u = Ulaz(7, 6.0, 2.0); // no such series
-    EXPECT_THROW(OdaberiProfil(u, r), EGreska);
+    u = Ulaz(7, 6.0, 2.0); // no such series: not a validated input
+    EXPECT_THROW(OdaberiProfil(u, r), ENutarnjaGreska);
 }
 
 TEST(Odabir, PorukaUspjeha) {

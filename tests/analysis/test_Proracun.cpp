@@ -13,6 +13,7 @@
 #include "Greska.h"
 #include "Mkr.h"
 #include "Proracun.h"
+#include "Ulaz.h"
 #include "UlazZaTest.h"
 
 namespace {
@@ -567,34 +568,14 @@ struct TGreska {
 };
 const char* const Dijeljenje = "Dijeljenje s nulom u proračunu.";
 const char* const Preljev = "Preljev realnog broja u proračunu.";
-const char* const Nedopustena = "Nedopuštena operacija s realnim brojevima u proračunu.";
-const char* const Pivot = "Matrica krutosti nije pozitivno definitna - provjerite statičku shemu.";
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
+// Inputs inside every value rule that a user can still type (the calculator
+// takes any finite number): the analysis names the arithmetic fault.
 const TGreska Greske[] = {
-    {"BrojPolja_0", [](TUlaz& u) { u.BrojPolja = 0; },
-     "Broj polja mora biti od 1 do 10 (zadano 0)."},
-    {"BrojPolja_11", [](TUlaz& u) { u.BrojPolja = 11; },
-     "Broj polja mora biti od 1 do 10 (zadano 11)."},
-    {"Serija_3", [](TUlaz& u) { u.Serija = 3; }, "Nepostojeća serija profila (indeks 3)."},
-    {"Serija_neg", [](TUlaz& u) { u.Serija = -1; }, "Nepostojeća serija profila (indeks -1)."},
-    {"IPE_18", [](TUlaz& u) { u.ProfilIdx = 18; }, "Nepostojeći profil serije IPE (indeks 18)."},
-    {"HEB_19", [](TUlaz& u) { u.Serija = 2, u.ProfilIdx = 19; },
-     "Nepostojeći profil serije HEB (indeks 19)."},
-    {"Profil_neg", [](TUlaz& u) { u.ProfilIdx = -1; },
-     "Nepostojeći profil serije IPE (indeks -1)."},
-    {"Celik_3", [](TUlaz& u) { u.Celik = 3; }, "Nepostojeća vrsta čelika (indeks 3)."},
-    {"L_NaN", [](TUlaz& u) { u.Polja[2].L = NaN; }, "Ulazni podatak L polja 2 nije konačan broj."},
-    {"q_inf", [](TUlaz& u) { u.Polja[1].q = Inf; }, "Ulazni podatak q polja 1 nije konačan broj."},
-    {"C1_NaN", [](TUlaz& u) { u.C1 = NaN; }, "Ulazni podatak C1 nije konačan broj."},
-    {"negativna_duljina", [](TUlaz& u) { u.Polja[1].L = -6; }, Pivot},
     {"opterecenje_1e300", [](TUlaz& u) { u.Polja[1].g = 1e300; }, Preljev},
     {"raspon_1e_minus_200", [](TUlaz& u) { u.Polja[2].L = 1e-200; }, Dijeljenje},
-    {"raspon_0", [](TUlaz& u) { u.Polja[1].L = 0; }, Dijeljenje},
-    {"GamaM0_0", [](TUlaz& u) { u.GamaM0 = 0; }, Dijeljenje},
-    {"GranicaUk_0", [](TUlaz& u) { u.GranicaUk = 0; }, Dijeljenje},
-    {"C1_negativan", [](TUlaz& u) { u.C1 = -1; }, Nedopustena}, // sqrt of a negative
     {"GamaGsup_1e308", [](TUlaz& u) { u.GamaGsup = 1e308; }, Preljev},
 };
 
@@ -620,6 +601,49 @@ TEST_P(Greska, PorukaINistaNeOstajeUkljuceno) {
     EXPECT_GT(r.MaxIskoristivost, 0);
 }
 INSTANTIATE_TEST_SUITE_P(Tablica, Greska, ::testing::ValuesIn(Greske),
+                         [](const auto& i) { return std::string(i.param.naziv); });
+
+// A record that did not come through ProcitajUlaz breaks the analysis's
+// contract: an internal fault, never a number read outside a table or a NaN
+// slipping through a comparison.
+struct TPovreda {
+    const char* naziv;
+    std::function<void(TUlaz&)> promjena;
+};
+const TPovreda Povrede[] = {
+    {"BrojPolja_0", [](TUlaz& u) { u.BrojPolja = 0; }},
+    {"BrojPolja_11", [](TUlaz& u) { u.BrojPolja = 11; }},
+    {"Serija_3", [](TUlaz& u) { u.Serija = 3; }},
+    {"Serija_neg", [](TUlaz& u) { u.Serija = -1; }},
+    {"IPE_18", [](TUlaz& u) { u.ProfilIdx = 18; }},
+    {"HEB_19", [](TUlaz& u) { u.Serija = 2, u.ProfilIdx = 19; }},
+    {"Profil_neg", [](TUlaz& u) { u.ProfilIdx = -1; }},
+    {"Celik_3", [](TUlaz& u) { u.Celik = 3; }},
+    {"L_NaN", [](TUlaz& u) { u.Polja[2].L = NaN; }},
+    {"q_inf", [](TUlaz& u) { u.Polja[1].q = Inf; }},
+    {"C1_NaN", [](TUlaz& u) { u.C1 = NaN; }},
+    {"Lcr_inf", [](TUlaz& u) { u.Lcr = Inf; }},
+    {"negativna_duljina", [](TUlaz& u) { u.Polja[1].L = -6; }},
+    {"raspon_0", [](TUlaz& u) { u.Polja[1].L = 0; }},
+    {"GamaM0_0", [](TUlaz& u) { u.GamaM0 = 0; }},
+    {"GamaM1_neg", [](TUlaz& u) { u.GamaM1 = -1; }},
+    {"GranicaUk_0", [](TUlaz& u) { u.GranicaUk = 0; }},
+    {"GranicaProm_NaN", [](TUlaz& u) { u.GranicaProm = NaN; }},
+    {"C1_negativan", [](TUlaz& u) { u.C1 = -1; }},
+};
+
+class Ugovor : public ::testing::TestWithParam<TPovreda> {};
+
+TEST_P(Ugovor, NeprovjerenUlazJeUnutarnjaGreska) {
+    TUlaz u = OsnovniUlaz(2, 6.0);
+    u.ProvjeriBTI = true;
+    ASSERT_TRUE(UlazJeProvjeren(u));
+    GetParam().promjena(u);
+    EXPECT_FALSE(UlazJeProvjeren(u));
+    TRezultati r;
+    EXPECT_THROW(Proracunaj(u, r), ENutarnjaGreska);
+}
+INSTANTIATE_TEST_SUITE_P(Tablica, Ugovor, ::testing::ValuesIn(Povrede),
                          [](const auto& i) { return std::string(i.param.naziv); });
 
 // Flags raised by the caller before the call are not blamed on the calculation.

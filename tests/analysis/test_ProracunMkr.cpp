@@ -323,7 +323,7 @@ TEST(Mreza, OdjeljciIPolozajiCvorova) {
 TEST(Mreza, BrojPoljaIzvanGranicaSeOdbija) {
     for (int n : {0, -3, 11}) {
         TMreza m;
-        EXPECT_THROW(NapraviMrezu(Greda(n, 6, 1), m), EGreska) << n;
+        EXPECT_THROW(NapraviMrezu(Greda(n, 6, 1), m), ENutarnjaGreska) << n;
     }
 }
 

@@ -123,12 +123,7 @@ TEST_F(SazetakTest, DesetPoljaLezajeviDoK) {
 // analysis that did not finish) is not read past its end.
 TEST_F(SazetakTest, NepotpunRezultatSeNeCitaIzvanGranica) {
     rez.REdMin.pop_back();
-    try {
-        SazetakRezultata(ulaz, rez);
-        ADD_FAILURE() << "accepted";
-    } catch (const EGreska& e) {
-        EXPECT_STREQ(e.what(), "rezultati proračuna nisu potpuni.");
-    }
+    EXPECT_THROW(SazetakRezultata(ulaz, rez), ENutarnjaGreska);
 }
 
 } // namespace

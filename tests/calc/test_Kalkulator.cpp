@@ -93,8 +93,9 @@ TProgram PokreniProgram(const fs::path& mapa, const std::string& argumenti,
 // root, who reads and writes everything, cannot make. False when that is not
 // possible here: no setpriv, or the build lies where nobody may not enter.
 bool ObicniKorisnikMozePokrenuti() {
-    const std::string proba = std::string("setpriv --reuid=65534 --regid=65534 --clear-groups -- '") +
-                              NOSTREL_CALC_PROGRAM + "' --primjer --sazetak >/dev/null 2>&1";
+    const std::string proba =
+        std::string("setpriv --reuid=65534 --regid=65534 --clear-groups -- '") +
+        NOSTREL_CALC_PROGRAM + "' --primjer --sazetak >/dev/null 2>&1";
     return std::system(proba.c_str()) == 0;
 }
 
@@ -500,6 +501,25 @@ TEST_F(Kalkulator, GreskaSlikaIliIzvjestajaNakonProracuna) {
     const TIshod i = Pokreni({"--primjer", "--izvjestaj", (mapa / "r.docx").string()}, "", vanjski);
     EXPECT_EQ(i.kod, IzlazGreska);
     EXPECT_EQ(i.greske, "Greška pri izradi Word dokumenta: zip\n");
+}
+
+// A broken contract inside the program is no fault of the input: it says so
+// and exits with 3, also when it is a standard library's logic error.
+TEST_F(Kalkulator, UnutarnjaGreskaIzlaz3) {
+    TVanjskiIzlazi vanjski;
+    vanjski.SpremiSlike = [](const TUlaz&, const TRezultati&, const std::string&) {
+        throw ENutarnjaGreska("crtanje: rezultati proračuna nisu potpuni");
+    };
+    vanjski.IzradiIzvjestaj = [](const TUlaz&, const TRezultati&, const std::string&) {
+        throw std::out_of_range("vector::_M_range_check");
+    };
+    const TIshod s = Pokreni({"--primjer", "--slike", mapa.string()}, "", vanjski);
+    EXPECT_EQ(s.kod, IzlazNutarnjaGreska);
+    EXPECT_EQ(s.kod, 3);
+    EXPECT_EQ(s.greske, "Unutarnja greška programa: crtanje: rezultati proračuna nisu potpuni\n");
+    const TIshod i = Pokreni({"--primjer", "--izvjestaj", (mapa / "r.docx").string()}, "", vanjski);
+    EXPECT_EQ(i.kod, 3);
+    EXPECT_EQ(i.greske, "Unutarnja greška programa: vector::_M_range_check\n");
 }
 
 TEST_F(Kalkulator, KontrolniZnakoviIzUlazaNeDolazeDoTerminala) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Greska.h"
 #include "Profili.h"
 
 namespace {
@@ -86,15 +87,28 @@ TEST(UcitajProfil, SviRedoviSuValjani) {
     }
 }
 
-TEST(UcitajProfil, IzvanTabliceOdbija) {
+// An index outside the catalogue breaks the contract of the validated input:
+// an internal fault, never a number from a neighbouring table or 19 profiles
+// of a series that does not exist.
+TEST(UcitajProfil, IzvanTabliceJeUnutarnjaGreska) {
     TProfil p;
-    EXPECT_THROW(UcitajProfil(0, 18, p), std::out_of_range);
-    EXPECT_THROW(UcitajProfil(0, -1, p), std::out_of_range);
-    EXPECT_THROW(UcitajProfil(1, 19, p), std::out_of_range);
-    EXPECT_THROW(UcitajProfil(2, 19, p), std::out_of_range);
-    EXPECT_THROW(UcitajProfil(3, 0, p), std::out_of_range);
-    EXPECT_THROW(UcitajProfil(-1, 0, p), std::out_of_range);
+    for (const auto& [serija, indeks] :
+         {std::pair{0, 18}, {0, -1}, {1, 19}, {2, 19}, {3, 0}, {-1, 0}}) {
+        EXPECT_FALSE(PostojiProfil(serija, indeks)) << serija << " " << indeks;
+        EXPECT_THROW(UcitajProfil(serija, indeks, p), ENutarnjaGreska) << serija << " " << indeks;
+    }
+    for (const int serija : {-1, 3, 100})
+        EXPECT_THROW(BrojProfila(serija), ENutarnjaGreska) << serija;
+    for (const int celik : {-1, 3})
+        EXPECT_THROW(NazivCelika(celik), ENutarnjaGreska) << celik;
+    EXPECT_STREQ(NazivCelika(2), "S355");
+    EXPECT_TRUE(PostojiProfil(1, 18));
     EXPECT_NO_THROW(UcitajProfil(1, 18, p));
+    try {
+        UcitajProfil(3, 0, p);
+    } catch (const ENutarnjaGreska& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(PrefiksNutarnjeGreske, 0), 0u);
+    }
 }
 
 // A record reused for another profile carries nothing of the earlier one.

@@ -192,13 +192,13 @@ TEST(Primitivi, NepotpuniRezultatiSeNeCrtaju) {
     EXPECT_NO_THROW(ProvjeriZaCrtanje(u, r, true));
     TRezultati kratki = r;
     kratki.MEdMin.pop_back();
-    EXPECT_THROW(ProvjeriZaCrtanje(u, kratki, true), EGreska);
+    EXPECT_THROW(ProvjeriZaCrtanje(u, kratki, true), ENutarnjaGreska);
     EXPECT_NO_THROW(ProvjeriZaCrtanje(u, kratki, false));
     TRezultati bezDuljine = r;
     bezDuljine.UkupnaDuljina = 0;
-    EXPECT_THROW(ProvjeriZaCrtanje(u, bezDuljine, false), EGreska);
+    EXPECT_THROW(ProvjeriZaCrtanje(u, bezDuljine, false), ENutarnjaGreska);
     u.BrojPolja = 11;
-    EXPECT_THROW(ProvjeriZaCrtanje(u, r, false), EGreska);
+    EXPECT_THROW(ProvjeriZaCrtanje(u, r, false), ENutarnjaGreska);
 }
 
 } // namespace

@@ -79,8 +79,8 @@ TEST(SaProracunom, NeobicniPodaciNeRusePrograma) {
     r.ProgibMax[4] = 1e308;
     for (int vrsta : {0, 1, 2})
         EXPECT_NO_THROW(NacrtajDijagram(s, u, r, vrsta));
-    EXPECT_THROW(NacrtajReakcije(s, u, TRezultati{}), EGreska);
-    EXPECT_THROW(NacrtajShemu(s, Greda({}), r), EGreska);
+    EXPECT_THROW(NacrtajReakcije(s, u, TRezultati{}), ENutarnjaGreska);
+    EXPECT_THROW(NacrtajShemu(s, Greda({}), r), ENutarnjaGreska);
 }
 
 } // namespace

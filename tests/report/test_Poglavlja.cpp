@@ -475,12 +475,12 @@ TEST(IzvjestajGreske, ZapisiKojiSeNeSlazuNeDolazeDoDokumenta) {
     TUlaz u = UlazJednogPolja();
     TRezultati r = RezultatJednogPolja();
     u.BrojPolja = 11;
-    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s), EGreska);
+    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s), ENutarnjaGreska);
     u.BrojPolja = 2; // one span of results only
-    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s), EGreska);
+    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s), ENutarnjaGreska);
     u = UlazJednogPolja();
     u.Celik = 3;
-    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s), EGreska);
+    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s), ENutarnjaGreska);
     EXPECT_TRUE(s.Zapis().empty());
 }
 
