@@ -8,6 +8,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include "Crtanje.h"
@@ -231,6 +234,81 @@ TEST_F(WordIzvjestaj, PrekinutiSadrzajSeIpakPrikazuje) {
     ASSERT_FALSE(prikazano.empty());
     EXPECT_EQ(prikazano.front(), QString::fromUtf8("STATIČKI PRORAČUN KONTINUIRANE ČELIČNE GREDE"));
     EXPECT_EQ(prikazano.back().left(26), QString::fromUtf8("Kontinuirani nosač preko 2"));
+}
+
+TEST_F(WordIzvjestaj, PodmetnutoUOpustenojMapiSeNeOtvara) {
+    // The folder loosened to 0777 and stocked by another user: a link to one
+    // of the victim's files under a picture's and a document's name, a FIFO
+    // under another picture's name.
+    const std::string mapa = PrivremenaMapa();
+    ASSERT_EQ(::chmod(mapa.c_str(), 0777), 0);
+    const QString zrtva = Put("zrtva.txt");
+    {
+        QFile f(zrtva);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("važno");
+    }
+    std::vector<std::string> podmetnuto = {mapa + "nostrel_R.bmp", mapa + "nostrel_presjek.bmp"};
+    ASSERT_EQ(::symlink(zrtva.toUtf8().constData(), podmetnuto[0].c_str()), 0);
+    ASSERT_EQ(::mkfifo(podmetnuto[1].c_str(), 0666), 0);
+    // The document names of this second and the next few.
+    const QDateTime sada = QDateTime::currentDateTime();
+    for (int s = 0; s < 3; ++s) {
+        const std::string ime = mapa + "nostrel_izvjestaj_" +
+                                sada.addSecs(s).toString("yyyyMMdd-HHmmss").toStdString() + "_1.docx";
+        ASSERT_EQ(::symlink(zrtva.toUtf8().constData(), ime.c_str()), 0);
+        podmetnuto.push_back(ime);
+    }
+    if (::geteuid() == 0)
+        for (const std::string& p : podmetnuto)
+            ASSERT_EQ(::lchown(p.c_str(), 65534, 65534), 0);
+
+    // A report that opened the FIFO would hang: it runs aside, with a time limit.
+    auto izvjestaj =
+        std::async(std::launch::async, [&] { return IzradiIzvjestaj(u, r, otvaranje); });
+    if (izvjestaj.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
+        const int fd = ::open(podmetnuto[1].c_str(), O_RDONLY | O_NONBLOCK); // set it free
+        izvjestaj.wait();
+        ::close(fd);
+        FAIL() << "izvještaj je otvorio podmetnutu cijev";
+    }
+    const std::string dokument = izvjestaj.get();
+    EXPECT_EQ(std::find(podmetnuto.begin(), podmetnuto.end(), dokument), podmetnuto.end());
+    EXPECT_EQ(Dozvole(Mapa()), 0700u);
+    QFile f(zrtva);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("važno"));
+    struct stat st {};
+    ASSERT_EQ(::lstat(podmetnuto[1].c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    for (std::size_t i = 0; i < podmetnuto.size(); ++i)
+        if (i != 1) EXPECT_TRUE(QFileInfo(QString::fromStdString(podmetnuto[i])).isSymLink());
+    ASSERT_EQ(pokrenuto.size(), 1u);
+    EXPECT_EQ(pokrenuto[0].back(), dokument);
+}
+
+TEST_F(WordIzvjestaj, StareRadneKopijeSeBrisu) {
+    const std::string mapa = PrivremenaMapa();
+    const std::string stari = mapa + "nostrel_izvjestaj_20200101-120000_1.docx";
+    const std::string tudji = mapa + "biljeska.docx";
+    for (const std::string& p : {stari, tudji}) {
+        QFile f(QString::fromStdString(p));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        const timespec t[2] = {{1577880000, 0}, {1577880000, 0}}; // 2020
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), t, 0), 0);
+    }
+    const std::string novi = IzradiIzvjestaj(u, r, otvaranje);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(stari)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(tudji)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(novi)));
+    EXPECT_TRUE(JeIzvjestajPrograma("nostrel_izvjestaj_20261217-041500_12.docx"));
+    for (const char* ime : {"nostrel_izvjestaj_2026121-041500_1.docx",
+                            "nostrel_izvjestaj_20261217-041500_.docx",
+                            "nostrel_izvjestaj_20261217-041500_1.docx.bak", "nostrel_R.bmp",
+                            "nostrel_izvjestaj_20261217x041500_1.docx"})
+        EXPECT_FALSE(JeIzvjestajPrograma(ime)) << ime;
 }
 
 // ---- the headless calculator's report ------------------------------------------------
