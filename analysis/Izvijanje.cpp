@@ -1,0 +1,431 @@
+// Critical load factor of one segment: a thin-walled beam element model and
+// the generalised symmetric eigenproblem (K + alpha Kg) a = 0.
+//
+// With K = H H^T (banded Cholesky) the factors are alpha = 1/nu for the
+// eigenvalues nu of the symmetric matrix S = -H^-1 Kg H^-T, so the smallest
+// positive alpha belongs to the largest (algebraic) nu. That extreme eigenvalue
+// is found by Lanczos iteration, which, unlike power iteration, is not misled
+// by a pair +-nu (zg = 0) nor by a negative nu of larger magnitude (a
+// stabilising load); each step costs two banded triangular solves. The result
+// is then confirmed by the inertia of K + alpha Kg (Sylvester: it is positive
+// definite just below the smallest positive alpha); should the confirmation
+// fail, the whole spectrum is computed with Eigen's dense symmetric solver.
+// The dense solver alone takes about 45 us for the 32 unknowns of a segment,
+// too slow for the hundred segments of a long beam; Lanczos takes a few.
+#include "Izvijanje.h"
+
+#include <Eigen/Cholesky>
+#include <Eigen/Core>
+#include <Eigen/Eigenvalues>
+#include <algorithm>
+#include <array>
+#include <cfenv>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "Greska.h"
+
+namespace {
+
+// EN 1993-1-1 3.2.6, N/mm^2.
+constexpr double E = 210000.0;
+constexpr double G = 81000.0;
+constexpr double MmPoM = 1000.0;
+constexpr double KNmUNmm = 1e6;
+
+constexpr int StupnjeviCvora = 4; // v, v', phi, phi'
+// Node by node numbering couples degree i with i - 7 .. i + 7 at most.
+constexpr int Pojas = 2 * StupnjeviCvora - 1;
+
+// Four-point Gauss-Legendre rule on [0, 1]: exact up to degree 7, and the
+// integrands are at most of degree 6 (M quadratic times two cubics).
+constexpr std::array<double, 4> GaussXi{0.069431844202973712, 0.33000947820757187,
+                                        0.66999052179242813, 0.93056815579702629};
+constexpr std::array<double, 4> GaussW{0.17392742256872693, 0.32607257743127307,
+                                       0.32607257743127307, 0.17392742256872693};
+
+// Below this share of the spectrum's largest magnitude an eigenvalue is the
+// rounding noise of a zero one.
+constexpr double RelativnaNula = 1e-12;
+// Lanczos steps between two looks at the Ritz value.
+constexpr int KorakProvjere = 8;
+// The confirmation factors the matrix at alpha (1 - this), safely below the
+// rounding of a converged alpha.
+constexpr double RezervaPotvrde = 1e-8;
+
+// Symmetric band matrix, lower band stored row by row.
+struct TPojas {
+    int n = 0;
+    std::vector<double> a;
+    void Postavi(int brojJednadzbi) {
+        n = brojJednadzbi;
+        a.assign(static_cast<std::size_t>(n) * (Pojas + 1), 0.0);
+    }
+    double& operator()(int i, int j) {
+        return a[static_cast<std::size_t>(i) * (Pojas + 1) + (j - i + Pojas)];
+    }
+    double operator()(int i, int j) const {
+        return a[static_cast<std::size_t>(i) * (Pojas + 1) + (j - i + Pojas)];
+    }
+};
+
+// K and Kg of the free degrees, scaled symmetrically to a unit diagonal of K:
+// the degrees mix mm and radians and EIz with EIw, so the raw entries span many
+// decades.
+struct TModel {
+    TPojas K, Kg;
+};
+
+void SastaviModel(const TProfil& profil, double L, const TDijagramSegmenta& dijagram, double pz,
+                  int ne, TModel& m) {
+    const int nUkupno = StupnjeviCvora * (ne + 1);
+    // Fork supports: v and phi held at both ends.
+    std::vector<int> broj(static_cast<std::size_t>(nUkupno), -1);
+    int n = 0;
+    for (int k = 0; k < nUkupno; ++k) {
+        const int cvor = k / StupnjeviCvora, st = k % StupnjeviCvora;
+        const bool kraj = cvor == 0 || cvor == ne;
+        if (!(kraj && (st == 0 || st == 2))) broj[static_cast<std::size_t>(k)] = n++;
+    }
+    m.K.Postavi(n);
+    m.Kg.Postavi(n);
+
+    const double l = L * MmPoM / ne; // element length, mm
+    const double EIz = E * profil.Iz;
+    const double GIt = G * profil.It;
+    const double EIw = E * profil.Iw;
+    for (int e = 0; e < ne; ++e) {
+        const int v0 = StupnjeviCvora * e;
+        // Element degrees in the order (v1, v1', v2, v2') and (phi1, phi1',
+        // phi2, phi2'), as equation numbers (-1 where held).
+        std::array<int, 4> dv{}, df{};
+        const std::array<int, 4> pv{v0, v0 + 1, v0 + 4, v0 + 5};
+        for (int i = 0; i < 4; ++i) {
+            dv[i] = broj[static_cast<std::size_t>(pv[i])];
+            df[i] = broj[static_cast<std::size_t>(pv[i] + 2)];
+        }
+        std::array<std::array<double, 4>, 4> kv{}, kf{}, gvf{}, gff{};
+        for (std::size_t g = 0; g < GaussXi.size(); ++g) {
+            const double s = GaussXi[g];
+            const double w = GaussW[g] * l;
+            const double M = MomentSegmenta(dijagram, L, (e + s) * l / MmPoM) * KNmUNmm; // Nmm
+            // Cubic Hermite functions and their derivatives along x.
+            const std::array<double, 4> N{1 - 3 * s * s + 2 * s * s * s,
+                                          l * (s - 2 * s * s + s * s * s),
+                                          3 * s * s - 2 * s * s * s, l * (-s * s + s * s * s)};
+            const std::array<double, 4> N1{(-6 * s + 6 * s * s) / l, 1 - 4 * s + 3 * s * s,
+                                           (6 * s - 6 * s * s) / l, -2 * s + 3 * s * s};
+            const std::array<double, 4> N2{(-6 + 12 * s) / (l * l), (-4 + 6 * s) / l,
+                                           (6 - 12 * s) / (l * l), (-2 + 6 * s) / l};
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j) {
+                    kv[i][j] += w * EIz * N2[i] * N2[j];
+                    kf[i][j] += w * (GIt * N1[i] * N1[j] + EIw * N2[i] * N2[j]);
+                    // Second-order work of the moment, integral M v'' phi dx,
+                    // and of the load above the shear centre,
+                    // -1/2 integral p zg phi^2 dx.
+                    gvf[i][j] += w * M * N2[i] * N[j];
+                    gff[i][j] -= w * pz * N[i] * N[j];
+                }
+        }
+        const auto dodaj = [](TPojas& A, int r, int c, double x) {
+            if (r < 0 || c < 0) return;
+            if (r >= c) A(r, c) += x;
+        };
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                dodaj(m.K, dv[i], dv[j], kv[i][j]);
+                dodaj(m.K, df[i], df[j], kf[i][j]);
+                dodaj(m.Kg, df[i], df[j], gff[i][j]);
+                // The coupling block and its transpose.
+                dodaj(m.Kg, dv[i], df[j], gvf[i][j]);
+                dodaj(m.Kg, df[j], dv[i], gvf[i][j]);
+            }
+    }
+
+    std::vector<double> d(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        d[static_cast<std::size_t>(i)] = 1 / std::sqrt(m.K(i, i));
+    for (int i = 0; i < n; ++i)
+        for (int j = std::max(0, i - Pojas); j <= i; ++j) {
+            const double f = d[static_cast<std::size_t>(i)] * d[static_cast<std::size_t>(j)];
+            m.K(i, j) *= f;
+            m.Kg(i, j) *= f;
+        }
+}
+
+// Banded Cholesky in place; false on a pivot that is not strictly positive.
+bool Cholesky(TPojas& A) {
+    for (int i = 0; i < A.n; ++i)
+        for (int j = std::max(0, i - Pojas); j <= i; ++j) {
+            double s = A(i, j);
+            for (int k = std::max(0, i - Pojas); k < j; ++k)
+                s -= A(i, k) * A(j, k);
+            if (i == j) {
+                if (!(s > 0)) return false;
+                A(i, i) = std::sqrt(s);
+            } else {
+                A(i, j) = s / A(j, j);
+            }
+        }
+    return true;
+}
+
+// x <- H^-1 x and x <- H^-T x; d holds 1 / H(i, i).
+void NaprijedH(const TPojas& H, const double* d, double* x) {
+    const double* h = H.a.data();
+    for (int i = 0; i < H.n; ++i) {
+        const double* red = h + static_cast<std::size_t>(i) * (Pojas + 1) + Pojas - i;
+        double s = x[i];
+        for (int k = std::max(0, i - Pojas); k < i; ++k)
+            s -= red[k] * x[k];
+        x[i] = s * d[i];
+    }
+}
+void NatragHT(const TPojas& H, const double* d, double* x) {
+    for (int i = H.n - 1; i >= 0; --i)
+        x[i] *= d[i];
+    // Column by column: once x(i) is final it is taken out of the rows above.
+    for (int i = H.n - 1; i >= 0; --i) {
+        const double xi = x[i];
+        for (int k = std::max(0, i - Pojas); k < i; ++k)
+            x[k] -= H(i, k) * d[k] * xi;
+    }
+}
+
+// y = A x for the symmetric band A.
+void Pomnozi(const TPojas& A, const double* x, double* y) {
+    for (int i = 0; i < A.n; ++i)
+        y[i] = 0.0;
+    for (int i = 0; i < A.n; ++i) {
+        const double* red = A.a.data() + static_cast<std::size_t>(i) * (Pojas + 1) + Pojas - i;
+        double s = red[i] * x[i];
+        const double xi = x[i];
+        for (int j = std::max(0, i - Pojas); j < i; ++j) {
+            s += red[j] * x[j];
+            y[j] += red[j] * xi;
+        }
+        y[i] += s;
+    }
+}
+
+// Largest eigenvalue of the leading k x k part of the Lanczos tridiagonal
+// matrix, and in `raspon` the largest magnitude of its eigenvalues.
+double NajvecaVlastita(const std::vector<double>& a, const std::vector<double>& b, int k,
+                       double& raspon) {
+    Eigen::VectorXd d(k), e(std::max(k - 1, 0));
+    for (int i = 0; i < k; ++i)
+        d(i) = a[static_cast<std::size_t>(i)];
+    for (int i = 0; i + 1 < k; ++i)
+        e(i) = b[static_cast<std::size_t>(i)];
+    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> rj;
+    rj.computeFromTridiagonal(d, e, Eigen::EigenvaluesOnly);
+    if (rj.info() != Eigen::Success) return std::nan("");
+    const Eigen::VectorXd& v = rj.eigenvalues(); // ascending
+    raspon = std::max(std::fabs(v(0)), std::fabs(v(k - 1)));
+    return v(k - 1);
+}
+
+// K + alpha Kg positive definite.
+bool PozitivnoDefinitna(const TModel& m, double alfa) {
+    TPojas A = m.K;
+    for (std::size_t i = 0; i < A.a.size(); ++i)
+        A.a[i] += alfa * m.Kg.a[i];
+    return Cholesky(A);
+}
+
+double AlfaIzNu(double nu, double raspon) {
+    return nu > RelativnaNula * raspon ? 1 / nu : 0.0;
+}
+
+// Lanczos with full reorthogonalisation on S = -H^-1 Kg H^-T (H the factor of
+// m.K). The largest Ritz value grows towards the largest nu from below, so
+// alpha = 1/theta is an upper bound of the smallest positive critical factor;
+// it is accepted as soon as K + alpha (1 - RezervaPotvrde) Kg is positive
+// definite, which proves that no critical factor lies below that (Sylvester's
+// law of inertia). Sets `gotovo` false when even the whole Krylov space gives
+// no confirmed value. Returns alpha (0: no positive factor).
+double FaktorLanczos(const TModel& m, const TPojas& H, bool& gotovo) {
+    const TPojas& Kg = m.Kg;
+    double raspon = 0;
+    gotovo = false;
+    const int n = H.n;
+    const std::size_t un = static_cast<std::size_t>(n);
+    std::vector<double> Q(un * un), d(un), w(un), t(un), c(un);
+    std::vector<double> a, b;
+    for (int i = 0; i < n; ++i)
+        d[static_cast<std::size_t>(i)] = 1 / H(i, i);
+    // A start vector with a share of every mode: no symmetry of the segment
+    // can be orthogonal to it.
+    double* q = Q.data();
+    double norma = 0;
+    for (int i = 0; i < n; ++i) {
+        q[i] = 1.0 + 0.5 * std::sin(1.7 * i + 0.3);
+        norma += q[i] * q[i];
+    }
+    norma = std::sqrt(norma);
+    for (int i = 0; i < n; ++i)
+        q[i] /= norma;
+    double normaS = 0;
+    for (int k = 0; k < n; ++k) {
+        q = Q.data() + static_cast<std::size_t>(k) * un;
+        // w = S q
+        std::copy(q, q + n, t.begin());
+        NatragHT(H, d.data(), t.data());
+        Pomnozi(Kg, t.data(), w.data());
+        NaprijedH(H, d.data(), w.data());
+        double alfa = 0, ww = 0;
+        for (int i = 0; i < n; ++i) {
+            w[static_cast<std::size_t>(i)] = -w[static_cast<std::size_t>(i)];
+            alfa += q[i] * w[static_cast<std::size_t>(i)];
+            ww += w[static_cast<std::size_t>(i)] * w[static_cast<std::size_t>(i)];
+        }
+        a.push_back(alfa);
+        if (k == 0) normaS = std::sqrt(ww);
+        // Full reorthogonalisation against every earlier vector (classical
+        // Gram-Schmidt; the confirmation below guards the result).
+        {
+            for (int j = 0; j <= k; ++j) {
+                const double* v = Q.data() + static_cast<std::size_t>(j) * un;
+                double s = 0;
+                for (int i = 0; i < n; ++i)
+                    s += v[i] * w[static_cast<std::size_t>(i)];
+                c[static_cast<std::size_t>(j)] = s;
+            }
+            for (int j = 0; j <= k; ++j) {
+                const double* v = Q.data() + static_cast<std::size_t>(j) * un;
+                const double s = c[static_cast<std::size_t>(j)];
+                for (int i = 0; i < n; ++i)
+                    w[static_cast<std::size_t>(i)] -= s * v[i];
+            }
+        }
+        double beta = 0;
+        for (const double x : w)
+            beta += x * x;
+        beta = std::sqrt(beta);
+        // The Ritz value is looked at every few steps (the tridiagonal
+        // eigenproblem costs more than a step); the Krylov space is invariant
+        // when beta vanishes, and its eigenvalues are then exact.
+        const bool invarijantan = !(beta > RelativnaNula * std::max(raspon, normaS));
+        if (invarijantan || k + 1 == n || (k + 1) % KorakProvjere == 0) {
+            double r = 0;
+            const double theta = NajvecaVlastita(a, b, k + 1, r);
+            raspon = std::max(raspon, r);
+            if (!std::isfinite(theta)) return 0;
+            const double alfa = AlfaIzNu(theta, raspon);
+            if (raspon == 0) {
+                gotovo = true;
+                return 0;
+            }
+            const double proba =
+                alfa > 0 ? alfa * (1 - RezervaPotvrde) : 1 / (RelativnaNula * raspon);
+            if (PozitivnoDefinitna(m, proba)) {
+                gotovo = true;
+                return alfa;
+            }
+            if (invarijantan || k + 1 == n) return 0;
+        }
+        b.push_back(beta);
+        double* sljedeci = Q.data() + static_cast<std::size_t>(k + 1) * un;
+        for (int i = 0; i < n; ++i)
+            sljedeci[i] = w[static_cast<std::size_t>(i)] / beta;
+    }
+    return 0;
+}
+
+// The whole spectrum with Eigen's dense symmetric solver; returns the largest
+// nu and the magnitude of the spectrum.
+double NajveciNuGusto(const TModel& m, double& raspon) {
+    const int n = m.K.n;
+    Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, n), B = Eigen::MatrixXd::Zero(n, n);
+    for (int i = 0; i < n; ++i)
+        for (int j = std::max(0, i - Pojas); j <= i; ++j) {
+            A(i, j) = A(j, i) = m.K(i, j);
+            B(i, j) = B(j, i) = -m.Kg(i, j);
+        }
+    const Eigen::LLT<Eigen::MatrixXd> llt(A);
+    if (llt.info() != Eigen::Success)
+        throw EGreska("Matrica krutosti segmenta za izvijanje nije pozitivno definitna.");
+    Eigen::MatrixXd C = llt.matrixL().solve(B);
+    C = llt.matrixL().solve(C.transpose()).transpose();
+    C = (C + C.transpose()) / 2;
+    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> rj(C, Eigen::EigenvaluesOnly);
+    if (rj.info() != Eigen::Success) return std::nan("");
+    const Eigen::VectorXd& nu = rj.eigenvalues(); // ascending
+    raspon = std::max(std::fabs(nu(0)), std::fabs(nu(n - 1)));
+    return nu(n - 1);
+}
+
+void ProvjeriSegment(double L, int brojElemenata) {
+    if (!(L > 0) || !std::isfinite(L) || brojElemenata < 1)
+        throw EGreska("Neispravan segment za analizu izvijanja.");
+}
+
+} // namespace
+
+double MomentSegmenta(const TDijagramSegmenta& d, double L, double x) {
+    return d.MA * (1 - x / L) + d.MB * (x / L) + d.q * x * (L - x) / 2;
+}
+
+double NajveciMomentSegmenta(const TDijagramSegmenta& d, double L) {
+    double m = std::max(std::fabs(d.MA), std::fabs(d.MB));
+    // M'(x) = (MB - MA)/L + q (L - 2x)/2 vanishes at the vertex.
+    if (d.q != 0) {
+        const double xv = L / 2 + (d.MB - d.MA) / (d.q * L);
+        if (xv > 0 && xv < L) m = std::max(m, std::fabs(MomentSegmenta(d, L, xv)));
+    }
+    return m;
+}
+
+namespace {
+
+// The caller's IEEE flags are kept across the solvers: the library's inner
+// steps may raise them in harmless places (a rotation by an exact zero), so
+// the result is checked for itself instead.
+template <class F> double BezZastavica(F&& racun) {
+    std::fexcept_t zastavice;
+    std::fegetexceptflag(&zastavice, FE_ALL_EXCEPT);
+    double x = 0;
+    try {
+        x = racun();
+    } catch (...) {
+        std::fesetexceptflag(&zastavice, FE_ALL_EXCEPT);
+        throw;
+    }
+    std::fesetexceptflag(&zastavice, FE_ALL_EXCEPT);
+    if (!std::isfinite(x) || x < 0)
+        throw EGreska("Analiza vlastitih vrijednosti za bočno-torzijsko izvijanje nije uspjela.");
+    return x;
+}
+
+double FaktorGusto(const TModel& m) {
+    double raspon = 0;
+    const double nu = NajveciNuGusto(m, raspon);
+    return AlfaIzNu(nu, raspon);
+}
+
+} // namespace
+
+double KriticniFaktor(const TProfil& profil, double L, const TDijagramSegmenta& dijagram,
+                      double pVisina, double zg, int brojElemenata) {
+    ProvjeriSegment(L, brojElemenata);
+    TModel m;
+    SastaviModel(profil, L, dijagram, pVisina * zg, brojElemenata, m);
+    return BezZastavica([&] {
+        TPojas H = m.K;
+        if (!Cholesky(H))
+            throw EGreska("Matrica krutosti segmenta za izvijanje nije pozitivno definitna.");
+        bool gotovo = false;
+        const double alfa = FaktorLanczos(m, H, gotovo);
+        return gotovo ? alfa : FaktorGusto(m);
+    });
+}
+
+double KriticniFaktorGusto(const TProfil& profil, double L, const TDijagramSegmenta& dijagram,
+                           double pVisina, double zg, int brojElemenata) {
+    ProvjeriSegment(L, brojElemenata);
+    TModel m;
+    SastaviModel(profil, L, dijagram, pVisina * zg, brojElemenata, m);
+    return BezZastavica([&] { return FaktorGusto(m); });
+}

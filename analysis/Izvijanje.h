@@ -1,0 +1,48 @@
+#pragma once
+// Elastic lateral-torsional buckling of one segment between lateral restraints
+// (EN 1993-1-1 6.3.2.2: Mcr from an eigenvalue analysis instead of a formula).
+//
+// The segment is a doubly symmetric I section with fork supports at both ends
+// (lateral displacement and twist prevented, lateral bending and warping free:
+// k = kw = 1). Thin-walled beam elements with cubic Hermite functions for the
+// lateral displacement v and the twist phi, four degrees of freedom per node
+// (v, v', phi, phi'); EIz, GIt and EIw from the profile, E = 210 000 N/mm^2,
+// G = 81 000 N/mm^2. The in-plane moment M(x) acts through the second-order
+// term  integral M v'' phi dx;  a transverse load p at the height zg above the
+// shear centre adds  -1/2 integral p zg phi^2 dx:  a gravity load above the
+// shear centre destabilises, an uplift load there stabilises.
+#include "Profili.h"
+
+// Elements per segment: 8 are within 0.03 % of the converged Mcr (IPE 300,
+// 6 m, uniform load on the top flange); no refinement at run time.
+inline constexpr int ElemenataIzvijanja = 8;
+
+// The moment diagram along a segment of length L: linear between the end
+// moments and parabolic from the uniform load q, which is the exact diagram of
+// a uniformly loaded stretch of beam.
+//   M(x) = MA (1 - x/L) + MB x/L + q x (L - x) / 2,   x from the left end.
+struct TDijagramSegmenta {
+    double MA = 0; // kNm at the left end, sagging positive
+    double MB = 0; // kNm at the right end
+    double q = 0;  // kN/m, the whole load that shapes M, positive downward
+};
+
+// Moment of the diagram at x (m) of a segment of length L (m).
+double MomentSegmenta(const TDijagramSegmenta& d, double L, double x);
+// Largest |M| of the diagram over the segment (the ends and the vertex).
+double NajveciMomentSegmenta(const TDijagramSegmenta& d, double L);
+
+// The critical load factor alpha_cr: the smallest positive factor by which the
+// moment diagram and the load pVisina (kN/m, positive downward) acting at the
+// height zg (mm above the shear centre; negative below it) can be multiplied
+// before the segment buckles. The part of the load that acts at the shear
+// centre (such as the self-weight) shapes the diagram but is not in pVisina.
+// Returns 0 when no positive factor exists (neither flange in compression and
+// no destabilising load). L > 0 in m.
+double KriticniFaktor(const TProfil& profil, double L, const TDijagramSegmenta& dijagram,
+                      double pVisina, double zg, int brojElemenata = ElemenataIzvijanja);
+
+// The same factor from the whole spectrum of the dense problem (Eigen's
+// symmetric solver): the fallback of KriticniFaktor and its reference in tests.
+double KriticniFaktorGusto(const TProfil& profil, double L, const TDijagramSegmenta& dijagram,
+                           double pVisina, double zg, int brojElemenata = ElemenataIzvijanja);
