@@ -262,17 +262,29 @@ TEST_P(KlasaProfila, KlasaIModulOtpora) {
 INSTANTIATE_TEST_SUITE_P(Tablica, KlasaProfila, ::testing::ValuesIn(KlaseProfila),
                          [](const auto& i) { return std::string(i.param.naziv); });
 
-TEST(Klasifikacija, OmjerNaGraniciUzimaNizuKlasu) {
-    // {c/t, class} with eps = 1.
-    const std::pair<double, int> pojasnica[] = {{9, 1}, {9.001, 2}, {10, 2}, {14, 3}, {14.001, 4}};
-    const std::pair<double, int> hrbat[] = {{72, 1}, {72.01, 2}, {83, 2}, {124, 3}, {124.01, 4}};
-    for (const auto& [ct, klasa] : pojasnica)
-        EXPECT_EQ(OdrediKlasuPojasnice(ct, 1.0), klasa) << ct;
-    for (const auto& [ct, klasa] : hrbat)
-        EXPECT_EQ(OdrediKlasuHrpta(ct, 1.0), klasa) << ct;
-    const double eps = std::sqrt(235.0 / 355.0);
-    EXPECT_EQ(OdrediKlasuPojasnice(10 * eps, eps), 2);
-    EXPECT_EQ(OdrediKlasuHrpta(124 * eps, eps), 3);
+// EN 1993-1-1 Table 5.2, limits written out here: outstand flange 9, 10, 14
+// and web in bending 72, 83, 124 times epsilon. A ratio on a limit takes the
+// lower class, the next double above it the higher one, for each grade.
+TEST(Klasifikacija, ObjeStraneSvakeGranice) {
+    const double granicePojasnice[] = {9, 10, 14};
+    const double graniceHrpta[] = {72, 83, 124};
+    for (const double fy : {235.0, 275.0, 355.0}) {
+        const double eps = std::sqrt(235.0 / fy);
+        for (int k = 0; k < 3; ++k) {
+            const double p = granicePojasnice[k] * eps, h = graniceHrpta[k] * eps;
+            EXPECT_EQ(OdrediKlasuPojasnice(p, eps), k + 1) << fy << " " << p;
+            EXPECT_EQ(OdrediKlasuPojasnice(std::nextafter(p, 1e9), eps), k + 2) << fy << " " << p;
+            EXPECT_EQ(OdrediKlasuPojasnice(p - 0.01, eps), k + 1) << fy << " " << p;
+            EXPECT_EQ(OdrediKlasuPojasnice(p + 0.01, eps), k + 2) << fy << " " << p;
+            EXPECT_EQ(OdrediKlasuHrpta(h, eps), k + 1) << fy << " " << h;
+            EXPECT_EQ(OdrediKlasuHrpta(std::nextafter(h, 1e9), eps), k + 2) << fy << " " << h;
+            EXPECT_EQ(OdrediKlasuHrpta(h - 0.01, eps), k + 1) << fy << " " << h;
+            EXPECT_EQ(OdrediKlasuHrpta(h + 0.01, eps), k + 2) << fy << " " << h;
+        }
+    }
+    // Far from the limits.
+    EXPECT_EQ(OdrediKlasuPojasnice(0.5, 1.0), 1);
+    EXPECT_EQ(OdrediKlasuHrpta(300, 1.0), 4);
 }
 
 TEST(Klasifikacija, HrbatKatalogaNePotrebujeProvjeruIzbocavanja) {
@@ -332,17 +344,26 @@ TEST(BocnoIzvijanje, DuljinaIzvijanjaZaSvakoPolje) {
 }
 
 TEST(BocnoIzvijanje, KrivuljaPoOmjeruHB) {
-    // IPE 300 has h/b = 2 exactly (curve b); IPE 330 is deeper (curve c).
-    for (const auto& [indeks, alfa] : {std::pair{10, 0.34}, std::pair{11, 0.49}}) {
-        TUlaz u = OsnovniUlaz(1, 8.0);
+    // IPE 300 has h/b = 2 exactly: curve b, alpha_LT = 0.34; IPE 330 is deeper:
+    // curve c, alpha_LT = 0.49 (EN 1993-1-1 Table 6.5). Over 6 m in S355 with
+    // C1 = 1, by hand from (6.56): IPE 330 has Mcr = 124.642 kNm, lambda_LT =
+    // 1.51356, so chi_LT = 0.384029 on curve c (0.421480 on curve b would be
+    // wrong); IPE 300: lambda_LT = 1.57255, chi_LT = 0.397411 on curve b.
+    struct {
+        int indeks;
+        double lambda, chi, mbrd;
+    } const slucajevi[] = {{10, 1.572552663222, 0.3974114731998, 88.64910957461},
+                           {11, 1.513558611340, 0.3840287929480, 0}};
+    for (const auto& s : slucajevi) {
+        TUlaz u = OsnovniUlaz(1, 6.0);
         u.Polja[1].g = 5;
-        u.ProfilIdx = indeks;
+        u.ProfilIdx = s.indeks;
         u.ProvjeriBTI = true;
         const TRezultati r = Izracunaj(u);
         const TRezPolje& p = r.Polja[1];
-        EXPECT_GT(p.LambdaLT, 0.4);
-        EXPECT_EQ(p.ChiLT, FaktorChiLT(p.LambdaLT, alfa)) << indeks;
-        EXPECT_DOUBLE_EQ(p.MbRd, p.ChiLT * r.Wy * r.Fy / 1e6);
+        EXPECT_NEAR(p.LambdaLT, s.lambda, 1e-9) << s.indeks;
+        EXPECT_NEAR(p.ChiLT, s.chi, 1e-9) << s.indeks;
+        if (s.mbrd > 0) EXPECT_NEAR(p.MbRd, s.mbrd, 1e-7) << s.indeks;
     }
 }
 
