@@ -20,6 +20,7 @@
 
 #include "Crtanje.h"
 #include "Izvjestaj.h"
+#include "ObavijestIzvjestaja.h"
 #include "MrezaPolja.h"
 #include "Odabir.h"
 #include "Profili.h"
@@ -90,8 +91,8 @@ QFont FontSazetka() {
 TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* roditelj)
     : QWidget(roditelj), VlastitiDijalozi(dijalozi ? nullptr : std::make_unique<TDijaloziQt>(this)),
       Dijalozi(dijalozi ? *dijalozi : *VlastitiDijalozi),
-      Izvjestaj(izvjestaj ? std::move(izvjestaj) : [](const TUlaz& ulaz, const TRezultati& rez) {
-          IzradiIzvjestaj(ulaz, rez);
+      Izvjestaj(izvjestaj ? std::move(izvjestaj) : [this](const TUlaz& ulaz, const TRezultati& rez) {
+          IzradiIzvjestajSObavijescu(ulaz, rez, OtvaranjeIzvjestaja, *ObavijestIzvjestaja);
       }) {
     FormCreate();
 }
@@ -126,7 +127,13 @@ void TFormMain::FormCreate() {
     Sadrzaj = new QWidget;
     ScrollUlaz->setWidget(Sadrzaj);
     PageRezultati = new QTabWidget(this);
-    raspored->addWidget(PageRezultati, 1);
+    auto* stupacRezultata = new QVBoxLayout;
+    stupacRezultata->setContentsMargins(0, 0, 0, 0);
+    stupacRezultata->setSpacing(0);
+    stupacRezultata->addWidget(PageRezultati, 1);
+    ObavijestIzvjestaja = new TObavijestIzvjestaja(this);
+    stupacRezultata->addWidget(ObavijestIzvjestaja);
+    raspored->addLayout(stupacRezultata, 1);
 
     // 2. Project, position and span count.
     NoviLabel(8, 8, Q("Projekt:"));

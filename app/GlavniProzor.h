@@ -11,6 +11,7 @@
 
 #include "Dijalozi.h"
 #include "GoreDolje.h"
+#include "Izvjestaj.h"
 #include "Proracun.h"
 
 class QCheckBox;
@@ -21,6 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
+class TObavijestIzvjestaja;
 class QTableWidget;
 
 // Window caption.
@@ -105,6 +107,10 @@ class TFormMain : public QWidget {
     QPushButton* BtnOdabir = nullptr;
     QPushButton* BtnWord = nullptr;
     QTabWidget* PageRezultati = nullptr;
+    // Under the result tabs, shown after the first report.
+    TObavijestIzvjestaja* ObavijestIzvjestaja = nullptr;
+    // How the real report writer finds and starts its viewer (tests replace it).
+    TOtvaranjeIzvjestaja OtvaranjeIzvjestaja = SustavnoOtvaranje();
     QLabel* ImgShema = nullptr;
     QLabel* ImgPresjek = nullptr;
     QLabel* ImgMomenti = nullptr;

@@ -1,0 +1,170 @@
+// The window's report with the real report writer: the notice under the
+// result tabs, the missing viewer, and saving to a chosen file behind a
+// progress dialog that can be cancelled.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <signal.h>
+#include <thread>
+
+#include "Brojevi.h"
+#include "Dijalozi.h"
+#include "GlavniProzor.h"
+#include "Izvjestaj.h"
+#include "ObavijestIzvjestaja.h"
+#include "SpremanjeIzvjestaja.h"
+#include "UlazZaTest.h"
+
+namespace {
+
+struct TZapis : TDijalozi {
+    std::vector<std::string> Poruke;
+    void Poruka(const std::string& tekst) override { Poruke.push_back(tekst); }
+    void Greska(const std::string& tekst) override { Poruke.push_back(tekst); }
+    void PostaviCekanje() override {}
+    void VratiKursor() override {}
+};
+
+// The cache folder of one test in a scratch folder.
+class IzvjestajProzora : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        PostaviDecimalniSeparator(',');
+        stariXdg = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", korijen.filePath("cache").toUtf8());
+        P = std::make_unique<TFormMain>(&Zapis);
+        P->resize(SirinaProzora, VisinaProzora);
+        P->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        P.reset();
+        qputenv("XDG_CACHE_HOME", stariXdg);
+    }
+    QStringList Dokumenti() const {
+        return QDir(korijen.filePath("cache/nostrel")).entryList({"*.docx"}, QDir::Files);
+    }
+    QTemporaryDir korijen;
+    QByteArray stariXdg;
+    TZapis Zapis;
+    std::unique_ptr<TFormMain> P;
+};
+
+TEST_F(IzvjestajProzora, BezPreglednikaDokumentJeSpremljenIPutJePrikazan) {
+    P->OtvaranjeIzvjestaja.Pronadji = [] { return std::optional<TPreglednik>(); };
+    const QRect ulaz = P->PanelUlaz->geometry();
+    const int visinaKartica = P->PageRezultati->height();
+    EXPECT_FALSE(P->ObavijestIzvjestaja->isVisible());
+
+    P->BtnWordClick();
+    QApplication::processEvents();
+    ASSERT_EQ(Dokumenti().size(), 1);
+    const std::string put = korijen.filePath("cache/nostrel/" + Dokumenti().front()).toStdString();
+    ASSERT_EQ(Zapis.Poruke.size(), 1u);
+    EXPECT_EQ(Zapis.Poruke[0], "Greška pri izradi Word dokumenta: Nije moguće pokrenuti Microsoft "
+                               "Word. Provjerite je li instaliran. Izvještaj je spremljen u "
+                               "datoteku " +
+                                   put + ".");
+    // The notice says where, under the tabs, which gave it their height.
+    EXPECT_TRUE(P->ObavijestIzvjestaja->isVisible());
+    EXPECT_TRUE(P->ObavijestIzvjestaja->Tekst().contains(QString::fromStdString(put)));
+    EXPECT_TRUE(P->ObavijestIzvjestaja->Tekst().contains(QString::fromUtf8("radne kopije")));
+    EXPECT_EQ(P->ObavijestIzvjestaja->BtnOtvoriMapu->text(), QString::fromUtf8("Otvori mapu"));
+    EXPECT_EQ(P->PanelUlaz->geometry(), ulaz);
+    EXPECT_EQ(P->PageRezultati->height() + P->ObavijestIzvjestaja->height(), visinaKartica);
+    EXPECT_EQ(P->ObavijestIzvjestaja->geometry().top(), P->PageRezultati->geometry().bottom() + 1);
+    EXPECT_LE(P->ObavijestIzvjestaja->height(), 2 * P->BtnWord->height());
+    EXPECT_EQ(P->width(), SirinaProzora); // a long path does not widen the window
+
+    QString otvorena;
+    P->ObavijestIzvjestaja->OtvoriMapu = [&](const QString& m) {
+        otvorena = m;
+        return true;
+    };
+    P->ObavijestIzvjestaja->BtnOtvoriMapu->click();
+    EXPECT_EQ(otvorena, korijen.filePath("cache/nostrel"));
+}
+
+TEST_F(IzvjestajProzora, SPreglednikomSamoObavijest) {
+    std::vector<std::string> pokrenuto;
+    P->OtvaranjeIzvjestaja = {
+        [] { return std::optional<TPreglednik>(TPreglednik{"/usr/bin/pregled", {"-n"}}); },
+        [&](const std::string&, const std::vector<std::string>& a) {
+            pokrenuto.push_back(a.back());
+            return true;
+        }};
+    P->BtnWordClick();
+    EXPECT_TRUE(Zapis.Poruke.empty());
+    ASSERT_EQ(pokrenuto.size(), 1u);
+    EXPECT_TRUE(P->ObavijestIzvjestaja->Tekst().contains(QString::fromStdString(pokrenuto[0])));
+}
+
+// ---- saving to a chosen file ------------------------------------------------------------
+
+TEST_F(IzvjestajProzora, SpremanjeUDatotekuIOdustajanje) {
+    TUlaz u = UlazZaTest(2, TPolje{6.0, 4.0, 2.0, 3.0, -1.5});
+    TRezultati r;
+    Proracunaj(u, r);
+    const std::string docx = korijen.filePath("izvjestaj.docx").toStdString();
+    EXPECT_TRUE(SpremiIzvjestajSNapretkom(P.get(), u, r, docx));
+    EXPECT_TRUE(QFile(QString::fromStdString(docx)).size() > 10000);
+
+    // A conversion that hangs (a stand-in for LibreOffice first on PATH),
+    // cancelled from the dialog: nothing written, the stand-in ended.
+    const QString bin = korijen.filePath("bin");
+    QDir().mkpath(bin);
+    const std::string pid = korijen.filePath("pid").toStdString();
+    {
+        std::ofstream s((bin + "/soffice").toStdString());
+        s << "#!/bin/sh\necho $$ > '" << pid << "'\nexec sleep 300\n";
+    }
+    QFile::setPermissions(bin + "/soffice", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray stariPath = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ":" + stariPath);
+    bool dijalogViden = false;
+    QTimer odustani;
+    QObject::connect(&odustani, &QTimer::timeout, [&] {
+        // The window keeps answering while LibreOffice works: timers run.
+        if (!QFile::exists(QString::fromStdString(pid))) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) {
+                dijalogViden = true;
+                d->cancel();
+            }
+    });
+    odustani.start(50);
+    const std::string pdf = korijen.filePath("izvjestaj.pdf").toStdString();
+    const auto pocetak = std::chrono::steady_clock::now();
+    const bool spremljeno = SpremiIzvjestajSNapretkom(P.get(), u, r, pdf);
+    odustani.stop();
+    qputenv("PATH", stariPath);
+    EXPECT_FALSE(spremljeno);
+    EXPECT_TRUE(dijalogViden);
+    EXPECT_LT(std::chrono::steady_clock::now() - pocetak, std::chrono::seconds(30));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+    std::ifstream f(pid);
+    int broj = 0;
+    f >> broj;
+    ASSERT_GT(broj, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::ifstream stanje("/proc/" + std::to_string(broj) + "/stat");
+    std::string s;
+    std::getline(stanje, s);
+    EXPECT_TRUE(s.empty() || s.find(") Z ") != std::string::npos) << s;
+    // The working folder inside the cache folder is gone.
+    EXPECT_TRUE(QDir(korijen.filePath("cache/nostrel"))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                    .isEmpty());
+}
+
+} // namespace
