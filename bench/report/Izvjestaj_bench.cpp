@@ -6,6 +6,7 @@
 
 #include "Brojevi.h"
 #include "Crtanje.h"
+#include "Datoteke.h"
 #include "Dijelovi.h"
 #include "Graditelj.h"
 #include "Izvjestaj.h"
@@ -30,7 +31,8 @@ void BM_DokumentDesetPolja(benchmark::State& stanje) {
     TUlaz ulaz;
     TRezultati rez;
     PrimjerProracunat(ulaz, rez, MaxBrojPolja);
-    const std::string mapa = PrivremenaMapa();
+    const TPrivatnaMapa radna(SistemskaPrivremenaMapa());
+    const std::string mapa = radna.Put();
     SpremiSlike(ulaz, rez, mapa);
     for (auto _ : stanje) {
         GraditeljDocx word;
@@ -39,6 +41,19 @@ void BM_DokumentDesetPolja(benchmark::State& stanje) {
     }
 }
 BENCHMARK(BM_DokumentDesetPolja)->Unit(benchmark::kMillisecond);
+
+// The whole report as PDF: the .docx above converted by LibreOffice headless
+// (a fresh profile every time, as every conversion gets one).
+void BM_PdfDesetPolja(benchmark::State& stanje) {
+    TUlaz ulaz;
+    TRezultati rez;
+    PrimjerProracunat(ulaz, rez, MaxBrojPolja);
+    QTemporaryDir mapa;
+    const std::string put = mapa.filePath(QStringLiteral("izvjestaj.pdf")).toStdString();
+    for (auto _ : stanje)
+        IzradiIzvjestajUDatoteku(ulaz, rez, put);
+}
+BENCHMARK(BM_PdfDesetPolja)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
