@@ -50,7 +50,9 @@ TVanjskiIzlazi QtIzlazi(std::unique_ptr<QGuiApplication>& aplikacija) {
     izlazi.SpremiSlike = [&aplikacija](const TUlaz& ulaz, const TRezultati& rez,
                                        const std::string& mapa) {
         OsigurajAplikaciju(aplikacija);
-        SpremiSlike(ulaz, rez, mapa);
+        // Each picture takes a fraction of a second: a signal waits until the
+        // picture in hand is under its name, never leaving a temporary beside it.
+        SPrekidomSignalima([&](const TPrekid&) { SpremiSlike(ulaz, rez, mapa); });
     };
     izlazi.IzradiIzvjestaj = [&aplikacija](const TUlaz& ulaz, const TRezultati& rez,
                                            const std::string& put) {

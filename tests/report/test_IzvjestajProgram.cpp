@@ -261,6 +261,32 @@ TEST_F(PunDiskPrograma, SlikeIIzvjestajKazuUzrokINistaPolovicno) {
     EXPECT_TRUE(TmpPrazan());
 }
 
+TEST_F(IzvjestajPrograma, SigtermTijekomSlikaNeOstavljaPolovicnuSliku) {
+    // Whenever the signal comes, the folder holds only whole pictures.
+    for (int pokusaj = 0; pokusaj < 6; ++pokusaj) {
+        const fs::path slike = mapa / ("slike" + std::to_string(pokusaj));
+        fs::create_directory(slike);
+        const std::string naredba = "exec env " + Okolina() + " '" + NOSTREL_CALC_PROGRAM +
+                                    "' --primjer --slike '" + slike.string() + "' 2>/dev/null";
+        const pid_t p = ::fork();
+        ASSERT_GE(p, 0);
+        if (p == 0) {
+            ::execl("/bin/sh", "sh", "-c", naredba.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(60 * pokusaj));
+        ::kill(p, SIGTERM);
+        int status = 0;
+        ASSERT_EQ(::waitpid(p, &status, 0), p);
+        for (const auto& d : fs::directory_iterator(slike)) {
+            const std::string ime = d.path().filename().string();
+            EXPECT_NE(ime[0], '.') << "privremena datoteka ostala: " << ime;
+            const QImage slika(QString::fromStdString(d.path().string()));
+            EXPECT_FALSE(slika.isNull()) << ime;
+        }
+    }
+}
+
 // ---- PDF --------------------------------------------------------------------------------
 
 TEST_F(IzvjestajPrograma, PdfKojiSeMozeProcitati) {
