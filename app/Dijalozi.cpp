@@ -1,7 +1,9 @@
 #include "Dijalozi.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 void TDijaloziQt::Poruka(const std::string& tekst) {
@@ -14,6 +16,34 @@ void TDijaloziQt::Greska(const std::string& tekst) {
     QMessageBox okvir(QMessageBox::Critical, QString::fromUtf8(NaslovAplikacije),
                       QString::fromStdString(tekst), QMessageBox::Ok, Roditelj);
     okvir.exec();
+}
+
+EOdgovor TDijaloziQt::PitajSpremanje(const std::string& pitanje) {
+    QMessageBox okvir(QMessageBox::Question, QString::fromUtf8(NaslovAplikacije),
+                      QString::fromStdString(pitanje), QMessageBox::NoButton, Roditelj);
+    QPushButton* spremi = okvir.addButton(QStringLiteral("Spremi"), QMessageBox::AcceptRole);
+    QPushButton* odbaci = okvir.addButton(QStringLiteral("Odbaci"), QMessageBox::DestructiveRole);
+    QPushButton* odustani = okvir.addButton(QStringLiteral("Odustani"), QMessageBox::RejectRole);
+    okvir.setDefaultButton(spremi);
+    okvir.setEscapeButton(odustani);
+    okvir.exec();
+    if (okvir.clickedButton() == spremi) return EOdgovor::Spremi;
+    if (okvir.clickedButton() == odbaci) return EOdgovor::Odbaci;
+    return EOdgovor::Odustani;
+}
+
+std::string TDijaloziQt::DatotekaZaOtvaranje(const std::string& naslov, const std::string& put,
+                                             const std::string& filter) {
+    return QFileDialog::getOpenFileName(Roditelj, QString::fromStdString(naslov),
+                                        QString::fromStdString(put), QString::fromStdString(filter))
+        .toStdString();
+}
+
+std::string TDijaloziQt::DatotekaZaSpremanje(const std::string& naslov, const std::string& put,
+                                             const std::string& filter) {
+    return QFileDialog::getSaveFileName(Roditelj, QString::fromStdString(naslov),
+                                        QString::fromStdString(put), QString::fromStdString(filter))
+        .toStdString();
 }
 
 void TDijaloziQt::PostaviCekanje() {

@@ -1,7 +1,8 @@
 #pragma once
 // The window's only ways of talking back to the user besides its controls:
-// simple message boxes, the application's standard error box and the
-// application-wide wait cursor. Commands reach them through this seam so that
+// simple message boxes, the application's standard error box, the question
+// about unsaved changes, the file dialogs and the application-wide wait
+// cursor. Commands reach them through this seam so that
 // a test can record what would be shown without running a modal loop.
 #include <string>
 
@@ -9,6 +10,9 @@ class QWidget;
 
 // Application title: the caption of every message box.
 inline constexpr const char* NaslovAplikacije = "Nostrel EC3";
+
+// Answers to "Spremiti izmjene …?".
+enum class EOdgovor { Spremi, Odbaci, Odustani };
 
 class TDijalozi {
   public:
@@ -18,6 +22,16 @@ class TDijalozi {
     // The application's standard error box: application title, error icon, OK.
     // The text arrives already completed by DopuniTocku.
     virtual void Greska(const std::string& tekst) = 0;
+    // The question about unsaved changes, with the buttons Spremi, Odbaci and
+    // Odustani (also Escape and closing the box).
+    virtual EOdgovor PitajSpremanje(const std::string& pitanje) = 0;
+    // The file dialogs, in UTF-8: `naslov` the caption, `put` the folder or
+    // the suggested file, `filter` a Qt name filter list (";;" between
+    // entries). Empty when the user cancels.
+    virtual std::string DatotekaZaOtvaranje(const std::string& naslov, const std::string& put,
+                                            const std::string& filter) = 0;
+    virtual std::string DatotekaZaSpremanje(const std::string& naslov, const std::string& put,
+                                            const std::string& filter) = 0;
     // Hourglass for the whole application during a long command.
     virtual void PostaviCekanje() = 0;
     virtual void VratiKursor() = 0;
@@ -29,6 +43,11 @@ class TDijaloziQt : public TDijalozi {
     explicit TDijaloziQt(QWidget* roditelj) : Roditelj(roditelj) {}
     void Poruka(const std::string& tekst) override;
     void Greska(const std::string& tekst) override;
+    EOdgovor PitajSpremanje(const std::string& pitanje) override;
+    std::string DatotekaZaOtvaranje(const std::string& naslov, const std::string& put,
+                                    const std::string& filter) override;
+    std::string DatotekaZaSpremanje(const std::string& naslov, const std::string& put,
+                                    const std::string& filter) override;
     void PostaviCekanje() override;
     void VratiKursor() override;
 

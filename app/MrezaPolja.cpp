@@ -1,8 +1,18 @@
 #include "MrezaPolja.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+
 namespace {
 constexpr int PrviUredivStupac = 1; // column 0 holds the fixed span numbers
+
+bool Uredivo(const QTableWidgetItem* stavka) {
+    return stavka && (stavka->flags() & Qt::ItemIsEditable);
 }
+} // namespace
 
 TMrezaPolja::TMrezaPolja(int redaka, int stupaca, QWidget* roditelj)
     : QTableWidget(redaka, stupaca, roditelj) {}
@@ -30,4 +40,91 @@ void TMrezaPolja::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
         return;
     }
     QTableWidget::closeEditor(editor, savjet);
+}
+
+void TMrezaPolja::PotvrdiUredjivanje() {
+    if (state() != QAbstractItemView::EditingState) return;
+    // The delegate's editor lives on the viewport.
+    for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>()) {
+        if (editor->isHidden()) continue;
+        const bool imaoFokus = editor->hasFocus();
+        commitData(editor);
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (imaoFokus) setFocus();
+    }
+}
+
+QString TMrezaPolja::OznaceniTekst() const {
+    int prviRed = rowCount(), zadnjiRed = -1, prviStupac = columnCount(), zadnjiStupac = -1;
+    for (const QModelIndex& i : selectedIndexes()) {
+        if (!Uredivo(item(i.row(), i.column()))) continue;
+        prviRed = std::min(prviRed, i.row());
+        zadnjiRed = std::max(zadnjiRed, i.row());
+        prviStupac = std::min(prviStupac, i.column());
+        zadnjiStupac = std::max(zadnjiStupac, i.column());
+    }
+    QStringList redovi;
+    for (int red = prviRed; red <= zadnjiRed; ++red) {
+        QStringList celije;
+        for (int stupac = prviStupac; stupac <= zadnjiStupac; ++stupac) {
+            const QTableWidgetItem* stavka = item(red, stupac);
+            celije << (stavka && stavka->isSelected() ? stavka->text() : QString());
+        }
+        redovi << celije.join(QChar('\t'));
+    }
+    return redovi.isEmpty() ? QString() : redovi.join(QChar('\n')) + QChar('\n');
+}
+
+void TMrezaPolja::Zalijepi(const QString& tekst) {
+    QString blok = tekst;
+    blok.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    // A spreadsheet ends the copied block with a line end.
+    if (blok.endsWith(QChar('\n'))) blok.chop(1);
+    if (blok.isEmpty()) return;
+    const QStringList redovi = blok.split(QChar('\n'));
+    const int prviRed = std::max(0, currentRow());
+    const int prviStupac = std::max(PrviUredivStupac, currentColumn());
+    const int potrebno = prviRed + static_cast<int>(redovi.size());
+    if (potrebno > rowCount() && TrebaRedaka) TrebaRedaka(potrebno);
+    const int redaka = std::min(static_cast<int>(redovi.size()), rowCount() - prviRed);
+    int sirina = 0;
+    for (int r = 0; r < redaka; ++r) {
+        const QStringList celije = redovi[r].split(QChar('\t'));
+        const int stupaca = std::min(static_cast<int>(celije.size()), columnCount() - prviStupac);
+        sirina = std::max(sirina, stupaca);
+        for (int s = 0; s < stupaca; ++s) {
+            QTableWidgetItem* stavka = item(prviRed + r, prviStupac + s);
+            if (Uredivo(stavka)) stavka->setText(celije[s]);
+        }
+    }
+    // The pasted block stays selected, as in a spreadsheet.
+    clearSelection();
+    if (redaka > 0 && sirina > 0)
+        setRangeSelected(QTableWidgetSelectionRange(prviRed, prviStupac, prviRed + redaka - 1,
+                                                    prviStupac + sirina - 1),
+                         true);
+}
+
+void TMrezaPolja::ObrisiOznacene() {
+    for (QTableWidgetItem* stavka : selectedItems())
+        if (Uredivo(stavka)) stavka->setText(QString());
+}
+
+void TMrezaPolja::keyPressEvent(QKeyEvent* dogadjaj) {
+    if (state() != QAbstractItemView::EditingState) {
+        if (dogadjaj->matches(QKeySequence::Copy)) {
+            const QString tekst = OznaceniTekst();
+            if (!tekst.isEmpty()) QApplication::clipboard()->setText(tekst);
+            return;
+        }
+        if (dogadjaj->matches(QKeySequence::Paste)) {
+            Zalijepi(QApplication::clipboard()->text());
+            return;
+        }
+        if (dogadjaj->key() == Qt::Key_Delete && dogadjaj->modifiers() == Qt::NoModifier) {
+            ObrisiOznacene();
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(dogadjaj);
 }

@@ -2,17 +2,38 @@
 // The span grid as the classic string grid behaves: Tab moves from cell to
 // cell, and from the last cell on to the next control (Shift+Tab from the
 // first editable cell back to the previous one), so that the keyboard alone
-// reaches every input below the grid.
+// reaches every input below the grid. Besides: Delete clears the selected
+// cells, Ctrl+C copies them as tab-separated text, Ctrl+V pastes such a block
+// (from a spreadsheet) from the current cell on.
 #include <QTableWidget>
+#include <functional>
 
 class TMrezaPolja : public QTableWidget {
     Q_OBJECT
   public:
     TMrezaPolja(int redaka, int stupaca, QWidget* roditelj);
 
+    // Writes the text of an open cell editor into its cell and closes it, so
+    // that a command sees what is being typed.
+    void PotvrdiUredjivanje();
+
+    // The selected editable cells as rows of tab-separated text (the block
+    // from the first to the last selected row and column).
+    QString OznaceniTekst() const;
+    // Pastes a tab-separated block with its top-left cell at the current
+    // cell; columns beyond the last are dropped. Before that, TrebaRedaka is
+    // asked for the rows the block needs (it may grow the grid).
+    void Zalijepi(const QString& tekst);
+    // Clears every selected editable cell.
+    void ObrisiOznacene();
+
+    // Called with the number of rows a paste needs when the grid has fewer.
+    std::function<void(int)> TrebaRedaka;
+
   protected:
     bool focusNextPrevChild(bool naprijed) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint savjet) override;
+    void keyPressEvent(QKeyEvent* dogadjaj) override;
 
   private:
     // True when Tab (naprijed) or Shift+Tab would leave the editable cells.

@@ -1,16 +1,23 @@
-// Program start: the application object with its title, the user's decimal
-// separator, the one window, and the message loop until the window closes.
+// Program start: the application object with its title, Qt's own texts in
+// the user's language, the user's decimal separator, the one window (with the
+// design file named on the command line, if any), and the message loop until
+// the window closes.
 #include <QApplication>
+#include <QStringList>
 
 #include "Brojevi.h"
 #include "Dijalozi.h"
 #include "GlavniProzor.h"
+#include "Prijevodi.h"
 
 int main(int argc, char* argv[]) {
     QApplication aplikacija(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(NaslovAplikacije));
+    UcitajPrijevodeQt(QLocale());
     PostaviSeparatorIzLokala();
     TFormMain prozor;
+    const QStringList argumenti = QApplication::arguments();
+    if (argumenti.size() > 1) prozor.Otvori(argumenti.at(1));
     prozor.show();
     // Without a window manager nobody hands the new window the keyboard.
     prozor.activateWindow();

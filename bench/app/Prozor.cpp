@@ -19,6 +19,15 @@ struct TTihiDijalozi : TDijalozi {
     int Poruka_ = 0;
     void Poruka(const std::string&) override { ++Poruka_; }
     void Greska(const std::string&) override { ++Poruka_; }
+    EOdgovor PitajSpremanje(const std::string&) override { return EOdgovor::Odbaci; }
+    std::string DatotekaZaOtvaranje(const std::string&, const std::string&,
+                                    const std::string&) override {
+        return {};
+    }
+    std::string DatotekaZaSpremanje(const std::string&, const std::string&,
+                                    const std::string&) override {
+        return {};
+    }
     void PostaviCekanje() override {}
     void VratiKursor() override {}
 };

@@ -23,30 +23,9 @@
 #include "Dijalozi.h"
 #include "GlavniProzor.h"
 #include "Greska.h"
+#include "ZapisDijaloga.h"
 
 namespace {
-
-// What the window would have shown, in order, and the state of the cursor at
-// the time of each message.
-struct TZapisDijaloga : TDijalozi {
-    std::vector<std::string> Poruke;
-    std::vector<std::string> Greske;
-    int Cekanja = 0;
-    int Vracanja = 0;
-    bool PorukaUzCekanje = false;
-
-    bool CekaSe() const { return Cekanja > Vracanja; }
-    void Poruka(const std::string& tekst) override {
-        PorukaUzCekanje |= CekaSe();
-        Poruke.push_back(tekst);
-    }
-    void Greska(const std::string& tekst) override {
-        PorukaUzCekanje |= CekaSe();
-        Greske.push_back(tekst);
-    }
-    void PostaviCekanje() override { ++Cekanja; }
-    void VratiKursor() override { ++Vracanja; }
-};
 
 class Prozor : public ::testing::Test {
   protected:
@@ -200,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Okvir, BrojPolja,
                                            TBrojPolja{"4", 4}, TBrojPolja{"10", 10},
                                            TBrojPolja{"2,5", 1}));
 
-TEST_F(Prozor, NovaPoljaKopirajuZadnjePostojeceAOdbacenaSeGube) {
+TEST_F(Prozor, NovaPoljaKopirajuZadnjeZapamcenoAUklonjenaSeVracaju) {
     const char* const drugo[] = {"7,5", "1", "2", "3", "4"};
     for (int stupac = 1; stupac <= 5; ++stupac)
         Upisi(stupac, 2, drugo[stupac - 1]);
@@ -208,11 +187,16 @@ TEST_F(Prozor, NovaPoljaKopirajuZadnjePostojeceAOdbacenaSeGube) {
     for (int red = 3; red <= 4; ++red)
         for (int stupac = 1; stupac <= 5; ++stupac)
             EXPECT_EQ(P->Celija(stupac, red), Q(drugo[stupac - 1])) << red << "," << stupac;
-    // Shrinking drops spans 2..4; growing again copies span 1, not the lost span 2.
+    // Spans removed by a lower count come back with their values.
+    Upisi(1, 3, "8");
     P->EdBrojPolja->setText("1");
+    EXPECT_EQ(P->BrojRedakaMreze(), 2);
+    EXPECT_EQ(P->ZapamcenihRedaka(), 4);
     P->EdBrojPolja->setText("3");
-    EXPECT_EQ(P->Celija(1, 2), "6,00");
-    EXPECT_EQ(P->Celija(5, 3), "-1,50");
+    EXPECT_EQ(P->Celija(1, 2), "7,5");
+    EXPECT_EQ(P->Celija(1, 3), "8");
+    P->EdBrojPolja->setText("4");
+    EXPECT_EQ(P->Celija(1, 4), "7,5");
 }
 
 TEST_F(Prozor, SpinerKoracaOdUtipkanogBrojaUnutarOpsega) {

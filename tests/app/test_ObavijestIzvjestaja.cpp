@@ -31,6 +31,15 @@ struct TZapis : TDijalozi {
     std::vector<std::string> Poruke;
     void Poruka(const std::string& tekst) override { Poruke.push_back(tekst); }
     void Greska(const std::string& tekst) override { Poruke.push_back(tekst); }
+    EOdgovor PitajSpremanje(const std::string&) override { return EOdgovor::Odbaci; }
+    std::string DatotekaZaOtvaranje(const std::string&, const std::string&,
+                                    const std::string&) override {
+        return {};
+    }
+    std::string DatotekaZaSpremanje(const std::string&, const std::string&,
+                                    const std::string&) override {
+        return {};
+    }
     void PostaviCekanje() override {}
     void VratiKursor() override {}
 };

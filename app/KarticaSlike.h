@@ -1,0 +1,50 @@
+#pragma once
+// One picture tab: the picture on a white scrolled area, at its natural size
+// (pixel for pixel) or fitted to the tab's width, Ctrl+wheel to zoom, and a
+// context menu to copy the picture or save it as PNG.
+#include <QImage>
+#include <QScrollArea>
+
+class QLabel;
+
+class TKarticaSlike : public QScrollArea {
+    Q_OBJECT
+  public:
+    explicit TKarticaSlike(QWidget* roditelj = nullptr);
+
+    // The label that shows the picture (at the current scale).
+    QLabel* Slika() const { return Oznaka; }
+    // Shows `slika` at the current mode and scale; a null image empties the tab.
+    void PostaviSliku(const QImage& slika);
+    const QImage& Izvornik() const { return Original; }
+
+    // Fit to width: the picture is shrunk to the width of the tab (never
+    // enlarged) and follows it when the window is resized.
+    bool Prilagodjeno() const { return Prilagodi; }
+    void PostaviPrilagodjeno(bool prilagodi);
+    // The scale shown: 1 at the natural size.
+    double Mjerilo() const;
+    // Ctrl+wheel steps, each a factor 1.25; 0 is the natural size.
+    void Zumiraj(int koraka);
+
+    void Kopiraj() const;
+
+  signals:
+    // The user asked to save the picture (the window asks for the file).
+    void SpremanjeZatrazeno();
+    // Fit mode or scale changed.
+    void NacinPromijenjen();
+
+  protected:
+    void resizeEvent(QResizeEvent* dogadjaj) override;
+    void wheelEvent(QWheelEvent* dogadjaj) override;
+    void contextMenuEvent(QContextMenuEvent* dogadjaj) override;
+
+  private:
+    void Prikazi();
+
+    QLabel* Oznaka;
+    QImage Original;
+    bool Prilagodi = false;
+    int Korak = 0;
+};

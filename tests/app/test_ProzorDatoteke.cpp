@@ -1,0 +1,591 @@
+// The window's day with design files: save and open, the caption and its
+// star, the unsaved-changes question, remembered span rows, the notice over
+// stale results, the keyboard and the wheel, the box at fault.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "Brojevi.h"
+#include "GlavniProzor.h"
+#include "KarticaSlike.h"
+#include "Prijevodi.h"
+#include "Verzija.h"
+#include "ZapisDijaloga.h"
+
+namespace {
+
+const QString Naslov = QString::fromUtf8("Kontinuirana čelična nostrel – GSN / GSU prema HRN EN 1993-1-1");
+
+QString Q(const char* tekst) {
+    return QString::fromUtf8(tekst);
+}
+
+class ProzorDatoteke : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        PostaviDecimalniSeparator(',');
+        ASSERT_TRUE(Mapa.isValid());
+        P = NoviProzor(Zapis);
+    }
+    std::unique_ptr<TFormMain> NoviProzor(TZapisDijaloga& zapis) {
+        return std::make_unique<TFormMain>(
+            &zapis, [](const TUlaz&, const TRezultati&) {}, nullptr,
+            [this](const TUlaz& ulaz, const TRezultati&, const std::string& put) {
+                IzvjestajiKao.push_back(put);
+                BrojPoljaIzvjestaja = ulaz.BrojPolja;
+            });
+    }
+    std::string Put(const char* ime) const { return Mapa.filePath(Q(ime)).toStdString(); }
+    void Celija(int stupac, int red, const char* tekst) {
+        P->GridPolja->item(red - 1, stupac)->setText(Q(tekst));
+    }
+    // Saves through "Spremi kao…" with `ime` chosen in the dialog.
+    void SpremiKao(const char* ime) {
+        Zapis.ZaSpremanje = Put(ime);
+        P->NaredbaSpremiKao();
+    }
+    std::string Sadrzaj(const std::string& put) const {
+        QFile f(QString::fromStdString(put));
+        if (!f.open(QIODevice::ReadOnly)) return "(nema)";
+        return f.readAll().toStdString();
+    }
+    void Zapisi(const std::string& put, const std::string& tekst) const {
+        QFile f(QString::fromStdString(put));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tekst.data(), static_cast<qint64>(tekst.size()));
+    }
+
+    QTemporaryDir Mapa;
+    TZapisDijaloga Zapis;
+    std::vector<std::string> IzvjestajiKao;
+    int BrojPoljaIzvjestaja = 0;
+    std::unique_ptr<TFormMain> P;
+};
+
+TEST_F(ProzorDatoteke, SpremanjeIOtvaranjeVracajuSvakiOkvirTocnoKakoJeUpisan) {
+    P->EdProjekt->setText(Q("Skladište \"Đurđevac\" – č ć đ š ž"));
+    P->EdPozicija->setText("");
+    P->EdBrojPolja->setText(" 3");
+    Celija(1, 1, "5,5");
+    Celija(2, 1, "");
+    Celija(3, 2, " 2.5 ");
+    Celija(5, 3, "x");
+    P->CbSerija->setCurrentIndex(2);
+    P->CbProfil->setCurrentIndex(18);
+    P->CbCelik->setCurrentIndex(0);
+    P->ChkVlastitaTezina->setChecked(false);
+    P->ChkLijeviUpet->setChecked(true);
+    P->ChkDesniUpet->setChecked(true);
+    P->ChkBTI->setChecked(false);
+    P->EdGamaGsup->setText("");
+    P->EdGamaQ->setText("1.5");
+    P->EdPsi0Q->setText(" ");
+    P->EdC1->setText("abc");
+    // Rows beyond the count are remembered and saved too.
+    P->EdBrojPolja->setText("4");
+    Celija(1, 4, "9");
+    P->EdBrojPolja->setText(" 3");
+    const TProjekt prije = P->Projekt();
+
+    SpremiKao("greda"); // the extension is added
+    ASSERT_TRUE(Zapis.Poruke.empty()) << Zapis.Poruke[0];
+    EXPECT_EQ(P->DatotekaProjekta(), QString::fromStdString(Put("greda.nostrel")));
+    EXPECT_EQ(Sadrzaj(Put("greda.nostrel")), ProjektUJson(prije));
+
+    TZapisDijaloga zapis;
+    auto drugi = NoviProzor(zapis);
+    ASSERT_TRUE(drugi->Otvori(QString::fromStdString(Put("greda.nostrel"))));
+    EXPECT_TRUE(zapis.Poruke.empty());
+    EXPECT_EQ(ProjektUJson(drugi->Projekt()), ProjektUJson(prije));
+    EXPECT_EQ(drugi->EdBrojPolja->text(), " 3");
+    EXPECT_EQ(drugi->BrojRedakaMreze(), 4);
+    EXPECT_EQ(drugi->Celija(2, 1), "");
+    EXPECT_EQ(drugi->Celija(3, 2), " 2.5 ");
+    EXPECT_EQ(drugi->EdGamaGsup->text(), "");
+    EXPECT_EQ(drugi->EdPsi0Q->text(), " ");
+    EXPECT_EQ(drugi->EdC1->text(), "abc");
+    EXPECT_EQ(drugi->CbProfil->currentText(), "HEB 600");
+    EXPECT_FALSE(drugi->ChkBTI->isChecked());
+    EXPECT_FALSE(drugi->Izmijenjeno());
+    // The remembered fourth row comes back when the count rises.
+    drugi->EdBrojPolja->setText("4");
+    EXPECT_EQ(drugi->Celija(1, 4), "9");
+    // Both windows list the file first among the recent ones.
+    ASSERT_FALSE(drugi->NedavneDatoteke().isEmpty());
+    EXPECT_EQ(drugi->NedavneDatoteke().front(), QString::fromStdString(Put("greda.nostrel")));
+    EXPECT_TRUE(drugi->AkcNedavne[0]->isVisible());
+    EXPECT_EQ(drugi->AkcNedavne[0]->text(), "&1 greda.nostrel");
+}
+
+TEST_F(ProzorDatoteke, OstecenaStranaINovijaDatotekaNistaNeMijenjaju) {
+    SpremiKao("moja.nostrel");
+    Celija(1, 1, "7");
+    const std::string prije = ProjektUJson(P->Projekt());
+    struct TSlucaj {
+        const char* ime;
+        std::string sadrzaj;
+        std::string poruka;
+    };
+    const TSlucaj slucajevi[] = {
+        {"ostecena.nostrel", "{\"Format\": \"Nostrel EC3\",\n \"Verzija\": 1,\n \"Projekt\": ",
+         "Greška pri otvaranju datoteke ostecena.nostrel: neispravan JSON (redak 3, stupac 13): "},
+        {"strana.nostrel", R"({"Format": "Drugi", "Verzija": 1})",
+         "Greška pri otvaranju datoteke strana.nostrel: datoteka nije projekt programa Nostrel EC3 "
+         "(\"Format\" je \"Drugi\")."},
+        {"novija.nostrel", R"({"Format": "Nostrel EC3", "Verzija": 2, "Novo": 1})",
+         "Greška pri otvaranju datoteke novija.nostrel: datoteku je spremila novija inačica "
+         "programa (verzija zapisa 2); ova inačica čita zapise do verzije 1."},
+        {"prazna.nostrel", "", "Greška pri otvaranju datoteke prazna.nostrel: ulaz je prazan."},
+    };
+    for (const TSlucaj& s : slucajevi) {
+        SCOPED_TRACE(s.ime);
+        Zapisi(Put(s.ime), s.sadrzaj);
+        Zapis.Poruke.clear();
+        EXPECT_FALSE(P->Otvori(QString::fromStdString(Put(s.ime))));
+        ASSERT_EQ(Zapis.Poruke.size(), 1u);
+        EXPECT_EQ(Zapis.Poruke[0].rfind(s.poruka, 0), 0u) << Zapis.Poruke[0];
+        EXPECT_EQ(ProjektUJson(P->Projekt()), prije);
+        EXPECT_EQ(P->DatotekaProjekta(), QString::fromStdString(Put("moja.nostrel")));
+        EXPECT_EQ(P->windowTitle(), Q("moja.nostrel* – ") + Naslov);
+    }
+    // Calculator input without "Format" opens too, its numbers as text.
+    Zapisi(Put("ulaz.json"), R"({"BrojPolja": 3, "GamaQ": 1.4})");
+    Zapis.Poruke.clear();
+    ASSERT_TRUE(P->Otvori(QString::fromStdString(Put("ulaz.json"))));
+    EXPECT_EQ(P->EdBrojPolja->text(), "3");
+    EXPECT_EQ(P->BrojRedakaMreze(), 4);
+    EXPECT_EQ(P->EdGamaQ->text(), "1.4");
+}
+
+TEST_F(ProzorDatoteke, NaslovSaZvjezdicomSamoDokImaNespremljenihIzmjena) {
+    EXPECT_EQ(P->windowTitle(), Naslov);
+    P->EdProjekt->setText("Most");
+    // Without a file the caption stays the designed one.
+    EXPECT_EQ(P->windowTitle(), Naslov);
+    EXPECT_TRUE(P->Izmijenjeno());
+    SpremiKao("most.nostrel");
+    EXPECT_EQ(P->windowTitle(), Q("most.nostrel – ") + Naslov);
+    P->EdGamaQ->setText("1,4");
+    EXPECT_EQ(P->windowTitle(), Q("most.nostrel* – ") + Naslov);
+    P->EdGamaQ->setText("1,50");
+    EXPECT_EQ(P->windowTitle(), Q("most.nostrel – ") + Naslov);
+    P->CbCelik->setCurrentIndex(0);
+    EXPECT_EQ(P->windowTitle(), Q("most.nostrel* – ") + Naslov);
+    P->NaredbaSpremi();
+    EXPECT_EQ(P->windowTitle(), Q("most.nostrel – ") + Naslov);
+    EXPECT_EQ(Zapis.DijaloziDatoteka.size(), 1u); // Spremi with a file asks for none
+}
+
+TEST_F(ProzorDatoteke, PitanjeOIzmjenama) {
+    // No changes: no question.
+    P->NaredbaNovi();
+    EXPECT_TRUE(Zapis.Pitanja.empty());
+
+    P->EdProjekt->setText("Most");
+    Zapis.Odgovor = EOdgovor::Odustani;
+    P->NaredbaNovi();
+    ASSERT_EQ(Zapis.Pitanja.size(), 1u);
+    EXPECT_EQ(Zapis.Pitanja[0], "Spremiti izmjene?");
+    EXPECT_EQ(P->EdProjekt->text(), "Most");
+    EXPECT_FALSE(P->close());
+    EXPECT_EQ(Zapis.Pitanja.size(), 2u);
+    P->NaredbaOtvori();
+    EXPECT_TRUE(Zapis.DijaloziDatoteka.empty()); // cancelled before the file dialog
+
+    // Spremi whose file dialog is cancelled cancels the command.
+    Zapis.Odgovor = EOdgovor::Spremi;
+    Zapis.ZaSpremanje = "";
+    P->NaredbaNovi();
+    EXPECT_EQ(P->EdProjekt->text(), "Most");
+
+    // Spremi into a file, then the command goes on.
+    Zapis.ZaSpremanje = Put("most.nostrel");
+    P->NaredbaNovi();
+    EXPECT_EQ(P->EdProjekt->text(), "Hala");
+    EXPECT_EQ(P->DatotekaProjekta(), "");
+    EXPECT_EQ(P->windowTitle(), Naslov);
+    EXPECT_NE(Sadrzaj(Put("most.nostrel")).find("\"Projekt\": \"Most\""), std::string::npos);
+
+    // With a file the question names it; Odbaci discards.
+    ASSERT_TRUE(P->Otvori(QString::fromStdString(Put("most.nostrel"))));
+    P->EdPozicija->setText("POZ 9");
+    Zapis.Odgovor = EOdgovor::Odbaci;
+    Zapis.Pitanja.clear();
+    EXPECT_TRUE(P->close());
+    ASSERT_EQ(Zapis.Pitanja.size(), 1u);
+    EXPECT_EQ(Zapis.Pitanja[0], "Spremiti izmjene u most.nostrel?");
+    EXPECT_NE(Sadrzaj(Put("most.nostrel")).find("\"Pozicija\": \"POZ 1 – krovni nosač\""),
+              std::string::npos);
+}
+
+TEST_F(ProzorDatoteke, NeuspjeloSpremanjeCuvaStaruDatotekuIKazeZasto) {
+    SpremiKao("greda.nostrel");
+    const std::string staro = Sadrzaj(Put("greda.nostrel"));
+    P->EdProjekt->setText("Novo");
+    // A folder stands where the file should go, or the folder is missing.
+    ASSERT_TRUE(QDir(Mapa.path()).mkdir("mapa.nostrel"));
+    for (const char* ime : {"mapa.nostrel", "nema/greda.nostrel"}) {
+        Zapis.Poruke.clear();
+        SpremiKao(ime);
+        ASSERT_EQ(Zapis.Poruke.size(), 1u) << ime;
+        EXPECT_EQ(Zapis.Poruke[0].rfind("Greška pri spremanju datoteke ", 0), 0u) << Zapis.Poruke[0];
+        EXPECT_NE(Zapis.Poruke[0].find("prethodna datoteka je nepromijenjena"), std::string::npos);
+        EXPECT_EQ(P->DatotekaProjekta(), QString::fromStdString(Put("greda.nostrel")));
+        EXPECT_TRUE(P->Izmijenjeno());
+    }
+    EXPECT_EQ(Sadrzaj(Put("greda.nostrel")), staro);
+}
+
+// Typing "10" over three different spans passes through "1".
+TEST_F(ProzorDatoteke, TipkanjeBrojaPoljaNeGubiPolja) {
+    const auto triPolja = [this](TFormMain& p) {
+        p.EdBrojPolja->setText("3");
+        for (int red = 1; red <= 3; ++red)
+            p.GridPolja->item(red - 1, 1)->setText(QString::number(4 + red));
+    };
+    triPolja(*P);
+    P->EdBrojPolja->setFocus();
+    P->EdBrojPolja->selectAll();
+    QTest::keyClicks(P->EdBrojPolja, "1");
+    EXPECT_EQ(P->BrojRedakaMreze(), 2);
+    QTest::keyClicks(P->EdBrojPolja, "0");
+    ASSERT_EQ(P->BrojRedakaMreze(), 11);
+
+    TZapisDijaloga zapis;
+    auto izravno = NoviProzor(zapis);
+    triPolja(*izravno);
+    izravno->EdBrojPolja->setText("10");
+    for (int red = 1; red <= 10; ++red)
+        for (int stupac = 1; stupac <= 5; ++stupac)
+            EXPECT_EQ(P->Celija(stupac, red), izravno->Celija(stupac, red)) << red << "," << stupac;
+    EXPECT_EQ(P->Celija(1, 2), "6");
+    EXPECT_EQ(P->Celija(1, 3), "7");
+    EXPECT_EQ(P->Celija(1, 10), "7");
+}
+
+TEST_F(ProzorDatoteke, ObavijestOZastarjelimRezultatima) {
+    EXPECT_FALSE(P->RezultatiZastarjeli()); // nothing calculated yet
+    P->EdGamaQ->setText("1,4");
+    EXPECT_FALSE(P->RezultatiZastarjeli());
+    P->BtnProracun->click();
+    ASSERT_TRUE(Zapis.Poruke.empty());
+    EXPECT_FALSE(P->RezultatiZastarjeli());
+    EXPECT_EQ(P->ObavijestZastarjelo->text(),
+              Q("Rezultati ne odgovaraju unesenim podacima – pokrenite Proračun."));
+
+    Celija(3, 2, "5");
+    EXPECT_TRUE(P->RezultatiZastarjeli());
+    // A failed calculation keeps the old results and the notice.
+    const QString sazetak = P->MemoRezultati->toPlainText();
+    Celija(1, 2, "");
+    P->BtnProracun->click();
+    ASSERT_EQ(Zapis.Poruke.size(), 1u);
+    EXPECT_TRUE(P->RezultatiZastarjeli());
+    EXPECT_EQ(P->MemoRezultati->toPlainText(), sazetak);
+    Celija(1, 2, "6,00");
+    P->BtnProracun->click();
+    EXPECT_FALSE(P->RezultatiZastarjeli());
+    // Any input: a list, a check box, the span count.
+    P->ChkBTI->setChecked(false);
+    EXPECT_TRUE(P->RezultatiZastarjeli());
+    P->ChkBTI->setChecked(true);
+    EXPECT_FALSE(P->RezultatiZastarjeli());
+    P->EdBrojPolja->setText("1");
+    EXPECT_TRUE(P->RezultatiZastarjeli());
+    P->EdBrojPolja->setText("2");
+    // The automatic selection shows results for the profile it selects.
+    P->CbSerija->setCurrentIndex(1);
+    EXPECT_TRUE(P->RezultatiZastarjeli());
+    P->BtnOdabir->click();
+    EXPECT_FALSE(P->RezultatiZastarjeli());
+    // The notice takes its height from the results, not from the window.
+    P->show();
+    EXPECT_TRUE(P->ObavijestZastarjelo->isHidden());
+    P->EdProjekt->setText("Drugi");
+    EXPECT_TRUE(P->ObavijestZastarjelo->isVisible());
+    EXPECT_EQ(P->size(), QSize(1320, 880));
+    EXPECT_EQ(P->ObavijestZastarjelo->geometry().bottom() + 1, P->PageRezultati->y());
+    // Novi starts without results, so without the notice.
+    Zapis.Odgovor = EOdgovor::Odbaci;
+    P->NaredbaNovi();
+    EXPECT_FALSE(P->RezultatiZastarjeli());
+    EXPECT_TRUE(P->MemoRezultati->toPlainText().isEmpty());
+}
+
+TEST_F(ProzorDatoteke, KotacicBezFokusaListaPomicePopisUnosa) {
+    P->resize(1320, 400); // the input column scrolls
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(P.get()));
+    QScrollBar* traka = P->ScrollUlaz->verticalScrollBar();
+    ASSERT_GT(traka->maximum(), 0);
+    P->EdProjekt->setFocus();
+    for (QComboBox* lista : {P->CbSerija, P->CbProfil, P->CbCelik}) {
+        SCOPED_TRACE(lista->currentText().toStdString());
+        traka->setValue(0);
+        const int indeks = lista->currentIndex();
+        const QPoint sredina = lista->rect().center();
+        QWheelEvent kotacic(sredina, lista->mapToGlobal(sredina), QPoint(), QPoint(0, -120),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(lista, &kotacic);
+        EXPECT_EQ(lista->currentIndex(), indeks);
+        EXPECT_GT(traka->value(), 0);
+        EXPECT_FALSE(lista->hasFocus());
+    }
+    // With the keyboard focus the wheel is the user's way to choose.
+    P->CbProfil->setFocus();
+    const int indeks = P->CbProfil->currentIndex();
+    const QPoint sredina = P->CbProfil->rect().center();
+    QWheelEvent kotacic(sredina, P->CbProfil->mapToGlobal(sredina), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(P->CbProfil, &kotacic);
+    EXPECT_EQ(P->CbProfil->currentIndex(), indeks + 1);
+}
+
+TEST_F(ProzorDatoteke, LijepljenjeBlokaIzTabliceRastePoljima) {
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+    // A 3 x 5 block as a spreadsheet copies it, pasted at span 2: four spans.
+    QApplication::clipboard()->setText(
+        "5,5\t1\t2\t3\t-1\r\n6\t1,5\t0\t0\t\r\n7,25\t2\t1\t0,5\t0\r\n");
+    P->GridPolja->setFocus();
+    P->GridPolja->setCurrentCell(1, 1);
+    QTest::keyClick(P->GridPolja, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(P->EdBrojPolja->text(), "4");
+    ASSERT_EQ(P->BrojRedakaMreze(), 5);
+    const char* const ocekivano[4][5] = {{"6,00", "4,00", "2,00", "3,00", "-1,50"},
+                                         {"5,5", "1", "2", "3", "-1"},
+                                         {"6", "1,5", "0", "0", ""},
+                                         {"7,25", "2", "1", "0,5", "0"}};
+    for (int red = 1; red <= 4; ++red)
+        for (int stupac = 1; stupac <= 5; ++stupac)
+            EXPECT_EQ(P->Celija(stupac, red), Q(ocekivano[red - 1][stupac - 1]))
+                << red << "," << stupac;
+    // The pasted block stays selected: Ctrl+C gives it back, Delete clears it.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(P->GridPolja, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "5,5\t1\t2\t3\t-1\n6\t1,5\t0\t0\t\n7,25\t2\t1\t0,5\t0\n");
+    QTest::keyClick(P->GridPolja, Qt::Key_Delete);
+    for (int red = 2; red <= 4; ++red)
+        for (int stupac = 1; stupac <= 5; ++stupac)
+            EXPECT_EQ(P->Celija(stupac, red), "") << red << "," << stupac;
+    EXPECT_EQ(P->Celija(1, 1), "6,00");
+    EXPECT_EQ(P->Celija(0, 2), "2"); // the numbering column is not touched
+    // A block taller than ten spans fills up to ten.
+    QString dugi;
+    for (int i = 0; i < 12; ++i)
+        dugi += QString::number(i + 1) + "\n";
+    QApplication::clipboard()->setText(dugi);
+    P->GridPolja->setCurrentCell(0, 1);
+    QTest::keyClick(P->GridPolja, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(P->EdBrojPolja->text(), "10");
+    EXPECT_EQ(P->Celija(1, 10), "10");
+}
+
+TEST_F(ProzorDatoteke, GreskaUlazaStavljaFokusUOkvir) {
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+    P->EdGamaQ->setText("1,5x");
+    P->BtnProracun->click();
+    ASSERT_EQ(Zapis.Poruke.size(), 1u);
+    EXPECT_EQ(Zapis.Poruke[0], "Greška u ulaznim podacima: '1,5x' is not a valid floating point value");
+    EXPECT_EQ(QApplication::focusWidget(), P->EdGamaQ);
+    EXPECT_EQ(P->EdGamaQ->selectedText(), "1,5x");
+
+    P->EdGamaQ->setText("1,5");
+    Celija(1, 2, "0");
+    P->BtnProracun->click();
+    ASSERT_EQ(Zapis.Poruke.size(), 2u);
+    EXPECT_EQ(Zapis.Poruke[1], "Greška u ulaznim podacima: duljina polja 2 mora biti veća od nule.");
+    EXPECT_EQ(P->GridPolja->currentRow(), 1);
+    EXPECT_EQ(P->GridPolja->currentColumn(), 1);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->selectedText(), "0");
+
+    P->GridPolja->PotvrdiUredjivanje();
+    Celija(1, 2, "6");
+    P->EdGranicaProm->setText("0");
+    P->BtnProracun->click();
+    EXPECT_EQ(QApplication::focusWidget(), P->EdGranicaProm);
+}
+
+TEST_F(ProzorDatoteke, F9IEnterRacunajuSUpisanomVrijednoscu) {
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+    EXPECT_EQ(QApplication::focusWidget(), P->EdProjekt);
+    // F9 while a cell editor is open: the value being typed is used.
+    P->GridPolja->setFocus();
+    P->GridPolja->setCurrentCell(1, 1);
+    QTest::keyClicks(P->GridPolja, "7");
+    ASSERT_NE(QApplication::focusWidget(), P->GridPolja); // the editor is open
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    ASSERT_TRUE(Zapis.Poruke.empty()) << Zapis.Poruke[0];
+    EXPECT_EQ(P->Celija(1, 2), "7");
+    EXPECT_EQ(P->Ulaz.Polja[2].L, 7.0);
+    EXPECT_FALSE(P->MemoRezultati->toPlainText().isEmpty());
+    // Enter presses the focused button.
+    P->MemoRezultati->clear();
+    P->BtnProracun->setFocus();
+    QTest::keyClick(P->BtnProracun, Qt::Key_Return);
+    EXPECT_FALSE(P->MemoRezultati->toPlainText().isEmpty());
+    // Closing the window also keeps what is being typed: the question comes.
+    P->GridPolja->setFocus();
+    P->GridPolja->setCurrentCell(0, 2);
+    QTest::keyClicks(P->GridPolja, "9");
+    Zapis.Odgovor = EOdgovor::Odustani;
+    EXPECT_FALSE(P->close());
+    EXPECT_EQ(P->Celija(2, 1), "9");
+}
+
+TEST_F(ProzorDatoteke, IzvjestajKaoIOProgramu) {
+    Zapis.ZaSpremanje = Put("izvjestaj");
+    P->EdBrojPolja->setText("3");
+    P->NaredbaIzvjestajKao();
+    ASSERT_EQ(IzvjestajiKao.size(), 1u);
+    EXPECT_EQ(IzvjestajiKao[0], Put("izvjestaj.docx"));
+    EXPECT_EQ(BrojPoljaIzvjestaja, 3);
+    EXPECT_FALSE(P->MemoRezultati->toPlainText().isEmpty()); // calculated first
+    Zapis.ZaSpremanje = Put("izvjestaj.pdf");
+    P->NaredbaIzvjestajKao();
+    EXPECT_EQ(IzvjestajiKao.back(), Put("izvjestaj.pdf"));
+    // Invalid input: no dialog, no report.
+    Celija(1, 1, "");
+    Zapis.DijaloziDatoteka.clear();
+    P->NaredbaIzvjestajKao();
+    EXPECT_EQ(IzvjestajiKao.size(), 2u);
+    EXPECT_TRUE(Zapis.DijaloziDatoteka.empty());
+
+    Zapis.Poruke.clear();
+    P->NaredbaOProgramu();
+    ASSERT_EQ(Zapis.Poruke.size(), 1u);
+    EXPECT_EQ(Zapis.Poruke[0].rfind(std::string("Nostrel EC3 ") + VerzijaPrograma + "\n", 0), 0u);
+    EXPECT_NE(Zapis.Poruke[0].find("HRN EN 1993-1-1"), std::string::npos);
+    EXPECT_NE(Zapis.Poruke[0].find("HRN EN 1990"), std::string::npos);
+}
+
+TEST_F(ProzorDatoteke, IzbornikDatoteka) {
+    ASSERT_EQ(P->Izbornik->actions().size(), 2);
+    EXPECT_EQ(P->Izbornik->actions()[0]->text(), "&Datoteka");
+    EXPECT_EQ(P->Izbornik->actions()[1]->text(), Q("&Pomoć"));
+    EXPECT_EQ(P->AkcNovi->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(P->AkcOtvori->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(P->AkcSpremi->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(P->AkcSpremiKao->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    EXPECT_EQ(P->AkcIzlaz->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(P->AkcProracun->shortcut(), QKeySequence("F9"));
+    EXPECT_EQ(P->AkcOtvori->text(), Q("&Otvori…"));
+    EXPECT_EQ(P->AkcIzvjestajKao->text(), Q("Spremi &izvještaj kao…"));
+    // The list keeps eight files, the last opened first.
+    for (int i = 0; i < 10; ++i) {
+        const std::string put = Put(("d" + std::to_string(i) + ".nostrel").c_str());
+        Zapis.ZaSpremanje = put;
+        P->NaredbaSpremiKao();
+    }
+    const QStringList nedavne = P->NedavneDatoteke();
+    ASSERT_EQ(nedavne.size(), 8);
+    EXPECT_EQ(nedavne.front(), QString::fromStdString(Put("d9.nostrel")));
+    EXPECT_EQ(nedavne.back(), QString::fromStdString(Put("d2.nostrel")));
+    // Choosing one opens it (after the question, when there are changes).
+    P->EdProjekt->setText("izmjena");
+    Zapis.Odgovor = EOdgovor::Odbaci;
+    P->AkcNedavne[3]->trigger();
+    EXPECT_EQ(P->DatotekaProjekta(), QString::fromStdString(Put("d6.nostrel")));
+    EXPECT_EQ(P->EdProjekt->text(), "Hala");
+}
+
+TEST_F(ProzorDatoteke, SlikaSePrilagodjavaZumiraKopiraISprema) {
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(P.get()));
+    P->BtnProracun->click();
+    P->PageRezultati->setCurrentIndex(2);
+    TKarticaSlike* kartica = P->KarticaSlike(2);
+    // Natural size, pixel for pixel.
+    EXPECT_EQ(kartica->Slika()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              P->Bitmapa(2).convertToFormat(QImage::Format_RGB32));
+    auto* prilagodi = qobject_cast<QToolButton*>(P->PageRezultati->cornerWidget());
+    ASSERT_NE(prilagodi, nullptr);
+    prilagodi->click();
+    EXPECT_TRUE(kartica->Prilagodjeno());
+    EXPECT_LE(kartica->Slika()->width(), kartica->viewport()->width());
+    EXPECT_GT(kartica->Slika()->width(), kartica->viewport()->width() - 2);
+    EXPECT_EQ(kartica->horizontalScrollBar()->maximum(), 0);
+    // Another tab keeps its own mode; the button follows the tab in front.
+    P->PageRezultati->setCurrentIndex(3);
+    EXPECT_FALSE(prilagodi->isChecked());
+    P->PageRezultati->setCurrentIndex(6);
+    EXPECT_FALSE(prilagodi->isEnabled());
+    P->PageRezultati->setCurrentIndex(2);
+    EXPECT_TRUE(prilagodi->isChecked());
+    prilagodi->click();
+    EXPECT_EQ(kartica->Slika()->size(), P->Bitmapa(2).size());
+    // Ctrl+wheel zooms in steps, back to exactly the natural size.
+    const QPoint sredina = kartica->viewport()->rect().center();
+    for (int smjer : {120, -120}) {
+        QWheelEvent kotacic(sredina, kartica->viewport()->mapToGlobal(sredina), QPoint(),
+                            QPoint(0, smjer), Qt::NoButton, Qt::ControlModifier,
+                            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(kartica->viewport(), &kotacic);
+        if (smjer > 0) EXPECT_EQ(kartica->Slika()->width(), 1750);
+    }
+    EXPECT_EQ(kartica->Mjerilo(), 1.0);
+    EXPECT_EQ(kartica->Slika()->size(), P->Bitmapa(2).size());
+    kartica->Kopiraj();
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              P->Bitmapa(2).convertToFormat(QImage::Format_RGB32));
+    Zapis.ZaSpremanje = Put("momenti");
+    emit kartica->SpremanjeZatrazeno();
+    QImage spremljena(QString::fromStdString(Put("momenti.png")));
+    EXPECT_EQ(spremljena.convertToFormat(QImage::Format_RGB32),
+              P->Bitmapa(2).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(PrijevodiQt, HrvatskiZaStandardneDijaloge) {
+    ASSERT_TRUE(UcitajPrijevodeQt(QLocale(QLocale::Croatian, QLocale::Croatia)));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), Q("Odustani"));
+    EXPECT_FALSE(UcitajPrijevodeQt(QLocale(QLocale::Zulu)));
+}
+
+// Run by ctest a second time on a 1024 x 600 screen; skipped on a large one.
+TEST(MaliEkran, ProzorStajeNaEkranIZadrzavaRasporedUnosa) {
+    const QRect podrucje = QGuiApplication::primaryScreen()->availableGeometry();
+    if (podrucje.width() >= 1320 && podrucje.height() >= 1000)
+        GTEST_SKIP() << "ekran je dovoljno velik";
+    PostaviDecimalniSeparator(',');
+    TZapisDijaloga zapis;
+    TFormMain p(&zapis);
+    p.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    EXPECT_LE(p.frameGeometry().width(), podrucje.width());
+    EXPECT_LE(p.frameGeometry().height(), podrucje.height());
+    EXPECT_TRUE(podrucje.contains(p.frameGeometry().topLeft()));
+    EXPECT_LT(p.height(), 880);
+    EXPECT_EQ(p.PanelUlaz->width(), 460);
+    // Inside the column everything stands where it is designed; the column
+    // scrolls to its last control.
+    EXPECT_EQ(p.BtnProracun->geometry(), QRect(8, 652, 130, 30));
+    EXPECT_EQ(p.GridPolja->geometry().topLeft(), QPoint(8, 96));
+    EXPECT_GT(p.ScrollUlaz->verticalScrollBar()->maximum(), 0);
+    p.ScrollUlaz->ensureWidgetVisible(p.BtnWord);
+    EXPECT_TRUE(p.ScrollUlaz->viewport()->rect().contains(
+        p.BtnWord->mapTo(p.ScrollUlaz->viewport(), QPoint(0, 0))));
+}
+
+} // namespace
