@@ -7,6 +7,7 @@
 #include "Crtanje.h"
 #include "Izvjestaj.h"
 #include "Pdf.h"
+#include "Sustav.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ template <class F> void SPrekidomSignalima(F&& posao) {
 
 TVanjskiIzlazi QtIzlazi(std::unique_ptr<QGuiApplication>& aplikacija) {
     TVanjskiIzlazi izlazi;
+    // In a batch the reports run side by side on the workers, and Ctrl+C is
+    // already the batch's: the report asks the batch's stop request instead
+    // of taking the signals for itself (which works for one report at a time).
+    auto uSeriji = std::make_shared<bool>(false);
     izlazi.SpremiSlike = [&aplikacija](const TUlaz& ulaz, const TRezultati& rez,
                                        const std::string& mapa) {
         OsigurajAplikaciju(aplikacija);
@@ -54,14 +59,26 @@ TVanjskiIzlazi QtIzlazi(std::unique_ptr<QGuiApplication>& aplikacija) {
         // picture in hand is under its name, never leaving a temporary beside it.
         SPrekidomSignalima([&](const TPrekid&) { SpremiSlike(ulaz, rez, mapa); });
     };
-    izlazi.IzradiIzvjestaj = [&aplikacija](const TUlaz& ulaz, const TRezultati& rez,
-                                           const std::string& put) {
+    izlazi.IzradiIzvjestaj = [&aplikacija, uSeriji](const TUlaz& ulaz, const TRezultati& rez,
+                                                    const std::string& put) {
         OsigurajAplikaciju(aplikacija);
+        if (*uSeriji) {
+            TNapredak napredak;
+            napredak.Prekinuto = [] { return PrekidZatrazen(); };
+            SpremiIzvjestaj(ulaz, rez, put, napredak);
+            return;
+        }
         SPrekidomSignalima([&](const TPrekid& prekinuto) {
             TNapredak napredak;
             napredak.Prekinuto = prekinuto;
             SpremiIzvjestaj(ulaz, rez, put, napredak);
         });
+    };
+    // Qt's application object belongs to the first thread; a batch draws on
+    // its workers only once it exists.
+    izlazi.ZaSeriju = [&aplikacija, uSeriji] {
+        OsigurajAplikaciju(aplikacija);
+        *uSeriji = true;
     };
     return izlazi;
 }

@@ -12,22 +12,22 @@
 #include <ostream>
 
 #include "Greska.h"
+#include "Poruke.h"
 #include "Odabir.h"
 #include "Profili.h"
 #include "Sazetak.h"
+#include "Serija.h"
+#include "Sustav.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* PrefiksUlaz = "Greška u ulaznim podacima: ";
-constexpr const char* PrefiksProracun = "Greška u proračunu: ";
-constexpr const char* PrefiksSlike = "Greška pri izradi slika: ";
-constexpr const char* PrefiksIzvjestaj = "Greška pri izradi Word dokumenta: ";
-
 constexpr const char* Uporaba =
     "Uporaba: nostrel-calc (ULAZ.json | - | --primjer) [--odabir] [--json] [--sazetak]\n"
     "                      [--slike MAPA] [--izvjestaj DATOTEKA.docx|DATOTEKA.pdf]\n"
+    "         nostrel-calc --serija (DATOTEKA.jsonl | MAPA) [--odabir] [--json [--puno] | --sazetak]\n"
+    "                      [--slike MAPA] [--izvjestaj-mapa MAPA]\n"
     "  ULAZ.json     ulazni podaci: JSON objekt s poljima projektnog ulaza\n"
     "  -             ulazni podaci sa standardnog ulaza\n"
     "  --primjer     početni primjer (dva polja od 6,00 m, IPE 300, S355)\n"
@@ -36,212 +36,20 @@ constexpr const char* Uporaba =
     "  --sazetak     sažetak rezultata (i kad nije zadan nijedan izlaz)\n"
     "  --slike MAPA  šest slika (BMP) u postojeću mapu MAPA\n"
     "  --izvjestaj DATOTEKA.docx  izvještaj proračuna u Word dokument\n"
-    "  --izvjestaj DATOTEKA.pdf   izvještaj proračuna u PDF (pretvara ga LibreOffice)\n";
-
-// Messages may quote what the user typed (a number box, a path); control
-// characters in it must not reach the terminal as such.
-std::string BezKontrolnihZnakova(const std::string& poruka) {
-    std::string izlaz;
-    for (const char z : poruka) {
-        const auto b = static_cast<unsigned char>(z);
-        if (b < 0x20 || b == 0x7F) {
-            static constexpr char Hex[] = "0123456789abcdef";
-            izlaz += "\\x";
-            izlaz += Hex[b >> 4];
-            izlaz += Hex[b & 0xF];
-        } else {
-            izlaz += z;
-        }
-    }
-    return izlaz;
-}
+    "  --izvjestaj DATOTEKA.pdf   izvještaj proračuna u PDF (pretvara ga LibreOffice)\n"
+    "  --serija      mnogo proračuna: jedan JSON objekt po retku datoteke ili\n"
+    "                datoteke *.nostrel u mapi; rezultati redom, po jedan redak\n"
+    "  --puno        uz --serija --json i tablice po točkama i čvorovima\n"
+    "  --izvjestaj-mapa MAPA  uz --serija izvještaj svakog proračuna u postojeću mapu\n";
 
 } // namespace
-
-namespace {
-
-// Writes one JSON object member by member; the comma bookkeeping lives here.
-struct TPisac {
-    std::string Izlaz;
-    bool Prvi = true;
-    std::string Uvlaka;
-
-    void Kljuc(const char* kljuc) {
-        Izlaz += Prvi ? "" : ",";
-        Izlaz += "\n" + Uvlaka + "  " + JsonTekst(kljuc) + ": ";
-        Prvi = false;
-    }
-    void Broj(const char* kljuc, double v) {
-        try {
-            const std::string tekst = JsonBroj(v);
-            Kljuc(kljuc);
-            Izlaz += tekst;
-        } catch (const EGreska&) {
-            throw EGreska(std::string("rezultat ") + kljuc + " nije konačan broj.");
-        }
-    }
-    void Cijeli(const char* kljuc, long long v) {
-        Kljuc(kljuc);
-        Izlaz += std::to_string(v);
-    }
-    void Logicka(const char* kljuc, bool v) {
-        Kljuc(kljuc);
-        Izlaz += v ? "true" : "false";
-    }
-    void Tekst(const char* kljuc, const std::string& v) {
-        Kljuc(kljuc);
-        Izlaz += JsonTekst(v);
-    }
-    void Vektor(const char* kljuc, const TVek& v) {
-        std::string niz = "[";
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            if (i) niz += ", ";
-            try {
-                niz += JsonBroj(v[i]);
-            } catch (const EGreska&) {
-                throw EGreska(std::string("rezultat ") + kljuc + "[" + std::to_string(i) +
-                              "] nije konačan broj.");
-            }
-        }
-        Kljuc(kljuc);
-        Izlaz += niz + "]";
-    }
-    void Vektor(const char* kljuc, const std::vector<std::int32_t>& v) {
-        Kljuc(kljuc);
-        Izlaz += "[";
-        for (std::size_t i = 0; i < v.size(); ++i)
-            Izlaz += (i ? ", " : "") + std::to_string(v[i]);
-        Izlaz += "]";
-    }
-    void Otvori() {
-        Izlaz += "{";
-        Prvi = true;
-    }
-    void Zatvori() { Izlaz += "\n" + Uvlaka + "}"; }
-};
-
-void PisiProfil(TPisac& p, const TProfil& pr) {
-    p.Tekst("Naziv", pr.Naziv);
-    p.Cijeli("Serija", pr.Serija);
-    p.Broj("h", pr.h);
-    p.Broj("b", pr.b);
-    p.Broj("tw", pr.tw);
-    p.Broj("tf", pr.tf);
-    p.Broj("r", pr.r);
-    p.Broj("A", pr.A);
-    p.Broj("Iy", pr.Iy);
-    p.Broj("Iz", pr.Iz);
-    p.Broj("It", pr.It);
-    p.Broj("Wely", pr.Wely);
-    p.Broj("Wply", pr.Wply);
-    p.Broj("Welz", pr.Welz);
-    p.Broj("Iw", pr.Iw);
-    p.Broj("Avz", pr.Avz);
-    p.Broj("iy", pr.iy);
-    p.Broj("iz", pr.iz);
-    p.Broj("g0", pr.g0);
-}
-
-void PisiPolje(TPisac& p, const TRezPolje& r) {
-    p.Broj("MEd", r.MEd);
-    p.Broj("VEd", r.VEd);
-    p.Broj("EtaM", r.EtaM);
-    p.Broj("EtaV", r.EtaV);
-    p.Broj("EtaMV", r.EtaMV);
-    p.Broj("Lcr", r.Lcr);
-    p.Broj("Mcr", r.Mcr);
-    p.Broj("LambdaLT", r.LambdaLT);
-    p.Broj("ChiLT", r.ChiLT);
-    p.Broj("MbRd", r.MbRd);
-    p.Broj("EtaBTI", r.EtaBTI);
-    p.Broj("Wmax", r.Wmax);
-    p.Broj("Wup", r.Wup);
-    p.Broj("W2", r.W2);
-    p.Broj("WLim", r.WLim);
-    p.Broj("W2Lim", r.W2Lim);
-    p.Broj("EtaW", r.EtaW);
-    p.Broj("EtaW2", r.EtaW2);
-}
-
-} // namespace
-
-std::string RezultatiUJson(const TUlaz& ulaz, const TRezultati& rez) {
-    TPisac p;
-    p.Otvori();
-    {
-        TPisac profil;
-        profil.Uvlaka = "  ";
-        profil.Otvori();
-        PisiProfil(profil, rez.Profil);
-        profil.Zatvori();
-        p.Kljuc("Profil");
-        p.Izlaz += profil.Izlaz;
-    }
-    p.Broj("Fy", rez.Fy);
-    p.Broj("Eps", rez.Eps);
-    p.Broj("UkupnaDuljina", rez.UkupnaDuljina);
-    p.Cijeli("BrojTocaka", rez.BrojTocaka);
-    p.Vektor("X", rez.X);
-    p.Vektor("PoljeTocke", rez.PoljeTocke);
-    p.Vektor("MEdMax", rez.MEdMax);
-    p.Vektor("MEdMin", rez.MEdMin);
-    p.Vektor("VEdMax", rez.VEdMax);
-    p.Vektor("VEdMin", rez.VEdMin);
-    p.Cijeli("BrojCvorova", rez.BrojCvorova);
-    p.Vektor("XCvor", rez.XCvor);
-    p.Vektor("ProgibMax", rez.ProgibMax);
-    p.Vektor("ProgibMin", rez.ProgibMin);
-    p.Vektor("Progib2Max", rez.Progib2Max);
-    p.Vektor("Progib2Min", rez.Progib2Min);
-    p.Cijeli("BrojLezajeva", rez.BrojLezajeva);
-    p.Vektor("XLezaj", rez.XLezaj);
-    p.Vektor("REdMax", rez.REdMax);
-    p.Vektor("REdMin", rez.REdMin);
-    p.Vektor("Gk", rez.Gk);
-    p.Vektor("QkMax", rez.QkMax);
-    p.Vektor("QkMin", rez.QkMin);
-    p.Vektor("SkMax", rez.SkMax);
-    p.Vektor("SkMin", rez.SkMin);
-    p.Vektor("WkMax", rez.WkMax);
-    p.Vektor("WkMin", rez.WkMin);
-    p.Broj("CfTf", rez.CfTf);
-    p.Broj("CwTw", rez.CwTw);
-    p.Cijeli("KlasaPojasnice", rez.KlasaPojasnice);
-    p.Cijeli("KlasaHrpta", rez.KlasaHrpta);
-    p.Cijeli("Klasa", rez.Klasa);
-    p.Broj("Wy", rez.Wy);
-    p.Broj("McRd", rez.McRd);
-    p.Broj("VplRd", rez.VplRd);
-    p.Broj("HwTw", rez.HwTw);
-    p.Broj("HwTwGranica", rez.HwTwGranica);
-    {
-        std::string niz = "[";
-        const int n = std::clamp(ulaz.BrojPolja, 0, MaxBrojPolja);
-        for (int i = 1; i <= n; ++i) {
-            TPisac polje;
-            polje.Uvlaka = "    ";
-            polje.Otvori();
-            try {
-                PisiPolje(polje, rez.Polja[static_cast<std::size_t>(i)]);
-            } catch (const EGreska& e) {
-                throw EGreska(std::string(e.what()) + " (polje " + std::to_string(i) + ")");
-            }
-            polje.Zatvori();
-            niz += (i > 1 ? ",\n    " : "\n    ") + polje.Izlaz;
-        }
-        p.Kljuc("Polja");
-        p.Izlaz += niz + (n ? "\n  ]" : "]");
-    }
-    p.Broj("MaxIskoristivost", rez.MaxIskoristivost);
-    p.Logicka("Zadovoljava", rez.Zadovoljava);
-    p.Zatvori();
-    return p.Izlaz + "\n";
-}
 
 namespace {
 
 // Pictures are written into an existing folder; checked before the analysis
 // so that nothing is printed for a run that cannot finish.
+} // namespace
+
 std::string PripremiMapu(const std::string& mapa) {
     if (mapa.empty()) throw EGreska("mapa za slike nije zadana.");
     std::error_code ec;
@@ -253,6 +61,8 @@ std::string PripremiMapu(const std::string& mapa) {
         throw EGreska("u mapu '" + mapa + "' nije dopušteno pisati.");
     return mapa.back() == '/' ? mapa : mapa + "/";
 }
+
+namespace {
 
 void ProvjeriDatotekuIzvjestaja(const std::string& put) {
     if (put.empty()) throw EGreska("datoteka izvještaja nije zadana.");
@@ -270,13 +80,16 @@ void ProvjeriDatotekuIzvjestaja(const std::string& put) {
 }
 
 struct TNaredba {
-    enum class EIzvor { Nema, Datoteka, StandardniUlaz, Primjer } Izvor = EIzvor::Nema;
+    enum class EIzvor { Nema, Datoteka, StandardniUlaz, Primjer, Serija } Izvor = EIzvor::Nema;
     std::string Put;
     bool Odabir = false;
     bool Json = false;
     bool Sazetak = false;
     std::optional<std::string> Slike;
     std::optional<std::string> Izvjestaj;
+    std::optional<std::string> Serija;
+    bool Puno = false;
+    std::optional<std::string> IzvjestajMapa;
 };
 
 struct EUporaba : EGreska {
@@ -311,6 +124,14 @@ TNaredba ProcitajNaredbu(const std::vector<std::string>& argumenti) {
             vrijednost(n.Slike);
         } else if (a == "--izvjestaj") {
             vrijednost(n.Izvjestaj);
+        } else if (a == "--serija") {
+            if (n.Izvor != TNaredba::EIzvor::Nema) throw EUporaba("zadano je više ulaza.");
+            vrijednost(n.Serija);
+            n.Izvor = TNaredba::EIzvor::Serija;
+        } else if (a == "--puno") {
+            n.Puno = true;
+        } else if (a == "--izvjestaj-mapa") {
+            vrijednost(n.IzvjestajMapa);
         } else if (!a.empty() && a[0] == '-') {
             throw EUporaba("nepoznata opcija '" + a + "'.");
         } else {
@@ -318,7 +139,18 @@ TNaredba ProcitajNaredbu(const std::vector<std::string>& argumenti) {
         }
     }
     if (n.Izvor == TNaredba::EIzvor::Nema) throw EUporaba("nije zadan ulaz.");
-    if (!n.Json && !n.Slike && !n.Izvjestaj) n.Sazetak = true;
+    if (n.Serija) {
+        if (n.Izvjestaj)
+            throw EUporaba("uz --serija izvještaji idu u mapu: --izvjestaj-mapa MAPA.");
+        // One stream of lines: a JSON line is never mixed with a table row.
+        if (n.Json && n.Sazetak) throw EUporaba("uz --serija zadaje se --json ili --sazetak.");
+        if (!n.Json) n.Sazetak = true;
+    } else {
+        if (n.IzvjestajMapa) throw EUporaba("opcija --izvjestaj-mapa vrijedi samo uz --serija.");
+        if (n.Puno) throw EUporaba("opcija --puno vrijedi samo uz --serija.");
+        if (!n.Json && !n.Slike && !n.Izvjestaj) n.Sazetak = true;
+    }
+    if (n.Puno && !n.Json) throw EUporaba("opcija --puno vrijedi samo uz --json.");
     return n;
 }
 
@@ -345,8 +177,65 @@ int Prijavi(std::ostream& greske, const char* prefiks, const std::exception& e) 
 
 } // namespace
 
+bool TrebaSlikeIliIzvjestaj(const std::vector<std::string>& argumenti) {
+    try {
+        const TNaredba n = ProcitajNaredbu(argumenti);
+        return n.Slike || n.Izvjestaj || n.IzvjestajMapa;
+    } catch (const EUporaba&) {
+        return false;
+    }
+}
+
+namespace {
+
+int PokreniSerijuNaredbe(const TNaredba& naredba, std::ostream& izlaz, std::ostream& greske,
+                         const TVanjskiIzlazi& vanjski, const TOkolina& okolina) {
+    const std::string& izvor = *naredba.Serija;
+    try {
+        std::error_code ec;
+        const fs::file_status status = fs::status(izvor, ec);
+        if (status.type() == fs::file_type::not_found)
+            throw EGreska("datoteka '" + izvor + "' ne postoji.");
+        if (ec) throw EGreska("datoteku '" + izvor + "' nije moguće otvoriti za čitanje.");
+    } catch (const std::exception& e) {
+        return Prijavi(greske, PrefiksUlaz, e);
+    }
+    try {
+        if (naredba.Slike) {
+            if (!vanjski.SpremiSlike) throw EGreska("program je izgrađen bez slika (bez Qt-a).");
+            PripremiMapu(*naredba.Slike);
+        }
+    } catch (const std::exception& e) {
+        return Prijavi(greske, PrefiksSlike, e);
+    }
+    try {
+        if (naredba.IzvjestajMapa) {
+            if (!vanjski.IzradiIzvjestaj)
+                throw EGreska("program je izgrađen bez izvještaja (bez Qt-a).");
+            if (naredba.IzvjestajMapa->empty()) throw EGreska("mapa za izvještaje nije zadana.");
+            PripremiMapu(*naredba.IzvjestajMapa);
+        }
+    } catch (const std::exception& e) {
+        return Prijavi(greske, PrefiksIzvjestaj, e);
+    }
+    TPostavkeSerije p;
+    p.Izvor = izvor;
+    p.Odabir = naredba.Odabir;
+    p.Json = naredba.Json;
+    p.Puno = naredba.Puno;
+    p.Slike = naredba.Slike;
+    p.IzvjestajMapa = naredba.IzvjestajMapa;
+    p.Napredak = okolina.Napredak;
+    p.Niti = BrojJezgri();
+    if (okolina.UhvatiPrekid) UhvatiPrekid();
+    return PokreniSeriju(p, izlaz, greske, vanjski);
+}
+
+} // namespace
+
 int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& standardniUlaz,
-                      std::ostream& izlaz, std::ostream& greske, const TVanjskiIzlazi& vanjski) {
+                      std::ostream& izlaz, std::ostream& greske, const TVanjskiIzlazi& vanjski,
+                      const TOkolina& okolina) {
     TNaredba naredba;
     try {
         naredba = ProcitajNaredbu(argumenti);
@@ -354,6 +243,7 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
         greske << "nostrel-calc: " << BezKontrolnihZnakova(e.what()) << "\n" << Uporaba;
         return IzlazUporaba;
     }
+    if (naredba.Serija) return PokreniSerijuNaredbe(naredba, izlaz, greske, vanjski, okolina);
 
     TUlaz ulaz;
     try {

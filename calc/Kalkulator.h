@@ -11,19 +11,21 @@
 
 #include "Json.h"
 #include "Proracun.h"
+#include "RezultatiJson.h"
 #include "Ulaz.h"
 #include "UlazJson.h"
 
-// The complete results as one JSON object: keys are the TRezultati field
-// names, "Profil" nested, "Polja" the spans 1..BrojPolja, doubles in
-// shortest round-trip form. Throws EGreska when a value is not finite.
-std::string RezultatiUJson(const TUlaz& ulaz, const TRezultati& rez);
 
 // What needs Qt: the six pictures into a folder (ending with '/') and the
 // report into a .docx file. Empty when the program is built without Qt.
+// A batch calls ZaSeriju (when set) once on its own thread first; from then
+// on the two run on several threads at once, each design with its own folder
+// or file, and a stop is asked through PrekidZatrazen (Sustav.h), which the
+// batch's own Ctrl+C handling sets.
 struct TVanjskiIzlazi {
     std::function<void(const TUlaz&, const TRezultati&, const std::string&)> SpremiSlike;
     std::function<void(const TUlaz&, const TRezultati&, const std::string&)> IzradiIzvjestaj;
+    std::function<void()> ZaSeriju;
 };
 
 inline constexpr int IzlazUspjeh = 0;
@@ -31,11 +33,24 @@ inline constexpr int IzlazGreska = 1;
 inline constexpr int IzlazUporaba = 2;
 // An internal fault of the program (ENutarnjaGreska): no input can cause it.
 inline constexpr int IzlazNutarnjaGreska = 3;
+inline constexpr int IzlazPrekid = 130; // a batch stopped by Ctrl+C, as a shell reports SIGINT
+
+// True when the command line is valid and asks for pictures or a report:
+// the Qt-free calculator then hands the whole run to its companion program.
+bool TrebaSlikeIliIzvjestaj(const std::vector<std::string>& argumenti);
+
+// Checks that `mapa` is an existing folder this user may write into; returns
+// it ending with '/'. Throws EGreska with the reason.
+std::string PripremiMapu(const std::string& mapa);
 
 // Runs the calculator with the command-line arguments (without the program
 // name). Returns the exit code: 0 on success (whatever the verdict), 1 for bad
 // input or a failed calculation, picture or report, 2 for a usage error, 3
-// for an internal fault of the program.
+// for an internal fault of the program, 130 for a batch stopped by Ctrl+C.
+struct TOkolina {
+    bool Napredak = false;     // a batch may show its progress line on `greske` (a terminal)
+    bool UhvatiPrekid = false; // a batch takes over Ctrl+C (the program, not a test)
+};
 int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& standardniUlaz,
                       std::ostream& izlaz, std::ostream& greske,
-                      const TVanjskiIzlazi& vanjski = {});
+                      const TVanjskiIzlazi& vanjski = {}, const TOkolina& okolina = {});

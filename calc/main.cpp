@@ -1,22 +1,35 @@
-// nostrel-calc: the headless calculator (see Kalkulator.h).
+// nostrel-calc: the headless calculator (see Kalkulator.h). Built without Qt:
+// a run that asks for pictures or a report is handed to the companion program
+// beside this one (nostrel-calc-qt), found by its fixed place, never through
+// PATH or the library search path.
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "Brojevi.h"
 #include "Kalkulator.h"
-#ifdef NOSTREL_CALC_QT
-#include "IzlaziQt.h"
-#endif
+#include "Poruke.h"
+#include "Sustav.h"
 
 int main(int argc, char** argv) {
     // Numbers in the summary follow the user's locale, like the window's.
     PostaviSeparatorIzLokala();
+    std::ios::sync_with_stdio(false);
     const std::vector<std::string> argumenti(argv + 1, argv + argc);
-#ifdef NOSTREL_CALC_QT
-    std::unique_ptr<QGuiApplication> aplikacija;
-    return PokreniKalkulator(argumenti, std::cin, std::cout, std::cerr, QtIzlazi(aplikacija));
-#else
-    return PokreniKalkulator(argumenti, std::cin, std::cout, std::cerr);
+#ifdef NOSTREL_CALC_PROGRAM_SLIKA
+    if (TrebaSlikeIliIzvjestaj(argumenti)) {
+        const bool slike = std::find(argumenti.begin(), argumenti.end(), "--slike") != argumenti.end();
+        const std::string put = ProgramPokrajOvoga(NOSTREL_CALC_PROGRAM_SLIKA);
+        const std::string greska = put.empty() ? "mapa programa nije poznata."
+                                               : PrepustiProgramu(put, argumenti);
+        std::cerr << (slike ? PrefiksSlike : PrefiksIzvjestaj) << BezKontrolnihZnakova(greska)
+                  << "\n";
+        return IzlazGreska;
+    }
 #endif
+    TOkolina okolina;
+    okolina.Napredak = GreskeNaTerminalu();
+    okolina.UhvatiPrekid = true;
+    return PokreniKalkulator(argumenti, std::cin, std::cout, std::cerr, {}, okolina);
 }

@@ -1,0 +1,245 @@
+#include "RezultatiJson.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "Greska.h"
+#include "Json.h"
+
+namespace {
+
+// Writes one JSON object member by member, straight into the caller's text
+// (a batch writes some 60 KB per design, so no piece goes through a
+// temporary); the comma and indentation bookkeeping lives here.
+struct TPisac {
+    std::string& Izlaz;
+    bool Uvuceno;
+    std::string_view Uvlaka; // of this object's braces
+    bool Prvi = true;
+
+    void Otvori() {
+        Izlaz += '{';
+        Prvi = true;
+    }
+    void Zatvori() {
+        if (Uvuceno) {
+            Izlaz += '\n';
+            Izlaz += Uvlaka;
+        }
+        Izlaz += '}';
+    }
+    void Kljuc(std::string_view kljuc) {
+        if (!Prvi) Izlaz += ',';
+        Prvi = false;
+        if (Uvuceno) {
+            Izlaz += '\n';
+            Izlaz += Uvlaka;
+            Izlaz += "  ";
+        }
+        Izlaz += '"';
+        Izlaz += kljuc;
+        Izlaz += Uvuceno ? "\": " : "\":";
+    }
+    // Shortest text that reads back to the same double; to_chars ignores the
+    // locale, so the point is always '.'. The caller has checked finiteness.
+    void DodajBroj(double v) {
+        char buf[32];
+        const auto [kraj, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        (void)ec;
+        Izlaz.append(buf, kraj);
+    }
+    void DodajCijeli(long long v) {
+        char buf[24];
+        const auto [kraj, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        (void)ec;
+        Izlaz.append(buf, kraj);
+    }
+    void Broj(const char* kljuc, double v) {
+        if (!std::isfinite(v)) throw EGreska(std::string("rezultat ") + kljuc + " nije konačan broj.");
+        Kljuc(kljuc);
+        DodajBroj(v);
+    }
+    void Cijeli(const char* kljuc, long long v) {
+        Kljuc(kljuc);
+        DodajCijeli(v);
+    }
+    void Logicka(const char* kljuc, bool v) {
+        Kljuc(kljuc);
+        Izlaz += v ? "true" : "false";
+    }
+    void Tekst(const char* kljuc, const std::string& v) {
+        Kljuc(kljuc);
+        Izlaz += JsonTekst(v);
+    }
+    // A table left out of the text is still checked: no result is handed on
+    // with inf or NaN in it, printed or not.
+    static void ProvjeriVektor(const char* kljuc, const TVek& v) {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (!std::isfinite(v[i]))
+                throw EGreska(std::string("rezultat ") + kljuc + "[" + std::to_string(i) +
+                              "] nije konačan broj.");
+    }
+    void Vektor(const char* kljuc, const TVek& v) {
+        ProvjeriVektor(kljuc, v);
+        Kljuc(kljuc);
+        Izlaz += '[';
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i) Izlaz += Uvuceno ? ", " : ",";
+            DodajBroj(v[i]);
+        }
+        Izlaz += ']';
+    }
+    void Vektor(const char* kljuc, const std::vector<std::int32_t>& v) {
+        Kljuc(kljuc);
+        Izlaz += '[';
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i) Izlaz += Uvuceno ? ", " : ",";
+            DodajCijeli(v[i]);
+        }
+        Izlaz += ']';
+    }
+};
+
+void PisiProfil(TPisac& p, const TProfil& pr) {
+    p.Tekst("Naziv", pr.Naziv);
+    p.Cijeli("Serija", pr.Serija);
+    p.Broj("h", pr.h);
+    p.Broj("b", pr.b);
+    p.Broj("tw", pr.tw);
+    p.Broj("tf", pr.tf);
+    p.Broj("r", pr.r);
+    p.Broj("A", pr.A);
+    p.Broj("Iy", pr.Iy);
+    p.Broj("Iz", pr.Iz);
+    p.Broj("It", pr.It);
+    p.Broj("Wely", pr.Wely);
+    p.Broj("Wply", pr.Wply);
+    p.Broj("Welz", pr.Welz);
+    p.Broj("Iw", pr.Iw);
+    p.Broj("Avz", pr.Avz);
+    p.Broj("iy", pr.iy);
+    p.Broj("iz", pr.iz);
+    p.Broj("g0", pr.g0);
+}
+
+void PisiPolje(TPisac& p, const TRezPolje& r) {
+    p.Broj("MEd", r.MEd);
+    p.Broj("VEd", r.VEd);
+    p.Broj("EtaM", r.EtaM);
+    p.Broj("EtaV", r.EtaV);
+    p.Broj("EtaMV", r.EtaMV);
+    p.Broj("Lcr", r.Lcr);
+    p.Broj("Mcr", r.Mcr);
+    p.Broj("LambdaLT", r.LambdaLT);
+    p.Broj("ChiLT", r.ChiLT);
+    p.Broj("MbRd", r.MbRd);
+    p.Broj("EtaBTI", r.EtaBTI);
+    p.Broj("Wmax", r.Wmax);
+    p.Broj("Wup", r.Wup);
+    p.Broj("W2", r.W2);
+    p.Broj("WLim", r.WLim);
+    p.Broj("W2Lim", r.W2Lim);
+    p.Broj("EtaW", r.EtaW);
+    p.Broj("EtaW2", r.EtaW2);
+}
+
+} // namespace
+
+void PisiRezultateJson(std::string& izlaz, const TUlaz& ulaz, const TRezultati& rez,
+                       EOblikJsona oblik) {
+    const bool uvuceno = oblik == EOblikJsona::Uvuceno;
+    const bool tablice = oblik != EOblikJsona::ZbijenoBezTablica;
+    TPisac p{izlaz, uvuceno, ""};
+    p.Otvori();
+    p.Kljuc("Profil");
+    {
+        TPisac profil{izlaz, uvuceno, "  "};
+        profil.Otvori();
+        PisiProfil(profil, rez.Profil);
+        profil.Zatvori();
+    }
+    p.Broj("Fy", rez.Fy);
+    p.Broj("Eps", rez.Eps);
+    p.Broj("UkupnaDuljina", rez.UkupnaDuljina);
+    p.Cijeli("BrojTocaka", rez.BrojTocaka);
+    if (tablice) {
+        p.Vektor("X", rez.X);
+        p.Vektor("PoljeTocke", rez.PoljeTocke);
+        p.Vektor("MEdMax", rez.MEdMax);
+        p.Vektor("MEdMin", rez.MEdMin);
+        p.Vektor("VEdMax", rez.VEdMax);
+        p.Vektor("VEdMin", rez.VEdMin);
+    } else {
+        TPisac::ProvjeriVektor("X", rez.X);
+        TPisac::ProvjeriVektor("MEdMax", rez.MEdMax);
+        TPisac::ProvjeriVektor("MEdMin", rez.MEdMin);
+        TPisac::ProvjeriVektor("VEdMax", rez.VEdMax);
+        TPisac::ProvjeriVektor("VEdMin", rez.VEdMin);
+    }
+    p.Cijeli("BrojCvorova", rez.BrojCvorova);
+    if (tablice) {
+        p.Vektor("XCvor", rez.XCvor);
+        p.Vektor("ProgibMax", rez.ProgibMax);
+        p.Vektor("ProgibMin", rez.ProgibMin);
+        p.Vektor("Progib2Max", rez.Progib2Max);
+        p.Vektor("Progib2Min", rez.Progib2Min);
+    } else {
+        TPisac::ProvjeriVektor("XCvor", rez.XCvor);
+        TPisac::ProvjeriVektor("ProgibMax", rez.ProgibMax);
+        TPisac::ProvjeriVektor("ProgibMin", rez.ProgibMin);
+        TPisac::ProvjeriVektor("Progib2Max", rez.Progib2Max);
+        TPisac::ProvjeriVektor("Progib2Min", rez.Progib2Min);
+    }
+    p.Cijeli("BrojLezajeva", rez.BrojLezajeva);
+    p.Vektor("XLezaj", rez.XLezaj);
+    p.Vektor("REdMax", rez.REdMax);
+    p.Vektor("REdMin", rez.REdMin);
+    p.Vektor("Gk", rez.Gk);
+    p.Vektor("QkMax", rez.QkMax);
+    p.Vektor("QkMin", rez.QkMin);
+    p.Vektor("SkMax", rez.SkMax);
+    p.Vektor("SkMin", rez.SkMin);
+    p.Vektor("WkMax", rez.WkMax);
+    p.Vektor("WkMin", rez.WkMin);
+    p.Broj("CfTf", rez.CfTf);
+    p.Broj("CwTw", rez.CwTw);
+    p.Cijeli("KlasaPojasnice", rez.KlasaPojasnice);
+    p.Cijeli("KlasaHrpta", rez.KlasaHrpta);
+    p.Cijeli("Klasa", rez.Klasa);
+    p.Broj("Wy", rez.Wy);
+    p.Broj("McRd", rez.McRd);
+    p.Broj("VplRd", rez.VplRd);
+    p.Broj("HwTw", rez.HwTw);
+    p.Broj("HwTwGranica", rez.HwTwGranica);
+    p.Kljuc("Polja");
+    izlaz += '[';
+    const int n = std::clamp(ulaz.BrojPolja, 0, MaxBrojPolja);
+    for (int i = 1; i <= n; ++i) {
+        if (uvuceno)
+            izlaz += i > 1 ? ",\n    " : "\n    ";
+        else if (i > 1)
+            izlaz += ',';
+        TPisac polje{izlaz, uvuceno, "    "};
+        polje.Otvori();
+        try {
+            PisiPolje(polje, rez.Polja[static_cast<std::size_t>(i)]);
+        } catch (const EGreska& e) {
+            throw EGreska(std::string(e.what()) + " (polje " + std::to_string(i) + ")");
+        }
+        polje.Zatvori();
+    }
+    izlaz += uvuceno && n ? "\n  ]" : "]";
+    p.Broj("MaxIskoristivost", rez.MaxIskoristivost);
+    p.Logicka("Zadovoljava", rez.Zadovoljava);
+    p.Zatvori();
+}
+
+std::string RezultatiUJson(const TUlaz& ulaz, const TRezultati& rez) {
+    std::string izlaz;
+    PisiRezultateJson(izlaz, ulaz, rez, EOblikJsona::Uvuceno);
+    izlaz += '\n';
+    return izlaz;
+}

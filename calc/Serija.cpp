@@ -1,0 +1,727 @@
+#include "Serija.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <ostream>
+#include <random>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "Brojevi.h"
+#include "Greska.h"
+#include "Json.h"
+#include "Odabir.h"
+#include "Poruke.h"
+#include "RezultatiJson.h"
+#include "Sustav.h"
+#include "UlazJson.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Sat = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr std::size_t VelicinaKomada = 1 << 20;
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+constexpr const char* NastavakDatoteke = ".nostrel";
+// Results held between the workers and the writer, per worker: enough to
+// keep every core busy while one slow design holds up the output.
+constexpr std::size_t MjestaPoNiti = 32;
+constexpr auto Cekanje = 100ms;
+// A batch shorter than this shows no progress line.
+constexpr auto PocetakNapretka = 1s;
+constexpr auto KorakNapretka = 200ms;
+constexpr std::size_t NajduzeIme = 120;
+constexpr double UPostotke = 100;
+
+// One design of the batch as the reader hands it on.
+struct TPosao {
+    std::size_t Redak = 0;  // line of the batch file, or position in the folder
+    std::string Tekst;      // the line; in a folder run the file, once read
+    std::string Datoteka;   // folder run: the design file
+    std::string Zadano;     // Pozicija when the design names none
+    std::string Ime;        // safe unique name of its pictures and report
+    bool Prevelik = false;
+    bool Procitan = false;  // folder run: Tekst already holds the file
+};
+
+enum class EStanje { Prazno, Ceka, URadu, Gotovo };
+enum class EPresuda { Zadovoljava, NeZadovoljava, Greska };
+
+struct TMjesto {
+    EStanje Stanje = EStanje::Prazno;
+    TPosao Posao;
+    std::string Izlaz;  // its line(s) of the standard output
+    std::string Poruka; // its line of standard error, empty when none
+    EPresuda Presuda = EPresuda::Greska;
+};
+
+// What a worker keeps from one design to the next.
+struct TRadnik {
+    TRezultati Rez;
+    std::string Provjera;
+};
+
+bool Prazan(std::string_view redak) {
+    return redak.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+const std::string* TekstClana(const TJson& json, std::string_view kljuc) {
+    if (json.Vrsta != EJson::Objekt) return nullptr;
+    for (const TJsonClan& c : json.Objekt)
+        if (c.Kljuc == kljuc) return c.Vrijednost.Vrsta == EJson::Tekst ? &c.Vrijednost.Tekst : nullptr;
+    return nullptr;
+}
+
+// A batch line is one line of a bigger file: the reader's position names
+// line 1 of the text it was given, the user needs the line of the file.
+std::string PolozajURedu(const std::string& poruka, std::size_t redak) {
+    static const std::string Pocetak = "neispravan JSON (redak 1, stupac ";
+    if (poruka.rfind(Pocetak, 0) != 0) return poruka;
+    return "neispravan JSON (redak " + std::to_string(redak) + ", stupac " +
+           poruka.substr(Pocetak.size());
+}
+
+std::size_t DuljinaZnakova(std::string_view t) {
+    std::size_t n = 0;
+    for (const char z : t)
+        if ((static_cast<unsigned char>(z) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string Lijevo(std::string t, std::size_t sirina) {
+    const std::size_t n = DuljinaZnakova(t);
+    if (n < sirina) t.append(sirina - n, ' ');
+    return t;
+}
+
+std::string Desno(const std::string& t, std::size_t sirina) {
+    const std::size_t n = DuljinaZnakova(t);
+    return n < sirina ? std::string(sirina - n, ' ') + t : t;
+}
+
+// The batch table: fixed columns, the position last so that a long name
+// never pushes the columns of its row out of line.
+constexpr std::size_t SirinaRetka = 5, SirinaProfila = 8, SirinaIskoristivosti = 13,
+                      SirinaProvjere = 15, SirinaOcjene = 14;
+constexpr const char* Razmak = "  ";
+
+std::string ZaglavljeTablice() {
+    return Desno("Redak", SirinaRetka) + Razmak + Lijevo("Profil", SirinaProfila) + Razmak +
+           Desno("Iskoristivost", SirinaIskoristivosti) + Razmak +
+           Lijevo("Provjera", SirinaProvjere) + Razmak + Lijevo("Ocjena", SirinaOcjene) + Razmak +
+           "Pozicija\n";
+}
+
+std::string NovaPrivremenaMapa(const fs::path& u) {
+    static std::atomic<unsigned> brojac{0};
+    std::random_device izvor;
+    for (int pokusaj = 0; pokusaj < 100; ++pokusaj) {
+        const unsigned slucajno = izvor() ^ (brojac.fetch_add(1) * 2654435761u);
+        char ime[32];
+        std::snprintf(ime, sizeof ime, ".nostrel-%08x", slucajno);
+        const fs::path put = u / ime;
+        std::error_code ec;
+        // create_directory is false for a name that already exists: the
+        // folder is ours alone.
+        if (fs::create_directory(put, ec)) return put.string();
+        if (ec) throw EGreska("u mapi '" + u.string() + "' nije moguće stvoriti privremenu mapu.");
+    }
+    throw EGreska("u mapi '" + u.string() + "' nije moguće stvoriti privremenu mapu.");
+}
+
+class TSerija {
+  public:
+    TSerija(const TPostavkeSerije& p, std::ostream& izlaz, std::ostream& greske,
+            const TVanjskiIzlazi& vanjski)
+        : p_(p), izlaz_(izlaz), greske_(greske), vanjski_(vanjski),
+          mjesta_(std::max<std::size_t>(64, MjestaPoNiti * std::max(1u, p.Niti))) {}
+
+    int Pokreni();
+
+  private:
+    bool Izlazi() const { return p_.Slike || p_.IzvjestajMapa; }
+    bool Zaustavi() const { return PrekidZatrazen() || neuspjeloPisanje_.load(); }
+
+    void Citaj();
+    void CitajDatoteku();
+    void CitajMapu();
+    bool Predaj(TPosao&& posao);
+    void DodijeliIme(TPosao& posao);
+    void Radi();
+    void Obradi(TMjesto& m, TRadnik& r) const;
+    void SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& ime) const;
+    void Pisi();
+    void PrikaziNapredak();
+    void BrisiNapredak();
+    std::string Redak(const TPosao& posao) const;
+
+    const TPostavkeSerije& p_;
+    std::ostream& izlaz_;
+    std::ostream& greske_;
+    const TVanjskiIzlazi& vanjski_;
+
+    std::mutex m_;
+    std::condition_variable cvPosao_, cvGotovo_, cvMjesto_, cvKraj_;
+    std::vector<TMjesto> mjesta_;
+    std::size_t proizvedeno_ = 0, uzeto_ = 0, zapisano_ = 0;
+    bool krajUlaza_ = false, krajPisanja_ = false;
+
+    std::atomic<std::size_t> zapisanoUkupno_{0};
+    std::atomic<long long> ukupno_{-1};
+    std::atomic<bool> neuspjeloPisanje_{false};
+    std::size_t zadovoljava_ = 0, neZadovoljava_ = 0, neuspjelo_ = 0;
+    bool zaglavlje_ = false;
+
+    // Standard error is shared by the writer's messages and the progress line.
+    std::mutex mIspis_;
+    bool napredakPrikazan_ = false;
+    Sat::time_point pocetak_ = Sat::now();
+    std::unordered_set<std::string> imena_;
+};
+
+std::string TSerija::Redak(const TPosao& posao) const {
+    if (!posao.Datoteka.empty()) return fs::path(posao.Datoteka).filename().string();
+    return "redak " + std::to_string(posao.Redak);
+}
+
+// Hands a design to the workers, waiting while the results ahead of it fill
+// every place; false when the batch is being stopped.
+bool TSerija::Predaj(TPosao&& posao) {
+    std::unique_lock l(m_);
+    while (proizvedeno_ - zapisano_ >= mjesta_.size()) {
+        if (Zaustavi()) return false;
+        cvMjesto_.wait_for(l, Cekanje);
+    }
+    if (Zaustavi()) return false;
+    TMjesto& m = mjesta_[proizvedeno_ % mjesta_.size()];
+    m.Posao = std::move(posao);
+    m.Stanje = EStanje::Ceka;
+    ++proizvedeno_;
+    cvPosao_.notify_one();
+    return true;
+}
+
+// Names are given in input order, so that "POZ 1 (2)" is always the second
+// "POZ 1" of the batch, however the work is shared out.
+void TSerija::DodijeliIme(TPosao& posao) {
+    std::string pozicija = posao.Zadano;
+    try {
+        if (!posao.Datoteka.empty()) {
+            posao.Tekst = ProcitajDatoteku(posao.Datoteka);
+            posao.Procitan = true;
+        }
+        if (!posao.Prevelik)
+            if (const std::string* p = TekstClana(ProcitajJson(posao.Tekst), "Pozicija")) pozicija = *p;
+    } catch (const std::exception&) {
+        return; // the worker reports it; a design that cannot be read gets no files
+    }
+    std::string osnova = SigurnoIme(pozicija);
+    if (osnova.empty()) osnova = SigurnoIme(posao.Zadano);
+    if (osnova.empty()) osnova = "redak " + std::to_string(posao.Redak);
+    // Compared without letter case: Windows and macOS folders ignore it.
+    const auto kljuc = [](std::string s) {
+        for (char& z : s)
+            if (z >= 'A' && z <= 'Z') z = static_cast<char>(z - 'A' + 'a');
+        return s;
+    };
+    std::string ime = osnova;
+    for (int k = 2; !imena_.insert(kljuc(ime)).second; ++k)
+        ime = osnova + " (" + std::to_string(k) + ")";
+    posao.Ime = ime;
+}
+
+void TSerija::CitajDatoteku() {
+    std::ifstream f(p_.Izvor, std::ios::binary);
+    if (!f) throw EGreska("datoteku '" + p_.Izvor + "' nije moguće otvoriti za čitanje.");
+    std::vector<char> komad(VelicinaKomada);
+    std::string redak;
+    bool prevelik = false;
+    std::size_t broj = 0;
+    auto zavrsi = [&]() -> bool {
+        ++broj;
+        std::string_view r = redak;
+        if (broj == 1 && r.substr(0, Bom.size()) == Bom) r.remove_prefix(Bom.size());
+        if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
+        if (r.size() > NajvecaVelicinaUlaza) prevelik = true;
+        bool dalje = true;
+        if (prevelik || !Prazan(r)) {
+            TPosao posao;
+            posao.Redak = broj;
+            posao.Prevelik = prevelik;
+            if (!prevelik) posao.Tekst.assign(r);
+            posao.Zadano = "redak " + std::to_string(broj);
+            if (Izlazi()) DodijeliIme(posao);
+            dalje = Predaj(std::move(posao));
+        }
+        redak.clear();
+        prevelik = false;
+        return dalje;
+    };
+    while (f) {
+        f.read(komad.data(), static_cast<std::streamsize>(komad.size()));
+        const auto procitano = static_cast<std::size_t>(f.gcount());
+        if (f.bad()) throw EGreska("greška pri čitanju datoteke '" + p_.Izvor + "'.");
+        const char* z = komad.data();
+        const char* kraj = z + procitano;
+        while (z < kraj) {
+            const char* nl = static_cast<const char*>(std::memchr(z, '\n', static_cast<std::size_t>(kraj - z)));
+            const char* doKraja = nl ? nl : kraj;
+            const auto n = static_cast<std::size_t>(doKraja - z);
+            // A line over the limit is not kept: the file may be huge, the
+            // design then gets its message and the next line is read. Room
+            // is left for a byte-order mark and a carriage return.
+            if (!prevelik) {
+                if (redak.size() + n > NajvecaVelicinaUlaza + Bom.size() + 1) {
+                    prevelik = true;
+                    redak.clear();
+                } else {
+                    redak.append(z, n);
+                }
+            }
+            z = doKraja;
+            if (nl) {
+                ++z;
+                if (!zavrsi()) return;
+            }
+        }
+    }
+    if (prevelik || !redak.empty()) zavrsi();
+}
+
+void TSerija::CitajMapu() {
+    std::vector<fs::path> datoteke;
+    std::error_code ec;
+    for (fs::directory_iterator it(p_.Izvor, ec), kraj; !ec && it != kraj; it.increment(ec)) {
+        const fs::path& put = it->path();
+        std::error_code ec2;
+        if (put.extension() == NastavakDatoteke && fs::is_regular_file(it->status(ec2)))
+            datoteke.push_back(put);
+    }
+    if (ec) throw EGreska("mapu '" + p_.Izvor + "' nije moguće pročitati.");
+    std::sort(datoteke.begin(), datoteke.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    ukupno_ = static_cast<long long>(datoteke.size());
+    for (std::size_t i = 0; i < datoteke.size(); ++i) {
+        TPosao posao;
+        posao.Redak = i + 1;
+        posao.Datoteka = datoteke[i].string();
+        posao.Zadano = datoteke[i].stem().string();
+        if (Izlazi()) DodijeliIme(posao);
+        if (!Predaj(std::move(posao))) return;
+    }
+}
+
+void TSerija::SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& ime) const {
+    // Drawn into a private folder first and moved into place picture by
+    // picture: a picture is never seen half-written under its own name.
+    const fs::path mapa = fs::path(*p_.Slike) / ime;
+    const std::string privremena = NovaPrivremenaMapa(*p_.Slike);
+    try {
+        vanjski_.SpremiSlike(ulaz, rez, privremena + "/");
+        std::error_code ec;
+        fs::create_directory(mapa, ec);
+        if (!fs::is_directory(mapa, ec)) throw EGreska("'" + mapa.string() + "' nije mapa.");
+        for (const auto& d : fs::directory_iterator(privremena)) {
+            fs::rename(d.path(), mapa / d.path().filename(), ec);
+            if (ec)
+                throw EGreska("sliku '" + (mapa / d.path().filename()).string() +
+                              "' nije moguće spremiti.");
+        }
+    } catch (...) {
+        std::error_code ec;
+        fs::remove_all(privremena, ec);
+        throw;
+    }
+    std::error_code ec;
+    fs::remove(privremena, ec);
+}
+
+void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
+    const TPosao& posao = m.Posao;
+    std::string pozicija = posao.Zadano;
+    std::string ishod;
+    TUlaz ulaz;
+    bool izracunato = false;
+    try {
+        if (posao.Prevelik)
+            throw EGreska("redak je dulji od " + std::to_string(NajvecaVelicinaUlaza / 1024) +
+                          " KiB.");
+        std::string procitano;
+        std::string_view tekst = posao.Tekst;
+        if (!posao.Datoteka.empty() && !posao.Procitan) tekst = procitano = ProcitajDatoteku(posao.Datoteka);
+        TJson json;
+        try {
+            json = ProcitajJson(tekst);
+        } catch (const EGreska& e) {
+            if (!posao.Datoteka.empty()) throw;
+            throw EGreska(PolozajURedu(e.what(), posao.Redak));
+        }
+        if (const std::string* p = TekstClana(json, "Pozicija")) pozicija = *p;
+        // No default position from the window's example: a batch names an
+        // unnamed design by its line or file.
+        TUlazTekst t = PrimjerUlaza();
+        t.Pozicija = posao.Zadano;
+        JsonUUlazTekst(json, t);
+        ProcitajUlaz(t, ulaz);
+    } catch (const std::exception& e) {
+        ishod = std::string(PrefiksUlaz) + e.what();
+    }
+    if (ishod.empty()) {
+        try {
+            if (p_.Odabir)
+                OdaberiProfil(ulaz, r.Rez);
+            else
+                Proracunaj(ulaz, r.Rez);
+            // Written even when not printed: it is also the check that no
+            // result holds inf or NaN.
+            r.Provjera.clear();
+            PisiRezultateJson(r.Provjera, ulaz, r.Rez,
+                              p_.Json && p_.Puno ? EOblikJsona::Zbijeno
+                                                 : EOblikJsona::ZbijenoBezTablica);
+            izracunato = true;
+        } catch (const std::exception& e) {
+            ishod = std::string(PrefiksProracun) + e.what();
+        }
+    }
+    if (izracunato && !posao.Ime.empty()) {
+        try {
+            if (p_.Slike) SpremiSlike(ulaz, r.Rez, posao.Ime);
+        } catch (const std::exception& e) {
+            ishod = std::string(PrefiksSlike) + e.what();
+        }
+        try {
+            if (p_.IzvjestajMapa)
+                vanjski_.IzradiIzvjestaj(ulaz, r.Rez,
+                                         (fs::path(*p_.IzvjestajMapa) / (posao.Ime + ".docx")).string());
+        } catch (const std::exception& e) {
+            if (ishod.empty()) ishod = std::string(PrefiksIzvjestaj) + e.what();
+        }
+    }
+    ishod = BezKontrolnihZnakova(ishod);
+
+    m.Presuda = !ishod.empty()          ? EPresuda::Greska
+                : r.Rez.Zadovoljava     ? EPresuda::Zadovoljava
+                                        : EPresuda::NeZadovoljava;
+    m.Poruka.clear();
+    if (!ishod.empty()) m.Poruka = "nostrel-calc: " + BezKontrolnihZnakova(Redak(posao)) + ": " + ishod + "\n";
+
+    std::string& o = m.Izlaz;
+    o.clear();
+    if (p_.Json) {
+        o.reserve(r.Provjera.size() + pozicija.size() + ishod.size() + 64);
+        o += "{\"Redak\":";
+        o += std::to_string(posao.Redak);
+        o += ",\"Pozicija\":";
+        o += JsonTekst(pozicija);
+        o += ",\"Ishod\":";
+        o += ishod.empty() ? "\"ok\"" : JsonTekst(ishod);
+        o += ",\"Rezultati\":";
+        if (izracunato)
+            o += r.Provjera;
+        else
+            o += "null";
+        o += "}\n";
+        return;
+    }
+    o += Desno(std::to_string(posao.Redak), SirinaRetka);
+    o += Razmak;
+    o += Lijevo(izracunato ? r.Rez.Profil.Naziv : "–", SirinaProfila);
+    o += Razmak;
+    o += Desno(izracunato ? FormatirajBroj(r.Rez.MaxIskoristivost * UPostotke, 1) + " %" : "–",
+               SirinaIskoristivosti);
+    o += Razmak;
+    o += Lijevo(izracunato ? MjerodavnaProvjera(ulaz, r.Rez) : "–", SirinaProvjere);
+    o += Razmak;
+    o += Lijevo(m.Presuda == EPresuda::Greska           ? "GREŠKA"
+                : m.Presuda == EPresuda::Zadovoljava    ? "ZADOVOLJAVA"
+                                                        : "NE ZADOVOLJAVA",
+                SirinaOcjene);
+    o += Razmak;
+    o += BezKontrolnihZnakova(pozicija);
+    if (!ishod.empty()) {
+        o += "  ";
+        o += ishod;
+    }
+    o += '\n';
+}
+
+void TSerija::Radi() {
+    TRadnik r;
+    for (;;) {
+        std::unique_lock l(m_);
+        while (uzeto_ == proizvedeno_ && !krajUlaza_ && !Zaustavi())
+            cvPosao_.wait_for(l, Cekanje);
+        if (Zaustavi() || uzeto_ == proizvedeno_) return;
+        TMjesto& m = mjesta_[uzeto_ % mjesta_.size()];
+        ++uzeto_;
+        m.Stanje = EStanje::URadu;
+        l.unlock();
+        Obradi(m, r);
+        l.lock();
+        m.Stanje = EStanje::Gotovo;
+        cvGotovo_.notify_all();
+    }
+}
+
+void TSerija::BrisiNapredak() {
+    if (!napredakPrikazan_) return;
+    greske_ << "\r\033[K" << std::flush;
+    napredakPrikazan_ = false;
+}
+
+// The writer: the finished results in input order, as soon as the one before
+// them is out.
+void TSerija::Pisi() {
+    std::vector<std::string> dijelovi;
+    std::string poruke;
+    for (;;) {
+        dijelovi.clear();
+        poruke.clear();
+        {
+            std::unique_lock l(m_);
+            for (;;) {
+                if (zapisano_ < proizvedeno_ &&
+                    mjesta_[zapisano_ % mjesta_.size()].Stanje == EStanje::Gotovo)
+                    break;
+                if (krajUlaza_ && zapisano_ == proizvedeno_) return;
+                // Stopped: what is being worked on is still awaited, a design
+                // no worker took is not.
+                if (Zaustavi() && (zapisano_ == proizvedeno_ ||
+                                   mjesta_[zapisano_ % mjesta_.size()].Stanje == EStanje::Ceka))
+                    return;
+                cvGotovo_.wait_for(l, Cekanje);
+            }
+            while (zapisano_ < proizvedeno_) {
+                TMjesto& m = mjesta_[zapisano_ % mjesta_.size()];
+                if (m.Stanje != EStanje::Gotovo) break;
+                dijelovi.emplace_back();
+                dijelovi.back().swap(m.Izlaz);
+                poruke += m.Poruka;
+                switch (m.Presuda) {
+                case EPresuda::Zadovoljava: ++zadovoljava_; break;
+                case EPresuda::NeZadovoljava: ++neZadovoljava_; break;
+                case EPresuda::Greska: ++neuspjelo_; break;
+                }
+                m.Stanje = EStanje::Prazno;
+                m.Posao = TPosao{};
+                ++zapisano_;
+            }
+            cvMjesto_.notify_all();
+        }
+        std::lock_guard li(mIspis_);
+        BrisiNapredak();
+        if (!zaglavlje_ && !p_.Json) izlaz_ << ZaglavljeTablice();
+        zaglavlje_ = true;
+        for (const std::string& d : dijelovi)
+            izlaz_.write(d.data(), static_cast<std::streamsize>(d.size()));
+        izlaz_.flush();
+        if (!poruke.empty()) greske_ << poruke << std::flush;
+        zapisanoUkupno_ += dijelovi.size();
+        if (!izlaz_) {
+            neuspjeloPisanje_ = true;
+            return;
+        }
+    }
+}
+
+std::string Trajanje(double sekunde) {
+    const auto s = static_cast<long long>(sekunde + 0.5);
+    char t[32];
+    std::snprintf(t, sizeof t, "%lld:%02lld", s / 60, s % 60);
+    return t;
+}
+
+void TSerija::PrikaziNapredak() {
+    const double proteklo = std::chrono::duration<double>(Sat::now() - pocetak_).count();
+    const std::size_t gotovo = zapisanoUkupno_.load();
+    const long long ukupno = ukupno_.load();
+    const double brzina = proteklo > 0 ? static_cast<double>(gotovo) / proteklo : 0;
+    std::string t = "\r\033[K" + std::to_string(gotovo);
+    if (ukupno >= 0) t += " od " + std::to_string(ukupno);
+    t += " nosača, " + std::to_string(static_cast<long long>(brzina + 0.5)) + " u sekundi";
+    if (ukupno >= 0 && brzina > 0) {
+        const double preostalo = static_cast<double>(ukupno - static_cast<long long>(gotovo)) / brzina;
+        t += ", preostalo " + Trajanje(std::max(0.0, preostalo));
+    }
+    std::lock_guard li(mIspis_);
+    greske_ << t << std::flush;
+    napredakPrikazan_ = true;
+}
+
+// Designs in a batch file: its lines that are not blank.
+long long BrojProracuna(const std::string& put, const std::atomic<bool>& kraj) {
+    std::ifstream f(put, std::ios::binary);
+    if (!f) return -1;
+    std::vector<char> komad(VelicinaKomada);
+    long long broj = 0;
+    bool sadrzaj = false;
+    std::size_t polozaj = 0;
+    while (f && !kraj) {
+        f.read(komad.data(), static_cast<std::streamsize>(komad.size()));
+        const auto n = static_cast<std::size_t>(f.gcount());
+        for (std::size_t i = 0; i < n; ++i, ++polozaj) {
+            const char z = komad[i];
+            if (z == '\n') {
+                broj += sadrzaj;
+                sadrzaj = false;
+            } else if (z != ' ' && z != '\t' && z != '\r' && !(polozaj < 3 && (z & 0x80))) {
+                sadrzaj = true;
+            }
+        }
+    }
+    if (kraj) return -1;
+    return broj + sadrzaj;
+}
+
+int TSerija::Pokreni() {
+    const bool mapa = fs::is_directory(p_.Izvor);
+    if (Izlazi() && vanjski_.ZaSeriju) vanjski_.ZaSeriju();
+
+    std::vector<std::thread> radnici;
+    for (unsigned i = 0; i < std::max(1u, p_.Niti); ++i)
+        radnici.emplace_back([this] { Radi(); });
+    std::thread pisac([this] { Pisi(); });
+
+    std::atomic<bool> kraj{false};
+    std::thread napredak;
+    if (p_.Napredak) {
+        napredak = std::thread([this, mapa, &kraj] {
+            if (!mapa) {
+                const long long n = BrojProracuna(p_.Izvor, kraj);
+                if (n >= 0) ukupno_ = n;
+            }
+            std::unique_lock l(mIspis_);
+            while (!kraj) {
+                cvKraj_.wait_for(l, KorakNapretka);
+                if (kraj || Sat::now() - pocetak_ < PocetakNapretka) continue;
+                l.unlock();
+                PrikaziNapredak();
+                l.lock();
+            }
+        });
+    }
+
+    std::string greskaCitanja;
+    try {
+        if (mapa)
+            CitajMapu();
+        else
+            CitajDatoteku();
+    } catch (const std::exception& e) {
+        greskaCitanja = e.what();
+    }
+    {
+        std::lock_guard l(m_);
+        krajUlaza_ = true;
+        // A read error after some designs ends the batch where it is.
+        cvPosao_.notify_all();
+        cvGotovo_.notify_all();
+    }
+    for (std::thread& t : radnici)
+        t.join();
+    pisac.join();
+    {
+        std::lock_guard li(mIspis_);
+        kraj = true;
+        cvKraj_.notify_all();
+    }
+    if (napredak.joinable()) napredak.join();
+
+    std::lock_guard li(mIspis_);
+    BrisiNapredak();
+    const bool prekinuto = PrekidZatrazen();
+    if (!greskaCitanja.empty()) {
+        greske_ << PrefiksUlaz << BezKontrolnihZnakova(greskaCitanja) << "\n";
+        return IzlazGreska;
+    }
+    if (neuspjeloPisanje_) {
+        greske_ << "Greška pri pisanju rezultata na standardni izlaz.\n";
+        return IzlazGreska;
+    }
+    if (proizvedeno_ == 0 && !prekinuto) {
+        greske_ << "nostrel-calc: " << (mapa ? "mapa '" : "datoteka '")
+                << BezKontrolnihZnakova(p_.Izvor)
+                << (mapa ? "' ne sadrži nijednu datoteku .nostrel.\n"
+                         : "' ne sadrži nijedan proračun.\n");
+        return IzlazUporaba;
+    }
+    if (!p_.Json) {
+        izlaz_ << "\nNosača: " << zapisano_ << "   zadovoljava: " << zadovoljava_
+               << "   ne zadovoljava: " << neZadovoljava_ << "   nije proračunato: " << neuspjelo_
+               << "\n";
+    }
+    izlaz_.flush();
+    if (!izlaz_) {
+        greske_ << "Greška pri pisanju rezultata na standardni izlaz.\n";
+        return IzlazGreska;
+    }
+    if (prekinuto) {
+        greske_ << "nostrel-calc: prekinuto; zapisani rezultati: " << zapisano_ << "\n";
+        return IzlazPrekid;
+    }
+    return neuspjelo_ ? IzlazGreska : IzlazUspjeh;
+}
+
+} // namespace
+
+std::string SigurnoIme(const std::string& pozicija) {
+    std::string ime;
+    ime.reserve(pozicija.size());
+    for (const char z : pozicija) {
+        const auto b = static_cast<unsigned char>(z);
+        const bool zabranjen = b < 0x20 || b == 0x7F || std::strchr("/\\:*?\"<>|", z) != nullptr;
+        ime += zabranjen ? '_' : z;
+    }
+    // Cut at a character boundary, then trim what Windows drops or hides.
+    if (ime.size() > NajduzeIme) {
+        std::size_t kraj = NajduzeIme;
+        while (kraj > 0 && (static_cast<unsigned char>(ime[kraj]) & 0xC0) == 0x80)
+            --kraj;
+        ime.resize(kraj);
+    }
+    const std::size_t prvi = ime.find_first_not_of(" ");
+    if (prvi == std::string::npos) return {};
+    ime.erase(0, prvi);
+    while (!ime.empty() && (ime.back() == ' ' || ime.back() == '.'))
+        ime.pop_back();
+    if (!ime.empty() && ime[0] == '.') ime[0] = '_';
+    return ime;
+}
+
+std::string MjerodavnaProvjera(const TUlaz& ulaz, const TRezultati& rez) {
+    // Outside the design's scope whatever the utilisation: the reason, not a
+    // utilisation that looks acceptable.
+    if (!rez.Zadovoljava && rez.MaxIskoristivost <= 1.0) {
+        if (rez.Klasa > 3) return "klasa 4";
+        if (rez.HwTw > rez.HwTwGranica) return "hw/tw";
+    }
+    struct TProvjera {
+        const char* naziv;
+        double TRezPolje::*eta;
+    };
+    static constexpr TProvjera Provjere[] = {
+        {"M/MRd", &TRezPolje::EtaM},   {"V/VRd", &TRezPolje::EtaV}, {"M-V", &TRezPolje::EtaMV},
+        {"BTI", &TRezPolje::EtaBTI},   {"w/lim", &TRezPolje::EtaW}, {"w2/lim", &TRezPolje::EtaW2}};
+    const int n = std::clamp(ulaz.BrojPolja, 0, MaxBrojPolja);
+    if (rez.MaxIskoristivost > 0)
+        for (int i = 1; i <= n; ++i)
+            for (const TProvjera& p : Provjere)
+                if (rez.Polja[static_cast<std::size_t>(i)].*p.eta == rez.MaxIskoristivost)
+                    return std::string(p.naziv) + " polje " + std::to_string(i);
+    return "–";
+}
+
+int PokreniSeriju(const TPostavkeSerije& postavke, std::ostream& izlaz, std::ostream& greske,
+                  const TVanjskiIzlazi& vanjski) {
+    TSerija serija(postavke, izlaz, greske, vanjski);
+    return serija.Pokreni();
+}

@@ -1,0 +1,25 @@
+// nostrel-calc-qt: the calculator with its pictures and report, the Qt part of
+// nostrel-calc. nostrel-calc hands a run over to it (same arguments, same
+// standard streams) when pictures or a report are asked for; it can also be
+// started on its own.
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Brojevi.h"
+#include "IzlaziQt.h"
+#include "Kalkulator.h"
+#include "Sustav.h"
+
+int main(int argc, char** argv) {
+    PostaviSeparatorIzLokala();
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> argumenti(argv + 1, argv + argc);
+    std::unique_ptr<QGuiApplication> aplikacija;
+    TOkolina okolina;
+    okolina.Napredak = GreskeNaTerminalu();
+    okolina.UhvatiPrekid = true;
+    return PokreniKalkulator(argumenti, std::cin, std::cout, std::cerr, QtIzlazi(aplikacija),
+                             okolina);
+}
