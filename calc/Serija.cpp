@@ -19,6 +19,7 @@
 #include "Json.h"
 #include "Odabir.h"
 #include "Poruke.h"
+#include "Projekt.h"
 #include "RezultatiJson.h"
 #include "Sustav.h"
 #include "UlazJson.h"
@@ -31,7 +32,6 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t VelicinaKomada = 1 << 20;
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
-constexpr const char* NastavakDatoteke = ".nostrel";
 // Results held between the workers and the writer, per worker: enough to
 // keep every core busy while one slow design holds up the output.
 constexpr std::size_t MjestaPoNiti = 32;
@@ -62,6 +62,7 @@ struct TMjesto {
     std::string Izlaz;  // its line(s) of the standard output
     std::string Poruka; // its line of standard error, empty when none
     EPresuda Presuda = EPresuda::Greska;
+    bool Nutarnja = false; // an internal fault of the program, not of the design
 };
 
 // What a worker keeps from one design to the next.
@@ -69,6 +70,20 @@ struct TRadnik {
     TRezultati Rez;
     std::string Provjera;
 };
+
+// The message of a failed step behind its prefix; an internal fault (a broken
+// contract inside the program) says so instead, as the single run does.
+std::string PorukaKoraka(const char* prefiks, const std::exception& e, bool& nutarnja) {
+    if (dynamic_cast<const ENutarnjaGreska*>(&e)) {
+        nutarnja = true;
+        return e.what();
+    }
+    if (dynamic_cast<const std::logic_error*>(&e)) {
+        nutarnja = true;
+        return std::string(PrefiksNutarnjeGreske) + e.what();
+    }
+    return std::string(prefiks) + e.what();
+}
 
 bool Prazan(std::string_view redak) {
     return redak.find_first_not_of(" \t\r") == std::string_view::npos;
@@ -178,7 +193,7 @@ class TSerija {
     std::atomic<std::size_t> zapisanoUkupno_{0};
     std::atomic<long long> ukupno_{-1};
     std::atomic<bool> neuspjeloPisanje_{false};
-    std::size_t zadovoljava_ = 0, neZadovoljava_ = 0, neuspjelo_ = 0;
+    std::size_t zadovoljava_ = 0, neZadovoljava_ = 0, neuspjelo_ = 0, nutarnjih_ = 0;
     bool zaglavlje_ = false;
 
     // Standard error is shared by the writer's messages and the progress line.
@@ -303,7 +318,7 @@ void TSerija::CitajMapu() {
     for (fs::directory_iterator it(p_.Izvor, ec), kraj; !ec && it != kraj; it.increment(ec)) {
         const fs::path& put = it->path();
         std::error_code ec2;
-        if (put.extension() == NastavakDatoteke && fs::is_regular_file(it->status(ec2)))
+        if (put.extension() == NastavakProjekta && fs::is_regular_file(it->status(ec2)))
             datoteke.push_back(put);
     }
     if (ec) throw EGreska("mapu '" + p_.Izvor + "' nije moguće pročitati.");
@@ -347,6 +362,7 @@ void TSerija::SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::s
 
 void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
     const TPosao& posao = m.Posao;
+    m.Nutarnja = false;
     std::string pozicija = posao.Zadano;
     std::string ishod;
     TUlaz ulaz;
@@ -368,12 +384,12 @@ void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
         if (const std::string* p = TekstClana(json, "Pozicija")) pozicija = *p;
         // No default position from the window's example: a batch names an
         // unnamed design by its line or file.
-        TUlazTekst t = PrimjerUlaza();
-        t.Pozicija = posao.Zadano;
-        JsonUUlazTekst(json, t);
-        ProcitajUlaz(t, ulaz);
+        TProjekt projekt = PrimjerProjekta();
+        projekt.Ulaz.Pozicija = posao.Zadano;
+        JsonUProjekt(json, projekt);
+        ProcitajUlaz(UlazProjekta(projekt), ulaz);
     } catch (const std::exception& e) {
-        ishod = std::string(PrefiksUlaz) + e.what();
+        ishod = PorukaKoraka(PrefiksUlaz, e, m.Nutarnja);
     }
     if (ishod.empty()) {
         try {
@@ -389,21 +405,24 @@ void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
                                                  : EOblikJsona::ZbijenoBezTablica);
             izracunato = true;
         } catch (const std::exception& e) {
-            ishod = std::string(PrefiksProracun) + e.what();
+            ishod = PorukaKoraka(PrefiksProracun, e, m.Nutarnja);
         }
     }
     if (izracunato && !posao.Ime.empty()) {
         try {
             if (p_.Slike) SpremiSlike(ulaz, r.Rez, posao.Ime);
         } catch (const std::exception& e) {
-            ishod = std::string(PrefiksSlike) + e.what();
+            ishod = PorukaKoraka(PrefiksSlike, e, m.Nutarnja);
         }
         try {
             if (p_.IzvjestajMapa)
                 vanjski_.IzradiIzvjestaj(ulaz, r.Rez,
                                          (fs::path(*p_.IzvjestajMapa) / (posao.Ime + ".docx")).string());
         } catch (const std::exception& e) {
-            if (ishod.empty()) ishod = std::string(PrefiksIzvjestaj) + e.what();
+            bool nutarnja = false;
+            const std::string poruka = PorukaKoraka(PrefiksIzvjestaj, e, nutarnja);
+            if (ishod.empty()) ishod = poruka;
+            m.Nutarnja = m.Nutarnja || nutarnja;
         }
     }
     ishod = BezKontrolnihZnakova(ishod);
@@ -511,6 +530,7 @@ void TSerija::Pisi() {
                 case EPresuda::NeZadovoljava: ++neZadovoljava_; break;
                 case EPresuda::Greska: ++neuspjelo_; break;
                 }
+                nutarnjih_ += m.Nutarnja;
                 m.Stanje = EStanje::Prazno;
                 m.Posao = TPosao{};
                 ++zapisano_;
@@ -668,6 +688,7 @@ int TSerija::Pokreni() {
         greske_ << "nostrel-calc: prekinuto; zapisani rezultati: " << zapisano_ << "\n";
         return IzlazPrekid;
     }
+    if (nutarnjih_) return IzlazNutarnjaGreska;
     return neuspjelo_ ? IzlazGreska : IzlazUspjeh;
 }
 

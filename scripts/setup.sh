@@ -13,6 +13,7 @@ PAKETI=(
   poppler-utils
   xvfb xauth x11-utils
   g++-mingw-w64-x86-64-posix wine64
+  hyperfine
 )
 # LibreOffice with its window (the user's viewer; it runs headless for the
 # tests and the PDF conversion too), without the rest of the office suite.

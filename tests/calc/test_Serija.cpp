@@ -20,6 +20,7 @@
 #include "Greska.h"
 #include "Json.h"
 #include "Kalkulator.h"
+#include "Projekt.h"
 #include "Serija.h"
 
 namespace {
@@ -316,19 +317,33 @@ TEST_F(Serija, MapaDatotekaPoRedoslijeduImena) {
     std::ofstream(projekti / "a.nostrel") << "{}";
     std::ofstream(projekti / "c.nostrel") << "{\"Pozicija\": \"C-1\"}";
     std::ofstream(projekti / "d.nostrel") << "{\"Celik\":\n 5}";
+    // A file saved by the window: every box as typed, "Format" and "Verzija".
+    TProjekt spremljen = PrimjerProjekta();
+    spremljen.Ulaz.Pozicija = "";
+    spremljen.Ulaz.Faktori[2] = "1,45";
+    spremljen.Ulaz.Polja.push_back({"4", "1", "", "0", "0"});
+    spremljen.BrojPolja = " 3 ";
+    std::ofstream(projekti / "e.nostrel") << ProjektUJson(spremljen);
     std::ofstream(projekti / "napomena.txt") << "nije projekt";
     fs::create_directory(projekti / "x.nostrel"); // a folder, not a design
     const TIshod i = Pokreni({"--serija", projekti.string(), "--json"});
     EXPECT_EQ(i.kod, IzlazGreska);
     const std::vector<std::string> r = Retci(i.izlaz);
-    ASSERT_EQ(r.size(), 4u) << i.izlaz;
-    const std::vector<std::string> pozicije = {"a", "b", "C-1", "d"};
+    ASSERT_EQ(r.size(), 5u) << i.izlaz;
+    const std::vector<std::string> pozicije = {"a", "b", "C-1", "d", ""};
     for (std::size_t k = 0; k < r.size(); ++k) {
         EXPECT_EQ(Clan(ProcitajJson(r[k]), "Redak").Broj, static_cast<double>(k + 1));
         EXPECT_EQ(Clan(ProcitajJson(r[k]), "Pozicija").Tekst, pozicije[k]);
     }
     EXPECT_EQ(i.greske, "nostrel-calc: d.nostrel: Greška u ulaznim podacima: \"Celik\" mora "
                         "biti od 0 do 2 (zadano 5).\n");
+    // The saved file read as the window reads its boxes: three spans, the
+    // typed partial factor.
+    const TJson e = Clan(ProcitajJson(r[4]), "Rezultati");
+    EXPECT_EQ(Clan(e, "Polja").Niz.size(), 3u);
+    TUlaz ulaz;
+    ProcitajUlazJson(ProjektUJson(spremljen), ulaz);
+    EXPECT_EQ(ulaz.GamaQ, 1.45);
 }
 
 TEST_F(Serija, PrazanUlazJeGreskaUporabe) {
