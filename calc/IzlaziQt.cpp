@@ -48,13 +48,16 @@ template <class F> void SPrekidomSignalima(F&& posao) {
 
 TVanjskiIzlazi QtIzlazi(std::unique_ptr<QGuiApplication>& aplikacija) {
     TVanjskiIzlazi izlazi;
-    // In a batch the reports run side by side on the workers, and Ctrl+C is
-    // already the batch's: the report asks the batch's stop request instead
-    // of taking the signals for itself (which works for one report at a time).
+    // In a batch the pictures and reports run side by side on the workers,
+    // and Ctrl+C is already the batch's: they ask the batch's stop request
+    // instead of taking the signals for themselves (which works for one at a
+    // time only).
     auto uSeriji = std::make_shared<bool>(false);
-    izlazi.SpremiSlike = [&aplikacija](const TUlaz& ulaz, const TRezultati& rez,
-                                       const std::string& mapa) {
+    izlazi.SpremiSlike = [&aplikacija, uSeriji](const TUlaz& ulaz, const TRezultati& rez,
+                                                const std::string& mapa) {
         OsigurajAplikaciju(aplikacija);
+        // The batch lets a design in hand finish on Ctrl+C by itself.
+        if (*uSeriji) return SpremiSlike(ulaz, rez, mapa);
         // Each picture takes a fraction of a second: a signal waits until the
         // picture in hand is under its name, never leaving a temporary beside it.
         SPrekidomSignalima([&](const TPrekid&) { SpremiSlike(ulaz, rez, mapa); });
