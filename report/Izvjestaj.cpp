@@ -248,6 +248,13 @@ bool JeIzvjestajPrograma(std::string_view ime) {
            srednji.size() <= 16 + 5;
 }
 
+bool JeRadnaKopija(std::string_view ime) {
+    // Also the pictures that earlier versions kept in the folder under fixed names.
+    return JeIzvjestajPrograma(ime) ||
+           std::find(std::begin(DatotekeSlika), std::end(DatotekeSlika), ime) !=
+               std::end(DatotekeSlika);
+}
+
 bool JePdf(const std::string& put) {
     if (put.size() < 4) return false;
     std::string kraj = put.substr(put.size() - 4);
@@ -260,7 +267,7 @@ std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
                             const TOtvaranjeIzvjestaja& otvaranje) {
     ProvjeriZapiseIzvjestaja(ulaz, rez);
     const std::string mapa = PrivremenaMapa();
-    UkloniStareDatoteke(mapa, JeIzvjestajPrograma, StarostRadnihKopija);
+    UkloniStareDatoteke(mapa, JeRadnaKopija, StarostRadnihKopija);
     const TPrivatnaMapa radna(mapa);
     SpremiSlike(ulaz, rez, radna.Put());
 

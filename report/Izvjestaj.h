@@ -107,6 +107,9 @@ std::string DatumIzvjestaja(const QDateTime& vrijeme);
 // True for the names of the documents IzradiIzvjestaj leaves in
 // PrivremenaMapa (the housekeeping removes only these).
 bool JeIzvjestajPrograma(std::string_view ime);
+// The same, and the six picture names under which earlier versions kept the
+// pictures there.
+bool JeRadnaKopija(std::string_view ime);
 
 // How long a working copy of a report stays in PrivremenaMapa.
 inline constexpr std::chrono::hours StarostRadnihKopija{24 * 30};

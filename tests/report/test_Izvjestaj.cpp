@@ -291,7 +291,8 @@ TEST_F(WordIzvjestaj, StareRadneKopijeSeBrisu) {
     const std::string mapa = PrivremenaMapa();
     const std::string stari = mapa + "nostrel_izvjestaj_20200101-120000_1.docx";
     const std::string tudji = mapa + "biljeska.docx";
-    for (const std::string& p : {stari, tudji}) {
+    const std::string slika = mapa + "nostrel_M.bmp"; // left by an earlier version
+    for (const std::string& p : {stari, tudji, slika}) {
         QFile f(QString::fromStdString(p));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
@@ -301,6 +302,7 @@ TEST_F(WordIzvjestaj, StareRadneKopijeSeBrisu) {
     }
     const std::string novi = IzradiIzvjestaj(u, r, otvaranje);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(stari)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(slika)));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(tudji)));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(novi)));
     EXPECT_TRUE(JeIzvjestajPrograma("nostrel_izvjestaj_20261217-041500_12.docx"));

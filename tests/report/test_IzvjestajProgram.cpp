@@ -292,13 +292,23 @@ TEST_F(IzvjestajPrograma, SigtermTijekomSlikaNeOstavljaPolovicnuSliku) {
 TEST_F(IzvjestajPrograma, PdfKojiSeMozeProcitati) {
     if (std::system("command -v soffice >/dev/null && command -v pdftotext >/dev/null") != 0)
         GTEST_FAIL() << "LibreOffice (soffice) ili pdftotext nije instaliran";
-    const fs::path pdf = mapa / "izvjestaj.PDF";
-    const TProgram p = Pokreni(mapa, "--primjer --izvjestaj '" + pdf.string() + "'", Okolina());
-    ASSERT_EQ(p.kod, 0) << p.greske;
+    // Three conversions side by side, each with its own LibreOffice profile.
+    std::string naredba;
+    for (int k = 0; k < 3; ++k)
+        naredba += "'" + std::string(NOSTREL_CALC_PROGRAM) + "' --primjer --izvjestaj '" +
+                   (mapa / ("izvjestaj" + std::to_string(k) + ".PDF")).string() + "' >>'" +
+                   (mapa / "izlaz.txt").string() + "' 2>&1 & ";
+    naredba = "env " + Okolina() + " sh -c \"" + naredba + " wait\"";
+    ASSERT_EQ(std::system(naredba.c_str()), 0);
     // LibreOffice's own output never mixed into the program's.
-    EXPECT_EQ(p.izlaz, "");
-    EXPECT_EQ(p.greske, "");
+    EXPECT_EQ(Procitaj(mapa / "izlaz.txt"), "");
     EXPECT_TRUE(TmpPrazan());
+    for (int k = 1; k < 3; ++k) {
+        const std::string s = Procitaj(mapa / ("izvjestaj" + std::to_string(k) + ".PDF"));
+        EXPECT_EQ(s.substr(0, 5), "%PDF-") << k;
+        EXPECT_NE(s.find("%%EOF", s.size() - 32), std::string::npos) << k;
+    }
+    const fs::path pdf = mapa / "izvjestaj0.PDF";
     const std::string sadrzaj = Procitaj(pdf);
     ASSERT_EQ(sadrzaj.substr(0, 5), "%PDF-");
 
