@@ -10,6 +10,20 @@
 #include "Greska.h"
 #include "Mkr.h"
 
+// The hot loops get a second version for AVX2 processors, chosen at load
+// time. Lane-wise IEEE additions, multiplications and divisions give the
+// same results in either version (no contraction into fused multiply-adds).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define NOSTREL_VISE_VERZIJA __attribute__((target_clones("avx2", "default")))
+#else
+#define NOSTREL_VISE_VERZIJA
+#endif
+// Four doubles operated on lane by lane (one 256-bit register), and the same
+// read from or written to any double array (unaligned, aliasing doubles).
+typedef double TCetiri __attribute__((vector_size(4 * sizeof(double))));
+typedef double TCetiriU
+    __attribute__((vector_size(4 * sizeof(double)), aligned(alignof(double)), may_alias));
+
 namespace {
 
 constexpr const char* PorukaPivot =
@@ -439,4 +453,27 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
             redR[col][s] = -sila[col];
     }
     ProvjeriAritmetiku();
+}
+
+// Four lanes of one strip of StupaciTrake columns, summed in registers while
+// the rows are added; the lane-wise comparisons and selections give max(0, x)
+// and min(0, x) exactly.
+NOSTREL_VISE_VERZIJA
+void ZbrojiPoZnakuTrake(const double* const* redci, int brojRedaka, std::size_t brojStupaca,
+                        double* P, double* N) {
+    constexpr std::size_t CetiriPoTraci = StupaciTrake / 4;
+    const TCetiri nula{};
+    for (std::size_t t0 = 0; t0 < brojStupaca; t0 += StupaciTrake) {
+        std::array<TCetiri, CetiriPoTraci> p{}, q{};
+        for (int j = 0; j < brojRedaka; ++j)
+            for (std::size_t v = 0; v < CetiriPoTraci; ++v) {
+                const TCetiri x = *reinterpret_cast<const TCetiriU*>(redci[j] + t0 + 4 * v);
+                p[v] += nula < x ? x : nula;
+                q[v] += x < nula ? x : nula;
+            }
+        for (std::size_t v = 0; v < CetiriPoTraci; ++v) {
+            *reinterpret_cast<TCetiriU*>(P + t0 + 4 * v) = p[v];
+            *reinterpret_cast<TCetiriU*>(N + t0 + 4 * v) = q[v];
+        }
+    }
 }

@@ -1,9 +1,8 @@
 #pragma once
-// Internal stages of Proracunaj, exposed for tests and fuzzers: the beam
-// finite-element model (Euler-Bernoulli elements, linear, first order), the
-// load cases and their per-case result tables, the EN 1990 (6.10) combination
-// rules, the EN 1993-1-1 classification (Table 5.2) and the reduction factor
-// for lateral-torsional buckling (6.3.2.3).
+// The beam finite-element model behind Proracunaj (Euler-Bernoulli elements,
+// linear, first order): mesh, banded stiffness matrix and its factor, the load
+// cases and their per-case result tables. The EN 1990 / EN 1993-1-1 design
+// stages that read these tables are declared in Dokazi.h.
 //
 // Units inside the model: m, kN/m, kN, kNm, rad; EIy in kNm^2; deflections
 // leave the model in mm.
@@ -22,6 +21,7 @@
 // span (g, plus the self-weight g0 when asked for); c = 1 + a*n + (j-1) the
 // variable action a (0 imposed, 1 snow, 2 wind) on span j alone.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,20 +32,6 @@
 inline constexpr int SirinaPojasa = 6;
 // Variable actions: imposed load, snow, wind.
 inline constexpr int BrojPromjenjivih = 3;
-
-// The hot loops get a second version for AVX2 processors, chosen at load
-// time. Lane-wise IEEE additions, multiplications and divisions give the
-// same results in either version (no contraction into fused multiply-adds).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define NOSTREL_VISE_VERZIJA __attribute__((target_clones("avx2", "default")))
-#else
-#define NOSTREL_VISE_VERZIJA
-#endif
-// Four doubles operated on lane by lane (one 256-bit register), and the same
-// read from or written to any double array (unaligned, aliasing doubles).
-typedef double TCetiri __attribute__((vector_size(4 * sizeof(double))));
-typedef double TCetiriU
-    __attribute__((vector_size(4 * sizeof(double)), aligned(alignof(double)), may_alias));
 
 // --- Arithmetic faults ------------------------------------------------------
 // Faults are detected through the sticky IEEE flags; no trap is ever enabled.
@@ -71,7 +57,8 @@ struct TMreza {
     std::int32_t BrojJednadzbi = 0;
 };
 
-// Elements, nodes and constraint map of the beam; BrojPolja must be 1..10.
+// Elements, nodes and constraint map of the beam. Contract: BrojPolja 1..10,
+// else ENutarnjaGreska.
 void NapraviMrezu(const TUlaz& ulaz, TMreza& mreza);
 
 using TMatrica4 = std::array<std::array<double, 4>, 4>;
@@ -129,43 +116,12 @@ struct TTablice {
 // start and throws EGreska on a non-positive pivot or an arithmetic fault.
 void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, TTablice& tablice);
 
-// --- Combinations (EN 1990 6.4.3.2 (6.10) and 6.5.3 characteristic) -----------
-using TTrojka = std::array<double, BrojPromjenjivih>;
-struct TDoprinosi {
-    TTrojka P{}; // per action: sum of the spans that increase the quantity (>= 0)
-    TTrojka N{}; // per action: sum of the spans that decrease it (<= 0)
-};
-// Splits one column of a per-case table by the sign of each span's effect.
-TDoprinosi ZbrojiDoprinose(const TMat& tablica, int stupac, int brojPolja);
-// Largest (smallest) combination over the three choices of the leading
-// action, the others reduced by psi0; never below (above) zero.
-double KombinacijaMax(const TTrojka& P, const TTrojka& psi);
-double KombinacijaMin(const TTrojka& N, const TTrojka& psi);
-
-// --- Result stages written into TRezultati ------------------------------------
-// Each stage expects the records filled by the earlier stages for the same
-// input (Proracunaj runs them in order).
-// Stage 1: profile, fy and epsilon.
-void UcitajPresjek(const TUlaz& ulaz, TRezultati& rez);
-// EIy in kNm^2 from Iy in mm^4 (E = 2.1e8 kN/m^2).
-double KrutostNaSavijanje(double Iy);
-// Stages 5 to 7: stations, ULS envelopes, SLS deflections, reactions.
-void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& tablice,
-                       TRezultati& rez);
-// Stage 8: classification and resistances from rez.Profil, rez.Fy, rez.Eps.
-void KlasificirajPresjek(const TUlaz& ulaz, TRezultati& rez);
-// Stage 9: the checks of every span and MaxIskoristivost.
-void ProvjeriPolja(const TUlaz& ulaz, TRezultati& rez);
-// Stage 10: the verdict from MaxIskoristivost, Klasa, HwTw and HwTwGranica.
-void OdrediPresudu(TRezultati& rez);
-
-// --- Single rules -------------------------------------------------------------
-// EN 1993-1-1 Table 5.2: outstand flange in compression, web in bending; a
-// ratio equal to a limit takes the lower class.
-int OdrediKlasuPojasnice(double ct, double eps);
-int OdrediKlasuHrpta(double ct, double eps);
-// Buckling length used for span length Lpolja: the input when 0 < input < span,
-// the span otherwise.
-double DuljinaIzvijanja(double LcrUlaz, double Lpolja);
-// EN 1993-1-1 6.3.2.3 (rolled sections, lambda_LT,0 = 0.4, beta = 0.75, f = 1).
-double FaktorChiLT(double lambdaLT, double alfaLT);
+// --- Sums by sign for the envelopes ------------------------------------------
+// Columns summed together by ZbrojiPoZnakuTrake.
+inline constexpr std::size_t StupaciTrake = 8;
+// For every column t < brojStupaca (a multiple of StupaciTrake) of the rows
+// redci[0 .. brojRedaka-1]: P[t] = sum of max(0, x), N[t] = sum of min(0, x),
+// each sum starting at +0 and taking the rows in order, every addition an
+// IEEE double addition rounded on its own.
+void ZbrojiPoZnakuTrake(const double* const* redci, int brojRedaka, std::size_t brojStupaca,
+                        double* P, double* N);

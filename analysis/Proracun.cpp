@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Dokazi.h"
 #include "Greska.h"
 #include "Konstante.h"
 #include "Mkr.h"
@@ -101,32 +102,11 @@ inline void DodajDoprinos(double x, double& P, double& N) {
 }
 
 // ZbrojiDoprinose for every column at once, with the same additions in the
-// same order for each column. The columns are taken in strips whose sums stay
-// in registers while the rows of every span are added.
+// same order for each column: whole strips of columns through the fast
+// kernel of Mkr.h, the rest column by column.
 struct TSviDoprinosi {
     std::array<TVek, BrojPromjenjivih> P, N;
 };
-
-// Four lanes of one strip; the element-wise comparisons and selections are
-// those of DodajDoprinos.
-constexpr std::size_t CetiriPoTraci = 2;
-constexpr std::size_t StupaciTrake = 4 * CetiriPoTraci;
-
-NOSTREL_VISE_VERZIJA
-void ZbrojiTraku(const double* const* redci, int brojPolja, std::size_t t0, double* P, double* N) {
-    const TCetiri nula{};
-    std::array<TCetiri, CetiriPoTraci> p{}, q{};
-    for (int j = 0; j < brojPolja; ++j)
-        for (std::size_t v = 0; v < CetiriPoTraci; ++v) {
-            const TCetiri x = *reinterpret_cast<const TCetiriU*>(redci[j] + t0 + 4 * v);
-            p[v] += nula < x ? x : nula;
-            q[v] += x < nula ? x : nula;
-        }
-    for (std::size_t v = 0; v < CetiriPoTraci; ++v) {
-        *reinterpret_cast<TCetiriU*>(P + t0 + 4 * v) = p[v];
-        *reinterpret_cast<TCetiriU*>(N + t0 + 4 * v) = q[v];
-    }
-}
 
 void ZbrojiSveDoprinose(const TMat& tablica, int brojPolja, std::size_t brojStupaca,
                         TSviDoprinosi& d) {
@@ -139,8 +119,7 @@ void ZbrojiSveDoprinose(const TMat& tablica, int brojPolja, std::size_t brojStup
         double* const N = d.N[a].data();
         for (int j = 1; j <= brojPolja; ++j)
             redci[j - 1] = tablica[1 + a * brojPolja + j - 1].data();
-        for (std::size_t t0 = 0; t0 < cijele; t0 += StupaciTrake)
-            ZbrojiTraku(redci.data(), brojPolja, t0, P, N);
+        ZbrojiPoZnakuTrake(redci.data(), brojPolja, cijele, P, N);
         for (std::size_t t = cijele; t < brojStupaca; ++t) {
             P[t] = 0.0;
             N[t] = 0.0;

@@ -3,8 +3,8 @@
 // the headless calculator. Decimal comma or point; a blank box takes its
 // fallback; three value rules with their own messages.
 #include <array>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Greska.h"

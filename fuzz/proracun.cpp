@@ -22,6 +22,7 @@
 
 #include "Greska.h"
 #include "Kalkulator.h"
+#include "Dokazi.h"
 #include "Mkr.h"
 #include "Profili.h"
 #include "Proracun.h"

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Dokazi.h"
 #include "Mkr.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Greska.h"
+#include "Dokazi.h"
 #include "Mkr.h"
 #include "Proracun.h"
 #include "Ulaz.h"
@@ -363,7 +364,9 @@ TEST(BocnoIzvijanje, KrivuljaPoOmjeruHB) {
         const TRezPolje& p = r.Polja[1];
         EXPECT_NEAR(p.LambdaLT, s.lambda, 1e-9) << s.indeks;
         EXPECT_NEAR(p.ChiLT, s.chi, 1e-9) << s.indeks;
-        if (s.mbrd > 0) EXPECT_NEAR(p.MbRd, s.mbrd, 1e-7) << s.indeks;
+        if (s.mbrd > 0) {
+            EXPECT_NEAR(p.MbRd, s.mbrd, 1e-7) << s.indeks;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Greska.h"
+#include "Dokazi.h"
 #include "Mkr.h"
 
 namespace {

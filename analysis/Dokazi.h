@@ -1,0 +1,52 @@
+#pragma once
+// The design stages of Proracunaj, exposed for tests and fuzzers: the EN 1990
+// (6.10) combination rules and envelopes, the EN 1993-1-1 classification
+// (Table 5.2), resistances, lateral-torsional buckling (6.3.2.3) and
+// deflections, each stage writing its part of TRezultati. Units and signs are
+// those of Proracun.h; the per-case tables come from the finite-element model
+// (Mkr.h).
+#include <array>
+
+#include "Mkr.h"
+#include "Proracun.h"
+
+// --- Combinations (EN 1990 6.4.3.2 (6.10) and 6.5.3 characteristic) -----------
+using TTrojka = std::array<double, BrojPromjenjivih>;
+struct TDoprinosi {
+    TTrojka P{}; // per action: sum of the spans that increase the quantity (>= 0)
+    TTrojka N{}; // per action: sum of the spans that decrease it (<= 0)
+};
+// Splits one column of a per-case table by the sign of each span's effect.
+TDoprinosi ZbrojiDoprinose(const TMat& tablica, int stupac, int brojPolja);
+// Largest (smallest) combination over the three choices of the leading
+// action, the others reduced by psi0; never below (above) zero.
+double KombinacijaMax(const TTrojka& P, const TTrojka& psi);
+double KombinacijaMin(const TTrojka& N, const TTrojka& psi);
+
+// --- Result stages written into TRezultati ------------------------------------
+// Each stage expects the records filled by the earlier stages for the same
+// input (Proracunaj runs them in order).
+// Stage 1: profile, fy and epsilon.
+void UcitajPresjek(const TUlaz& ulaz, TRezultati& rez);
+// EIy in kNm^2 from Iy in mm^4 (E = 2.1e8 kN/m^2).
+double KrutostNaSavijanje(double Iy);
+// Stages 5 to 7: stations, ULS envelopes, SLS deflections, reactions.
+void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& tablice,
+                       TRezultati& rez);
+// Stage 8: classification and resistances from rez.Profil, rez.Fy, rez.Eps.
+void KlasificirajPresjek(const TUlaz& ulaz, TRezultati& rez);
+// Stage 9: the checks of every span and MaxIskoristivost.
+void ProvjeriPolja(const TUlaz& ulaz, TRezultati& rez);
+// Stage 10: the verdict from MaxIskoristivost, Klasa, HwTw and HwTwGranica.
+void OdrediPresudu(TRezultati& rez);
+
+// --- Single rules -------------------------------------------------------------
+// EN 1993-1-1 Table 5.2: outstand flange in compression, web in bending; a
+// ratio equal to a limit takes the lower class.
+int OdrediKlasuPojasnice(double ct, double eps);
+int OdrediKlasuHrpta(double ct, double eps);
+// Buckling length used for span length Lpolja: the input when 0 < input < span,
+// the span otherwise.
+double DuljinaIzvijanja(double LcrUlaz, double Lpolja);
+// EN 1993-1-1 6.3.2.3 (rolled sections, lambda_LT,0 = 0.4, beta = 0.75, f = 1).
+double FaktorChiLT(double lambdaLT, double alfaLT);
