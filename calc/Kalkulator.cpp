@@ -226,6 +226,7 @@ int PokreniSerijuNaredbe(const TNaredba& naredba, std::ostream& izlaz, std::ostr
     p.Slike = naredba.Slike;
     p.IzvjestajMapa = naredba.IzvjestajMapa;
     p.Napredak = okolina.Napredak;
+    p.IzlazNaTerminalu = okolina.IzlazNaTerminalu;
     p.Niti = BrojJezgri();
     if (okolina.UhvatiPrekid) UhvatiPrekid();
     return PokreniSeriju(p, izlaz, greske, vanjski);

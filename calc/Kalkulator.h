@@ -49,6 +49,7 @@ std::string PripremiMapu(const std::string& mapa);
 // for an internal fault of the program, 130 for a batch stopped by Ctrl+C.
 struct TOkolina {
     bool Napredak = false;     // a batch may show its progress line on `greske` (a terminal)
+    bool IzlazNaTerminalu = false; // standard output is a terminal too
     bool UhvatiPrekid = false; // a batch takes over Ctrl+C (the program, not a test)
 };
 int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& standardniUlaz,

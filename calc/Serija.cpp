@@ -176,7 +176,8 @@ class TSerija {
     void SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& ime) const;
     void Pisi();
     void PrikaziNapredak();
-    void BrisiNapredak();
+    void PisiNapredak(); // mIspis_ held
+    void BrisiNapredak(); // mIspis_ held
     std::string Redak(const TPosao& posao) const;
 
     const TPostavkeSerije& p_;
@@ -538,7 +539,10 @@ void TSerija::Pisi() {
             cvMjesto_.notify_all();
         }
         std::lock_guard li(mIspis_);
-        BrisiNapredak();
+        // The progress line is taken away only where the lines would land on
+        // it, and put back at once.
+        const bool napredak = napredakPrikazan_ && (p_.IzlazNaTerminalu || !poruke.empty());
+        if (napredak) BrisiNapredak();
         if (!zaglavlje_ && !p_.Json) izlaz_ << ZaglavljeTablice();
         zaglavlje_ = true;
         for (const std::string& d : dijelovi)
@@ -546,6 +550,7 @@ void TSerija::Pisi() {
         izlaz_.flush();
         if (!poruke.empty()) greske_ << poruke << std::flush;
         zapisanoUkupno_ += dijelovi.size();
+        if (napredak) PisiNapredak();
         if (!izlaz_) {
             neuspjeloPisanje_ = true;
             return;
@@ -561,6 +566,11 @@ std::string Trajanje(double sekunde) {
 }
 
 void TSerija::PrikaziNapredak() {
+    std::lock_guard li(mIspis_);
+    PisiNapredak();
+}
+
+void TSerija::PisiNapredak() {
     const double proteklo = std::chrono::duration<double>(Sat::now() - pocetak_).count();
     const std::size_t gotovo = zapisanoUkupno_.load();
     const long long ukupno = ukupno_.load();
@@ -572,7 +582,6 @@ void TSerija::PrikaziNapredak() {
         const double preostalo = static_cast<double>(ukupno - static_cast<long long>(gotovo)) / brzina;
         t += ", preostalo " + Trajanje(std::max(0.0, preostalo));
     }
-    std::lock_guard li(mIspis_);
     greske_ << t << std::flush;
     napredakPrikazan_ = true;
 }

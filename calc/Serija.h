@@ -19,6 +19,7 @@ struct TPostavkeSerije {
     std::optional<std::string> Slike;         // a folder: one subfolder per design
     std::optional<std::string> IzvjestajMapa; // a folder: one report per design
     bool Napredak = false;                    // the progress line on `greske`
+    bool IzlazNaTerminalu = false;            // `izlaz` shows on the same terminal
     unsigned Niti = 1;                        // worker threads
 };
 

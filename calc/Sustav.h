@@ -7,6 +7,8 @@
 // True when standard error is an interactive terminal (not a file, a pipe or
 // cron's mail): only then does a long batch show its progress line.
 bool GreskeNaTerminalu();
+// True when standard output is an interactive terminal.
+bool IzlazNaTerminalu();
 
 // The cores this process may run on (its CPU affinity where the system has
 // one), at least 1.

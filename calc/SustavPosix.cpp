@@ -23,6 +23,10 @@ bool GreskeNaTerminalu() {
     return ::isatty(STDERR_FILENO) == 1;
 }
 
+bool IzlazNaTerminalu() {
+    return ::isatty(STDOUT_FILENO) == 1;
+}
+
 unsigned BrojJezgri() {
     cpu_set_t skup;
     CPU_ZERO(&skup);

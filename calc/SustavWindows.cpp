@@ -26,11 +26,23 @@ BOOL WINAPI NaPrekid(DWORD dogadjaj) {
 
 } // namespace
 
-bool GreskeNaTerminalu() {
-    const int fd = _fileno(stderr);
+namespace {
+
+bool JeKonzola(FILE* tok) {
+    const int fd = _fileno(tok);
     if (!_isatty(fd)) return false;
     DWORD nacin = 0;
     return GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), &nacin) != 0;
+}
+
+} // namespace
+
+bool GreskeNaTerminalu() {
+    return JeKonzola(stderr);
+}
+
+bool IzlazNaTerminalu() {
+    return JeKonzola(stdout);
 }
 
 unsigned BrojJezgri() {

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
 #endif
     TOkolina okolina;
     okolina.Napredak = GreskeNaTerminalu();
+    okolina.IzlazNaTerminalu = IzlazNaTerminalu();
     okolina.UhvatiPrekid = true;
     return PokreniKalkulator(argumenti, std::cin, std::cout, std::cerr, {}, okolina);
 }

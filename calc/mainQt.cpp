@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<QGuiApplication> aplikacija;
     TOkolina okolina;
     okolina.Napredak = GreskeNaTerminalu();
+    okolina.IzlazNaTerminalu = IzlazNaTerminalu();
     okolina.UhvatiPrekid = true;
     return PokreniKalkulator(argumenti, std::cin, std::cout, std::cerr, QtIzlazi(aplikacija),
                              okolina);
