@@ -211,7 +211,7 @@ void JsonUProjekt(const TJson& json, TProjekt& projekt) {
         }
         const auto& kljucevi = Kljucevi();
         const auto opis = std::find_if(kljucevi.begin(), kljucevi.end(),
-                                       [&](const TKljuc& k) { return k.Naziv == kljuc; });
+                                       [&kljuc = kljuc](const TKljuc& k) { return k.Naziv == kljuc; });
         if (opis == kljucevi.end()) throw EGreska("nepoznati ključ " + naziv + ".");
         if (const auto* t = std::get_if<TTekst>(&opis->Vrsta)) {
             if (v.Vrsta != EJson::Tekst) throw EGreska(naziv + " mora biti tekst.");
