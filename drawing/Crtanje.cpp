@@ -131,7 +131,7 @@ struct TDijagram {
         // Applied second, so in a span narrower than the text the right edge wins.
         if (lijevo + w > xb - RazmakOznake) lijevo = xb - RazmakOznake - w;
         const int vrh = f * v >= 0 ? YPiksel(v) + RazmakOznake
-                                   : YPiksel(v) - platno.VisinaTeksta(t) - RazmakOznake;
+                                   : YPiksel(v) - platno.VisinaTeksta() - RazmakOznake;
         platno.Tekst(lijevo, vrh, t);
         platno.Font.Podebljano = false;
     }

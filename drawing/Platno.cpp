@@ -107,16 +107,6 @@ int TPlatno::Visina() const {
     return slika_.height();
 }
 
-void TPlatno::Postavi(int x, int y, TBoja boja) {
-    if (x < 0 || y < 0 || x >= slika_.width() || y >= slika_.height()) return;
-    // Pixels are written directly; the painter's own output (polygon fills and
-    // text) is flushed first so the order of drawing is kept.
-    uchar* p = slika_.scanLine(y) + 3 * x;
-    p[0] = boja.R;
-    p[1] = boja.G;
-    p[2] = boja.B;
-}
-
 void TPlatno::IspuniPiksele(int x1, int y1, int x2, int y2, TBoja boja) {
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
@@ -287,8 +277,7 @@ int TPlatno::SirinaTeksta(const std::string& tekst) {
     return fm.horizontalAdvance(QString::fromStdString(tekst));
 }
 
-int TPlatno::VisinaTeksta(const std::string& tekst) {
+int TPlatno::VisinaTeksta() {
     const QFontMetrics fm(QtFont(), &slika_);
-    (void)tekst; // one cell height for every text of a font
     return fm.height();
 }

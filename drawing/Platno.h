@@ -106,10 +106,10 @@ class TPlatno {
     void Izlomljena(const std::vector<TTocka>& tocke); // pen only, last point excluded
     void Tekst(int x, int y, const std::string& tekst);
     int SirinaTeksta(const std::string& tekst);
-    int VisinaTeksta(const std::string& tekst);
+    // Height of one line of text in the current font (the same for every text).
+    int VisinaTeksta();
 
   private:
-    void Postavi(int x, int y, TBoja boja);
     void IspuniPiksele(int x1, int y1, int x2, int y2, TBoja boja); // columns x1..x2-1
     void Potez(int x1, int y1, int x2, int y2); // the line's pixels, end excluded
     void Kvadrat(int x, int y);                 // the pen's footprint at a vertex

@@ -21,9 +21,9 @@ QString HexBoja(int boja) {
 const char* IdStila(int stil) {
     // Paragraph styles are referred to by id, not by name.
     switch (stil) {
-    case -2:
+    case StilNaslov1:
         return "Heading1";
-    case -3:
+    case StilNaslov2:
         return "Heading2";
     default:
         return nullptr;
@@ -205,7 +205,7 @@ void Odlomak(XmlPisac& x, const TDocxDokument& dok, const TDocxOdlomak& o) {
         }
         x.Zavrsi();
     }
-    if (o.Poravnanje == 1) {
+    if (o.Poravnanje == PoravnanjeSredina) {
         x.Prazan("w:jc");
         x.Atribut("w:val", "center");
     }
@@ -281,7 +281,7 @@ void Tablica(XmlPisac& x, const TDocxDokument& dok, const TDocxTablica& t) {
                 if (t.RazmakPrije) x.Atribut("w:before", 1LL * *t.RazmakPrije * TwipsPoTocki);
                 if (t.RazmakPoslije) x.Atribut("w:after", 1LL * *t.RazmakPoslije * TwipsPoTocki);
             }
-            if (t.Poravnanje && *t.Poravnanje == 1) {
+            if (t.Poravnanje && *t.Poravnanje == PoravnanjeSredina) {
                 x.Prazan("w:jc");
                 x.Atribut("w:val", "center");
             }

@@ -97,7 +97,8 @@ struct GRubovi : WordRubovi {
 };
 
 void ProvjeriPoravnanje(int v) {
-    if (v != 0 && v != 1) throw EGreska("Nepodržano poravnanje odlomka: " + std::to_string(v));
+    if (v != PoravnanjeLijevo && v != PoravnanjeSredina)
+        throw EGreska("Nepodržano poravnanje odlomka: " + std::to_string(v));
 }
 void ProvjeriVelicinu(int v) {
     if (v < 1 || v > 1638) throw EGreska("Nedopuštena veličina slova: " + std::to_string(v));
@@ -209,14 +210,15 @@ struct GSelekcija : WordSelekcija {
     WordFont& Font() override { return font; }
     WordOdlomak& ParagraphFormat() override { return odlomak; }
     void Style(int v) override {
-        if (v != -1 && v != -2 && v != -3) throw EGreska("Nepodržan stil: " + std::to_string(v));
+        if (v != StilNormal && v != StilNaslov1 && v != StilNaslov2)
+            throw EGreska("Nepodržan stil: " + std::to_string(v));
         s.Tekuci().Stil = v;
     }
     void TypeText(const QString& t) override { s.Upisi(t); }
     void TypeParagraph() override { s.ZavrsiOdlomak(); }
     void EndKey(int v) override {
         // The insertion point never leaves the end of the document.
-        if (v != 6) NijePodrzano("Selection.EndKey");
+        if (v != JedinicaKrajDokumenta) NijePodrzano("Selection.EndKey");
         s.D();
     }
     WordSlike& InlineShapes() override { return slike; }
@@ -339,7 +341,7 @@ struct GStilovi : WordStilovi {
         normal.odlomak.poslije = [&s](int v) { s.D().RazmakPoslijeNormal = v; };
     }
     WordStil& Item(int v) override {
-        if (v != -1) NijePodrzano("Styles.Item");
+        if (v != StilNormal) NijePodrzano("Styles.Item");
         return normal;
     }
 };

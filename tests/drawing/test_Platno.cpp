@@ -150,7 +150,7 @@ TEST(Platno, TekstGornjiLijeviKutIPozadina) {
     c.Kist.Stil = EStilKista::Prazan;
     const std::string t = "Ležaj čćđšž – 12,50";
     c.Tekst(20, 15, t);
-    const int w = c.SirinaTeksta(t), h = c.VisinaTeksta(t);
+    const int w = c.SirinaTeksta(t), h = c.VisinaTeksta();
     c.Zavrsi();
     // Arial 9 pt at 96 dpi: a 12-pixel em, a cell of about 14 pixels.
     EXPECT_GE(h, 13);
@@ -181,7 +181,7 @@ TEST(Platno, ArialJeLiberationSans) {
     EXPECT_GT(c.SirinaTeksta("Statička shema"), obicno);
     c.Font.Podebljano = false;
     c.Font.Velicina = 11;
-    EXPECT_GT(c.VisinaTeksta("x"), 15);
+    EXPECT_GT(c.VisinaTeksta(), 15);
 }
 
 TEST(Platno, ZaokruzivanjeNaParni) {
