@@ -495,8 +495,8 @@ TEST_F(ProzorDatoteke, IzbornikDatoteka) {
     EXPECT_EQ(P->AkcIzvjestajKao->text(), Q("Spremi &izvještaj kao…"));
     // The list keeps eight files, the last opened first.
     for (int i = 0; i < 10; ++i) {
-        const std::string put = Put(("d" + std::to_string(i) + ".nostrel").c_str());
-        Zapis.ZaSpremanje = put;
+        Zapis.ZaSpremanje =
+            Mapa.filePath(QString("d%1.nostrel").arg(i)).toStdString();
         P->NaredbaSpremiKao();
     }
     const QStringList nedavne = P->NedavneDatoteke();
@@ -543,7 +543,9 @@ TEST_F(ProzorDatoteke, SlikaSePrilagodjavaZumiraKopiraISprema) {
                             QPoint(0, smjer), Qt::NoButton, Qt::ControlModifier,
                             Qt::NoScrollPhase, false);
         QApplication::sendEvent(kartica->viewport(), &kotacic);
-        if (smjer > 0) EXPECT_EQ(kartica->Slika()->width(), 1750);
+        if (smjer > 0) {
+            EXPECT_EQ(kartica->Slika()->width(), 1750);
+        }
     }
     EXPECT_EQ(kartica->Mjerilo(), 1.0);
     EXPECT_EQ(kartica->Slika()->size(), P->Bitmapa(2).size());
