@@ -36,8 +36,6 @@ constexpr std::string_view Bom = "\xEF\xBB\xBF";
 // keep every core busy while one slow design holds up the output.
 constexpr std::size_t MjestaPoNiti = 32;
 constexpr auto Cekanje = 100ms;
-// A batch shorter than this shows no progress line.
-constexpr auto PocetakNapretka = 1s;
 constexpr auto KorakNapretka = 200ms;
 constexpr std::size_t NajduzeIme = 120;
 constexpr double UPostotke = 100;
@@ -59,7 +57,8 @@ enum class EPresuda { Zadovoljava, NeZadovoljava, Greska };
 struct TMjesto {
     EStanje Stanje = EStanje::Prazno;
     TPosao Posao;
-    std::string Izlaz;  // its line(s) of the standard output
+    std::string Izlaz;  // its line of the standard output (with --json: up to "Rezultati":)
+    std::string Rezultati; // with --json: the results object, then "}\n" ends the line
     std::string Poruka; // its line of standard error, empty when none
     EPresuda Presuda = EPresuda::Greska;
     bool Nutarnja = false; // an internal fault of the program, not of the design
@@ -437,7 +436,8 @@ void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
     std::string& o = m.Izlaz;
     o.clear();
     if (p_.Json) {
-        o.reserve(r.Provjera.size() + pozicija.size() + ishod.size() + 64);
+        // The line in two pieces, so that the results (some 60 KB with the
+        // tables) are not copied: the worker and the place swap buffers.
         o += "{\"Redak\":";
         o += std::to_string(posao.Redak);
         o += ",\"Pozicija\":";
@@ -445,11 +445,8 @@ void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
         o += ",\"Ishod\":";
         o += ishod.empty() ? "\"ok\"" : JsonTekst(ishod);
         o += ",\"Rezultati\":";
-        if (izracunato)
-            o += r.Provjera;
-        else
-            o += "null";
-        o += "}\n";
+        if (!izracunato) r.Provjera = "null";
+        m.Rezultati.swap(r.Provjera);
         return;
     }
     o += Desno(std::to_string(posao.Redak), SirinaRetka);
@@ -501,11 +498,10 @@ void TSerija::BrisiNapredak() {
 // The writer: the finished results in input order, as soon as the one before
 // them is out.
 void TSerija::Pisi() {
-    std::vector<std::string> dijelovi;
     std::string poruke;
     for (;;) {
-        dijelovi.clear();
         poruke.clear();
+        std::size_t od = 0, broj = 0;
         {
             std::unique_lock l(m_);
             for (;;) {
@@ -520,37 +516,54 @@ void TSerija::Pisi() {
                     return;
                 cvGotovo_.wait_for(l, Cekanje);
             }
-            while (zapisano_ < proizvedeno_) {
-                TMjesto& m = mjesta_[zapisano_ % mjesta_.size()];
-                if (m.Stanje != EStanje::Gotovo) break;
-                dijelovi.emplace_back();
-                dijelovi.back().swap(m.Izlaz);
-                poruke += m.Poruka;
-                switch (m.Presuda) {
-                case EPresuda::Zadovoljava: ++zadovoljava_; break;
-                case EPresuda::NeZadovoljava: ++neZadovoljava_; break;
-                case EPresuda::Greska: ++neuspjelo_; break;
+            // Finished places belong to the writer until it frees them: they
+            // are written from where they stand, outside the lock.
+            od = zapisano_;
+            while (od + broj < proizvedeno_ &&
+                   mjesta_[(od + broj) % mjesta_.size()].Stanje == EStanje::Gotovo)
+                ++broj;
+        }
+        for (std::size_t k = od; k < od + broj; ++k) {
+            const TMjesto& m = mjesta_[k % mjesta_.size()];
+            poruke += m.Poruka;
+            switch (m.Presuda) {
+            case EPresuda::Zadovoljava: ++zadovoljava_; break;
+            case EPresuda::NeZadovoljava: ++neZadovoljava_; break;
+            case EPresuda::Greska: ++neuspjelo_; break;
+            }
+            nutarnjih_ += m.Nutarnja;
+        }
+        {
+            std::lock_guard li(mIspis_);
+            // The progress line is taken away only where the lines would land
+            // on it, and put back at once.
+            const bool napredak = napredakPrikazan_ && (p_.IzlazNaTerminalu || !poruke.empty());
+            if (napredak) BrisiNapredak();
+            if (!zaglavlje_ && !p_.Json) izlaz_ << ZaglavljeTablice();
+            zaglavlje_ = true;
+            for (std::size_t k = od; k < od + broj; ++k) {
+                const TMjesto& m = mjesta_[k % mjesta_.size()];
+                izlaz_.write(m.Izlaz.data(), static_cast<std::streamsize>(m.Izlaz.size()));
+                if (p_.Json) {
+                    izlaz_.write(m.Rezultati.data(), static_cast<std::streamsize>(m.Rezultati.size()));
+                    izlaz_.write("}\n", 2);
                 }
-                nutarnjih_ += m.Nutarnja;
+            }
+            izlaz_.flush();
+            if (!poruke.empty()) greske_ << poruke << std::flush;
+            zapisanoUkupno_ += broj;
+            if (napredak) PisiNapredak();
+        }
+        {
+            std::lock_guard l(m_);
+            for (std::size_t k = od; k < od + broj; ++k) {
+                TMjesto& m = mjesta_[k % mjesta_.size()];
                 m.Stanje = EStanje::Prazno;
                 m.Posao = TPosao{};
-                ++zapisano_;
             }
+            zapisano_ += broj;
             cvMjesto_.notify_all();
         }
-        std::lock_guard li(mIspis_);
-        // The progress line is taken away only where the lines would land on
-        // it, and put back at once.
-        const bool napredak = napredakPrikazan_ && (p_.IzlazNaTerminalu || !poruke.empty());
-        if (napredak) BrisiNapredak();
-        if (!zaglavlje_ && !p_.Json) izlaz_ << ZaglavljeTablice();
-        zaglavlje_ = true;
-        for (const std::string& d : dijelovi)
-            izlaz_.write(d.data(), static_cast<std::streamsize>(d.size()));
-        izlaz_.flush();
-        if (!poruke.empty()) greske_ << poruke << std::flush;
-        zapisanoUkupno_ += dijelovi.size();
-        if (napredak) PisiNapredak();
         if (!izlaz_) {
             neuspjeloPisanje_ = true;
             return;
@@ -630,11 +643,12 @@ int TSerija::Pokreni() {
             }
             std::unique_lock l(mIspis_);
             while (!kraj) {
+                if (Sat::now() - pocetak_ >= p_.PocetakNapretka) {
+                    l.unlock();
+                    PrikaziNapredak();
+                    l.lock();
+                }
                 cvKraj_.wait_for(l, KorakNapretka);
-                if (kraj || Sat::now() - pocetak_ < PocetakNapretka) continue;
-                l.unlock();
-                PrikaziNapredak();
-                l.lock();
             }
         });
     }

@@ -4,6 +4,7 @@
 // analysed and written on its own, on every core; the results come out in
 // input order, streamed, whatever order they finish in; one failing design
 // never stops the others.
+#include <chrono>
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
@@ -21,6 +22,8 @@ struct TPostavkeSerije {
     bool Napredak = false;                    // the progress line on `greske`
     bool IzlazNaTerminalu = false;            // `izlaz` shows on the same terminal
     unsigned Niti = 1;                        // worker threads
+    // A batch shorter than this shows no progress line.
+    std::chrono::milliseconds PocetakNapretka{1000};
 };
 
 // Runs the batch; the exit code: 0 when every design was calculated (whatever

@@ -408,6 +408,33 @@ TEST_F(Serija, RedoslijedNeOvisiONitima) {
     EXPECT_EQ(Retci(prvi).size(), 301u);
 }
 
+// The progress line: designs done of the total, the rate and the time left,
+// rewritten in place; taken away before the run ends. Without a terminal
+// there is none (the other tests: nothing on stderr).
+TEST_F(Serija, NapredakNaTerminalu) {
+    std::string sadrzaj = "\n";
+    // Long enough on one thread for more than one step of the line (0,2 s).
+    for (int k = 0; k < 4000; ++k)
+        sadrzaj += DugiNosac + "\n\n";
+    const std::string put = Datoteka("napredak.jsonl", sadrzaj);
+    TPostavkeSerije p;
+    p.Izvor = put;
+    p.Json = true;
+    p.Odabir = true;
+    p.Niti = 1;
+    p.Napredak = true;
+    p.PocetakNapretka = std::chrono::milliseconds(0);
+    std::ostringstream izlaz, greske;
+    EXPECT_EQ(PokreniSeriju(p, izlaz, greske, {}), IzlazUspjeh);
+    const std::string g = greske.str();
+    ASSERT_EQ(g.rfind("\r\033[K", 0), 0u) << g;
+    EXPECT_NE(g.find(" od 4000 nosača, "), std::string::npos) << g.substr(0, 300);
+    EXPECT_NE(g.find(" u sekundi, preostalo 0:"), std::string::npos) << g.substr(0, 300);
+    // Ends with the line cleared, nothing else after it.
+    EXPECT_EQ(g.substr(g.size() - 4), "\r\033[K");
+    EXPECT_EQ(Retci(izlaz.str()).size(), 4000u);
+}
+
 // ------------------------------------------------------- the real program
 
 std::string Procitaj(const fs::path& put) {
