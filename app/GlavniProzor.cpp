@@ -273,12 +273,7 @@ void TFormMain::FormCreate() {
     for (const char* celik : NaziviCelika)
         CbCelik->addItem(Q(celik));
     CbCelik->setCurrentIndex(primjer.Celik);
-    // A closed list changes only by the keyboard or a click when it has the
-    // focus; the wheel over it scrolls the input column instead.
-    for (QComboBox* lista : {CbSerija, CbProfil, CbCelik}) {
-        lista->setFocusPolicy(Qt::StrongFocus);
-        lista->installEventFilter(this);
-    }
+
 
     // 8. Check boxes, factors, limits, buckling data, commands, note.
     ChkVlastitaTezina = NoviCheck(8, 350, 140, Q("Vlastita težina profila"), primjer.VlastitaTezina);
@@ -385,16 +380,20 @@ void TFormMain::FormCreate() {
     // chosen one. Connected after the tabs exist, so only later changes count.
     connect(PageRezultati, &QTabWidget::currentChanged, this, [this] { Odabrana = true; });
 
-    // Every change of an input updates the caption's star and the notice
-    // over the results.
-    for (QLineEdit* okvirUnosa : findChildren<QLineEdit*>())
-        if (okvirUnosa->parent() == Sadrzaj)
-            connect(okvirUnosa, &QLineEdit::textChanged, this, [this] { NakonIzmjene(); });
+    // Every change of an input, whichever control of the column it is in,
+    // updates the caption's star and the notice over the results.
+    for (QLineEdit* okvirUnosa : Sadrzaj->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        connect(okvirUnosa, &QLineEdit::textChanged, this, [this] { NakonIzmjene(); });
     connect(GridPolja, &QTableWidget::itemChanged, this, [this] { NakonIzmjene(); });
-    for (QComboBox* lista : {CbSerija, CbProfil, CbCelik})
-        connect(lista, &QComboBox::currentIndexChanged, this, [this] { NakonIzmjene(); });
-    for (QCheckBox* kvacica : {ChkVlastitaTezina, ChkLijeviUpet, ChkDesniUpet, ChkBTI})
+    for (QCheckBox* kvacica : Sadrzaj->findChildren<QCheckBox*>())
         connect(kvacica, &QCheckBox::toggled, this, [this] { NakonIzmjene(); });
+    // A closed list changes only by the keyboard or a click when it has the
+    // focus; the wheel over it scrolls the input column instead.
+    for (QComboBox* lista : Sadrzaj->findChildren<QComboBox*>()) {
+        connect(lista, &QComboBox::currentIndexChanged, this, [this] { NakonIzmjene(); });
+        lista->setFocusPolicy(Qt::StrongFocus);
+        lista->installEventFilter(this);
+    }
 }
 
 QLabel* TFormMain::NoviLabel(int x, int y, const QString& natpis) {
