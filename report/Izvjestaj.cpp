@@ -6,10 +6,10 @@
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
-#include <cerrno>
-#include <cstdlib>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <exception>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -235,13 +235,15 @@ void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& 
 bool JeIzvjestajPrograma(std::string_view ime) {
     // nostrel_izvjestaj_yyyyMMdd-HHmmss_n.docx
     const std::string_view prefiks = PrefiksDokumenta, nastavak = NastavakDokumenta;
-    if (ime.size() < prefiks.size() + 17 + nastavak.size() || ime.substr(0, prefiks.size()) != prefiks ||
+    if (ime.size() < prefiks.size() + 17 + nastavak.size() ||
+        ime.substr(0, prefiks.size()) != prefiks ||
         ime.substr(ime.size() - nastavak.size()) != nastavak)
         return false;
     const std::string_view srednji =
         ime.substr(prefiks.size(), ime.size() - prefiks.size() - nastavak.size());
     auto znamenke = [](std::string_view t) {
-        return !t.empty() && std::all_of(t.begin(), t.end(), [](char z) { return z >= '0' && z <= '9'; });
+        return !t.empty() &&
+               std::all_of(t.begin(), t.end(), [](char z) { return z >= '0' && z <= '9'; });
     };
     return srednji[8] == '-' && srednji[15] == '_' && znamenke(srednji.substr(0, 8)) &&
            znamenke(srednji.substr(9, 6)) && znamenke(srednji.substr(16)) &&
@@ -250,9 +252,8 @@ bool JeIzvjestajPrograma(std::string_view ime) {
 
 bool JeRadnaKopija(std::string_view ime) {
     // Also the pictures that earlier versions kept in the folder under fixed names.
-    return JeIzvjestajPrograma(ime) ||
-           std::find(std::begin(DatotekeSlika), std::end(DatotekeSlika), ime) !=
-               std::end(DatotekeSlika);
+    return JeIzvjestajPrograma(ime) || std::find(std::begin(DatotekeSlika), std::end(DatotekeSlika),
+                                                 ime) != std::end(DatotekeSlika);
 }
 
 bool JePdf(const std::string& put) {

@@ -114,7 +114,6 @@ bool JeRadnaKopija(std::string_view ime);
 // How long a working copy of a report stays in PrivremenaMapa.
 inline constexpr std::chrono::hours StarostRadnihKopija{24 * 30};
 
-
 // Throws EGreska when the two records cannot belong together (a span count
 // outside 1..10, a steel grade outside the table, result vectors shorter than
 // the stations and supports they should hold).

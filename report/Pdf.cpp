@@ -94,10 +94,10 @@ std::string PretvoriUPdf(const std::string& docx, const std::string& mapa, const
         QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(profil)))
             .toEncoded()
             .toStdString();
-    std::vector<std::string> argumenti = {program,       profilUrl,    "--headless",
-                                          "--invisible", "--norestore", "--nologo",
+    std::vector<std::string> argumenti = {program,         profilUrl,      "--headless",
+                                          "--invisible",   "--norestore",  "--nologo",
                                           "--nolockcheck", "--convert-to", "pdf:writer_pdf_Export",
-                                          "--outdir",    izlaz,        docx};
+                                          "--outdir",      izlaz,          docx};
     std::vector<char*> argv;
     for (std::string& a : argumenti)
         argv.push_back(a.data());
@@ -115,8 +115,8 @@ std::string PretvoriUPdf(const std::string& docx, const std::string& mapa, const
     // empty signal mask whatever this program has set.
     posix_spawnattr_t svojstva;
     posix_spawnattr_init(&svojstva);
-    posix_spawnattr_setflags(&svojstva,
-                             POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&svojstva, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
+                                            POSIX_SPAWN_SETSIGDEF);
     posix_spawnattr_setpgroup(&svojstva, 0);
     sigset_t prazan, zadani;
     sigemptyset(&prazan);
@@ -149,10 +149,10 @@ std::string PretvoriUPdf(const std::string& docx, const std::string& mapa, const
         }
         if (Sat::now() >= kraj) {
             ZavrsiGrupu(pid);
-            throw EGreska("LibreOffice nije završio pretvorbu u PDF u " +
-                          std::to_string(std::chrono::duration_cast<std::chrono::seconds>(rok)
-                                             .count()) +
-                          " s; pretvorba je prekinuta.");
+            throw EGreska(
+                "LibreOffice nije završio pretvorbu u PDF u " +
+                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(rok).count()) +
+                " s; pretvorba je prekinuta.");
         }
         std::this_thread::sleep_for(KorakCekanja);
     }
@@ -166,9 +166,9 @@ std::string PretvoriUPdf(const std::string& docx, const std::string& mapa, const
     try {
         sadrzaj = ProcitajCijeluDatoteku(pdf);
     } catch (const EGreskaDatoteke&) {
-        const std::string kako =
-            WIFEXITED(status) ? "izlazni kod " + std::to_string(WEXITSTATUS(status))
-                              : "prekinut signalom " + std::to_string(WTERMSIG(status));
+        const std::string kako = WIFEXITED(status)
+                                     ? "izlazni kod " + std::to_string(WEXITSTATUS(status))
+                                     : "prekinut signalom " + std::to_string(WTERMSIG(status));
         throw EGreska("LibreOffice nije izradio PDF (" + kako + ").");
     }
     if (!PdfJeCjelovit(sadrzaj)) throw EGreska("PDF koji je izradio LibreOffice nije cjelovit.");

@@ -107,7 +107,9 @@ TEST_F(IzvjestajProzora, BezPreglednikaDokumentJeSpremljenIPutJePrikazan) {
 TEST_F(IzvjestajProzora, SPreglednikomSamoObavijest) {
     std::vector<std::string> pokrenuto;
     P->OtvaranjeIzvjestaja = {
-        [] { return std::optional<TPreglednik>(TPreglednik{"/usr/bin/pregled", {"-n"}}); },
+        [] {
+            return std::optional<TPreglednik>(TPreglednik{"/usr/bin/pregled", {"-n"}});
+        },
         [&](const std::string&, const std::vector<std::string>& a) {
             pokrenuto.push_back(a.back());
             return true;

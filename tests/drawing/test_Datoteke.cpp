@@ -243,8 +243,8 @@ TEST_F(Datoteke, SpremanjeCistiSamoSvojeStareDatoteke) {
     fs::create_symlink(mapa / "tudje_ime.docx", mapa / "izv_veza.docx");
     ASSERT_EQ(::mkfifo((mapa / "izv_cijev.docx").c_str(), 0600), 0);
     fs::create_directories(mapa / (std::string(PrefiksRadneMape) + "AbC123") / "profil");
-    for (const char* ime : {"izv_stari.docx", "tudje_ime.docx", "izv_veza.docx", "izv_cijev.docx",
-                            "nostrel-AbC123"})
+    for (const char* ime :
+         {"izv_stari.docx", "tudje_ime.docx", "izv_veza.docx", "izv_cijev.docx", "nostrel-AbC123"})
         postaviVrijeme(mapa / ime, staro);
     postaviVrijeme(mapa / "izv_mladi.docx", mlado);
     std::vector<std::string> ostaje = {"izv_cijev.docx", "izv_mladi.docx", "izv_veza.docx",

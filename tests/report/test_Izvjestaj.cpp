@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <future>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Crtanje.h"
 #include "Dijelovi.h"
@@ -180,8 +180,8 @@ TEST_F(WordIzvjestaj, BezPreglednikaDokumentJeIpakSpremljen) {
     }
     EXPECT_TRUE(pokrenuto.empty());
     // The pictures and the working folder are gone; only the document stays.
-    EXPECT_EQ(QDir(Put("cache/nostrel")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                   QDir::Hidden | QDir::System),
+    EXPECT_EQ(QDir(Put("cache/nostrel"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
               Dokumenti());
 }
 
@@ -230,7 +230,9 @@ TEST_F(WordIzvjestaj, PrekinutiSadrzajSeIpakPrikazuje) {
                 prikazano.push_back(run.Tekst);
         EXPECT_FALSE(Paket(d).isEmpty());
     });
-    EXPECT_THROW(PisiIzvjestaj(u, r, bezSlika.path().toStdString() + "/", "datum", QDateTime::currentDateTime(), word), EGreska);
+    EXPECT_THROW(PisiIzvjestaj(u, r, bezSlika.path().toStdString() + "/", "datum",
+                               QDateTime::currentDateTime(), word),
+                 EGreska);
     ASSERT_FALSE(prikazano.empty());
     EXPECT_EQ(prikazano.front(), QString::fromUtf8("STATIČKI PRORAČUN KONTINUIRANE ČELIČNE GREDE"));
     EXPECT_EQ(prikazano.back().left(26), QString::fromUtf8("Kontinuirani nosač preko 2"));
@@ -255,13 +257,16 @@ TEST_F(WordIzvjestaj, PodmetnutoUOpustenojMapiSeNeOtvara) {
     const QDateTime sada = QDateTime::currentDateTime();
     for (int s = 0; s < 3; ++s) {
         const std::string ime = mapa + "nostrel_izvjestaj_" +
-                                sada.addSecs(s).toString("yyyyMMdd-HHmmss").toStdString() + "_1.docx";
+                                sada.addSecs(s).toString("yyyyMMdd-HHmmss").toStdString() +
+                                "_1.docx";
         ASSERT_EQ(::symlink(zrtva.toUtf8().constData(), ime.c_str()), 0);
         podmetnuto.push_back(ime);
     }
-    if (::geteuid() == 0)
-        for (const std::string& p : podmetnuto)
+    if (::geteuid() == 0) {
+        for (const std::string& p : podmetnuto) {
             ASSERT_EQ(::lchown(p.c_str(), 65534, 65534), 0);
+        }
+    }
 
     // A report that opened the FIFO would hang: it runs aside, with a time limit.
     auto izvjestaj =
@@ -282,7 +287,9 @@ TEST_F(WordIzvjestaj, PodmetnutoUOpustenojMapiSeNeOtvara) {
     ASSERT_EQ(::lstat(podmetnuto[1].c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     for (std::size_t i = 0; i < podmetnuto.size(); ++i)
-        if (i != 1) EXPECT_TRUE(QFileInfo(QString::fromStdString(podmetnuto[i])).isSymLink());
+        if (i != 1) {
+            EXPECT_TRUE(QFileInfo(QString::fromStdString(podmetnuto[i])).isSymLink()) << i;
+        }
     ASSERT_EQ(pokrenuto.size(), 1u);
     EXPECT_EQ(pokrenuto[0].back(), dokument);
 }
@@ -306,10 +313,10 @@ TEST_F(WordIzvjestaj, StareRadneKopijeSeBrisu) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(tudji)));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(novi)));
     EXPECT_TRUE(JeIzvjestajPrograma("nostrel_izvjestaj_20261217-041500_12.docx"));
-    for (const char* ime : {"nostrel_izvjestaj_2026121-041500_1.docx",
-                            "nostrel_izvjestaj_20261217-041500_.docx",
-                            "nostrel_izvjestaj_20261217-041500_1.docx.bak", "nostrel_R.bmp",
-                            "nostrel_izvjestaj_20261217x041500_1.docx"})
+    for (const char* ime :
+         {"nostrel_izvjestaj_2026121-041500_1.docx", "nostrel_izvjestaj_20261217-041500_.docx",
+          "nostrel_izvjestaj_20261217-041500_1.docx.bak", "nostrel_R.bmp",
+          "nostrel_izvjestaj_20261217x041500_1.docx"})
         EXPECT_FALSE(JeIzvjestajPrograma(ime)) << ime;
 }
 

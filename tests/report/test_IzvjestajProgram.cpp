@@ -45,9 +45,8 @@ TProgram Pokreni(const fs::path& mapa, const std::string& argumenti,
     static int broj = 0;
     const std::string n = std::to_string(++broj);
     const fs::path izlaz = mapa / ("stdout" + n), greske = mapa / ("stderr" + n);
-    const std::string naredba = "env " + okolina + " '" + NOSTREL_CALC_PROGRAM + "' " +
-                                argumenti + " </dev/null >'" + izlaz.string() + "' 2>'" +
-                                greske.string() + "'";
+    const std::string naredba = "env " + okolina + " '" + NOSTREL_CALC_PROGRAM + "' " + argumenti +
+                                " </dev/null >'" + izlaz.string() + "' 2>'" + greske.string() + "'";
     const int status = std::system(naredba.c_str());
     TProgram p;
     p.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -232,11 +231,10 @@ TEST_F(PunDiskPrograma, SlikeIIzvjestajKazuUzrokINistaPolovicno) {
         EXPECT_NE(ime[0], '.') << ime;
         const std::string s = Procitaj(d.path());
         ASSERT_GE(s.size(), 6u);
-        const std::uint32_t velicina = static_cast<unsigned char>(s[2]) |
-                                       static_cast<unsigned char>(s[3]) << 8 |
-                                       static_cast<unsigned char>(s[4]) << 16 |
-                                       static_cast<std::uint32_t>(static_cast<unsigned char>(s[5]))
-                                           << 24;
+        const std::uint32_t velicina =
+            static_cast<unsigned char>(s[2]) | static_cast<unsigned char>(s[3]) << 8 |
+            static_cast<unsigned char>(s[4]) << 16 |
+            static_cast<std::uint32_t>(static_cast<unsigned char>(s[5])) << 24;
         EXPECT_EQ(velicina, s.size()) << ime;
         ++cijelih;
     }
@@ -313,8 +311,8 @@ TEST_F(IzvjestajPrograma, PdfKojiSeMozeProcitati) {
     ASSERT_EQ(sadrzaj.substr(0, 5), "%PDF-");
 
     const fs::path tekst = mapa / "izvjestaj.txt";
-    ASSERT_EQ(std::system(("pdftotext -enc UTF-8 '" + pdf.string() + "' '" + tekst.string() + "'")
-                              .c_str()),
+    ASSERT_EQ(std::system(
+                  ("pdftotext -enc UTF-8 '" + pdf.string() + "' '" + tekst.string() + "'").c_str()),
               0);
     const std::string t = Procitaj(tekst);
     EXPECT_THAT(t, HasSubstr("STATIČKI PRORAČUN KONTINUIRANE ČELIČNE GREDE"));
@@ -358,9 +356,8 @@ TEST_F(LazniLibreOffice, IzlazniKodSeNeVjerujeIIzlazSeHvata) {
     EXPECT_TRUE(TmpPrazan());
 
     // No LibreOffice at all.
-    const TProgram nema =
-        Pokreni(mapa, "--primjer --izvjestaj '" + pdf.string() + "'",
-                "PATH='" + (mapa / "prazna").string() + "' " + Okolina());
+    const TProgram nema = Pokreni(mapa, "--primjer --izvjestaj '" + pdf.string() + "'",
+                                  "PATH='" + (mapa / "prazna").string() + "' " + Okolina());
     EXPECT_EQ(nema.kod, 1);
     EXPECT_EQ(nema.greske, "Greška pri izradi Word dokumenta: LibreOffice (program soffice) nije "
                            "pronađen, a potreban je za izradu PDF-a. Instalirajte paket "
@@ -420,16 +417,18 @@ TEST_F(LazniLibreOffice, PrespoOPretvorbiSePrekidaNakonRoka) {
                   "LibreOffice nije završio pretvorbu u PDF u 1 s; pretvorba je prekinuta.");
     }
     EXPECT_LT(std::chrono::steady_clock::now() - pocetak, std::chrono::seconds(10));
-    const std::string stanje = 
+    const std::string stanje =
         Procitaj("/proc/" + std::to_string(std::stoi(Procitaj(mapa / "pid"))) + "/stat");
     EXPECT_TRUE(stanje.empty() || stanje.find(") Z ") != std::string::npos) << stanje;
 
     // A stop request from the window's progress dialog.
     int pitanja = 0;
     fs::create_directory(radna.Put() + "druga");
-    EXPECT_THROW(PretvoriUPdf(radna.Put() + "izvjestaj.docx", radna.Put() + "druga/", [&] {
-        return ++pitanja > 6;
-    }, RokPretvorbe, (mapa / "bin" / "soffice").string()), EPrekinuto);
+    EXPECT_THROW(PretvoriUPdf(
+                     radna.Put() + "izvjestaj.docx", radna.Put() + "druga/",
+                     [&] { return ++pitanja > 6; }, RokPretvorbe,
+                     (mapa / "bin" / "soffice").string()),
+                 EPrekinuto);
 }
 
 } // namespace
