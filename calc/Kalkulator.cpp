@@ -12,8 +12,8 @@
 #include <ostream>
 
 #include "Greska.h"
-#include "Poruke.h"
 #include "Odabir.h"
+#include "Poruke.h"
 #include "Profili.h"
 #include "Sazetak.h"
 #include "Serija.h"
@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 constexpr const char* Uporaba =
     "Uporaba: nostrel-calc (ULAZ.json | - | --primjer) [--odabir] [--json] [--sazetak]\n"
     "                      [--slike MAPA] [--izvjestaj DATOTEKA.docx|DATOTEKA.pdf]\n"
-    "         nostrel-calc --serija (DATOTEKA.jsonl | MAPA) [--odabir] [--json [--puno] | --sazetak]\n"
+    "         nostrel-calc --serija (DATOTEKA.jsonl | MAPA) [--odabir] [--json [--puno] | "
+    "--sazetak]\n"
     "                      [--slike MAPA] [--izvjestaj-mapa MAPA]\n"
     "  ULAZ.json     ulazni podaci: JSON objekt s poljima projektnog ulaza\n"
     "  -             ulazni podaci sa standardnog ulaza\n"
@@ -72,7 +73,14 @@ void ProvjeriDatotekuIzvjestaja(const std::string& put) {
     // its folder need not be writable.
     const fs::file_type vrsta = fs::status(put, ec).type();
     if (vrsta == fs::file_type::fifo || vrsta == fs::file_type::character) return;
-    fs::path mapa = fs::path(put).parent_path();
+    // Through a symbolic link the file is written where the link points.
+    fs::path cilj = put;
+    for (int veza = 0; veza < 40 && fs::is_symlink(cilj, ec); ++veza) {
+        const fs::path odrediste = fs::read_symlink(cilj, ec);
+        if (ec) break;
+        cilj = odrediste.is_absolute() ? odrediste : cilj.parent_path() / odrediste;
+    }
+    fs::path mapa = cilj.parent_path();
     if (mapa.empty()) mapa = ".";
     if (!fs::is_directory(mapa, ec)) throw EGreska("mapa '" + mapa.string() + "' ne postoji.");
     if (::access(mapa.c_str(), W_OK | X_OK) != 0)

@@ -41,7 +41,8 @@ constexpr int RazmakPoslijeNormal = 3;
 
 void StvoriMapu(const std::string& put) {
     if (mkdir(put.c_str(), 0700) != 0 && errno != EEXIST)
-        throw EGreska("Nije moguće stvoriti privremenu mapu " + put + ".");
+        throw EGreska("Nije moguće stvoriti privremenu mapu " + put + ": " + UzrokGreske(errno) +
+                      ".");
 }
 
 std::string KorisnikovaMapa() {

@@ -428,6 +428,9 @@ TEST_F(Kalkulator, NeispravnaMapaSlikaIliDatotekaIzvjestaja) {
     };
     const std::string datoteka = Datoteka("obicna.txt", "x");
     const std::string nema = (mapa / "nema").string();
+    // A link is followed as a shell would: its target's folder is the one checked.
+    const std::string veza = (mapa / "veza.docx").string();
+    fs::create_symlink(fs::path(nema) / "r.docx", veza);
     struct TSlucaj {
         std::vector<std::string> argumenti;
         std::string poruka;
@@ -437,6 +440,8 @@ TEST_F(Kalkulator, NeispravnaMapaSlikaIliDatotekaIzvjestaja) {
         {{"--slike", datoteka}, "Greška pri izradi slika: '" + datoteka + "' nije mapa.\n"},
         {{"--slike", ""}, "Greška pri izradi slika: mapa za slike nije zadana.\n"},
         {{"--izvjestaj", nema + "/r.docx"},
+         "Greška pri izradi Word dokumenta: mapa '" + nema + "' ne postoji.\n"},
+        {{"--izvjestaj", veza},
          "Greška pri izradi Word dokumenta: mapa '" + nema + "' ne postoji.\n"},
         {{"--izvjestaj", mapa.string()},
          "Greška pri izradi Word dokumenta: '" + mapa.string() + "' je mapa, a ne datoteka.\n"},
