@@ -18,7 +18,14 @@ cat >"$MAPA/greda.nostrel" <<'JSON'
 JSON
 export XDG_CONFIG_HOME="$MAPA/postavke"
 export LC_ALL=C.UTF-8
-xvfb-run -a -s "-screen 0 1400x950x24" sh -c '
+# Parallel runs of xvfb-run -a can race for one display number: each try
+# starts its search at another number, and a try that never saw the window is
+# repeated.
+pokusaj=0
+while [ $pokusaj -lt 3 ]; do
+  pokusaj=$((pokusaj + 1))
+  broj=$(( ($$ + pokusaj * 7919) % 400 + 200 ))
+  xvfb-run -a -n "$broj" -s "-screen 0 1400x950x24" sh -c '
   "$0" "$1" &
   PID=$!
   i=0
@@ -32,6 +39,9 @@ xvfb-run -a -s "-screen 0 1400x950x24" sh -c '
   kill "$PID" 2>/dev/null || true
   wait "$PID" 2>/dev/null || true
   printf "%s\n" "$NASLOV"
-' "$PROGRAM" "$MAPA/greda.nostrel" >"$MAPA/naslov.txt"
+' "$PROGRAM" "$MAPA/greda.nostrel" >"$MAPA/naslov.txt" 2>"$MAPA/greske.txt" || true
+  grep -q _NET_WM_NAME "$MAPA/naslov.txt" && break
+  cat "$MAPA/greske.txt"
+done
 cat "$MAPA/naslov.txt"
 grep -qxF '_NET_WM_NAME(UTF8_STRING) = "greda.nostrel – Kontinuirana čelična nostrel – GSN / GSU prema HRN EN 1993-1-1"' "$MAPA/naslov.txt"
