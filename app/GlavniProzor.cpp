@@ -7,12 +7,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QScrollBar>
-#include <QSettings>
-#include <QStyle>
-#include <QToolButton>
-#include <QWheelEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -23,19 +17,25 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "Crtanje.h"
 #include "Izvjestaj.h"
-#include "ObavijestIzvjestaja.h"
 #include "KarticaSlike.h"
 #include "MrezaPolja.h"
+#include "ObavijestIzvjestaja.h"
 #include "Odabir.h"
 #include "Profili.h"
 #include "Sazetak.h"
@@ -49,9 +49,9 @@ namespace {
 constexpr int PomakLabela = 3;       // a label's text lines up with an edit box 3 px lower
 constexpr int PomakPoljaUnosa = 120; // labelled input: edit box right of its label
 constexpr int SirinaPoljaUnosa = 60;
-constexpr int LijeviStupac = 8;   // x of the left labelled input of a row
-constexpr int DesniStupac = 225;  // x of the right labelled input of a row
-constexpr int RubSadrzaja = 8;    // free space below the last control of the column
+constexpr int LijeviStupac = 8;  // x of the left labelled input of a row
+constexpr int DesniStupac = 225; // x of the right labelled input of a row
+constexpr int RubSadrzaja = 8;   // free space below the last control of the column
 constexpr int PrikazanihProfila = 20;
 constexpr int VelicinaFonta = 8;
 constexpr int VelicinaFontaSazetka = 9;
@@ -109,9 +109,9 @@ QFont FontSazetka() {
 
 // The list of recent files: per user, in a folder only the user may read.
 std::unique_ptr<QSettings> Postavke() {
-    auto postavke = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                QStringLiteral("nostrel"),
-                                                QStringLiteral("nostrel"));
+    auto postavke =
+        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                    QStringLiteral("nostrel"), QStringLiteral("nostrel"));
     const QString mapa = QFileInfo(postavke->fileName()).absolutePath();
     if (QDir().mkpath(mapa))
         QFile::setPermissions(mapa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -197,7 +197,6 @@ void TFormMain::FormCreate() {
     ObavijestIzvjestaja = new TObavijestIzvjestaja(this);
     desno->addWidget(ObavijestIzvjestaja);
 
-
     // 2. Project, position and span count.
     NoviLabel(8, 8, Q("Projekt:"));
     EdProjekt = NoviEdit(90, 8, 340, Q(primjer.Projekt));
@@ -274,9 +273,9 @@ void TFormMain::FormCreate() {
         CbCelik->addItem(Q(celik));
     CbCelik->setCurrentIndex(primjer.Celik);
 
-
     // 8. Check boxes, factors, limits, buckling data, commands, note.
-    ChkVlastitaTezina = NoviCheck(8, 350, 140, Q("Vlastita težina profila"), primjer.VlastitaTezina);
+    ChkVlastitaTezina =
+        NoviCheck(8, 350, 140, Q("Vlastita težina profila"), primjer.VlastitaTezina);
     ChkLijeviUpet = NoviCheck(160, 350, 120, Q("Lijevi kraj upet"), primjer.LijeviUpet);
     ChkDesniUpet = NoviCheck(290, 350, 130, Q("Desni kraj upet"), primjer.DesniUpet);
 
@@ -301,9 +300,8 @@ void TFormMain::FormCreate() {
     EdGranicaUk = NovoPolje(LijeviStupac, 534, Q("Ukupni:  L /"), Q(primjer.Faktori[8]));
     EdGranicaProm = NovoPolje(DesniStupac, 534, Q("Promjenjivi:  L /"), Q(primjer.Faktori[9]));
     naslov(NoviLabel(8, 566, Q("Bočno-torzijsko izvijanje")));
-    ChkBTI =
-        NoviCheck(8, 588, 300, Q("Provjeri BTI (tlačni pojas nije kontinuirano pridržan)"),
-                  primjer.ProvjeriBTI);
+    ChkBTI = NoviCheck(8, 588, 300, Q("Provjeri BTI (tlačni pojas nije kontinuirano pridržan)"),
+                       primjer.ProvjeriBTI);
     EdLcr = NovoPolje(LijeviStupac, 612, Q("Lcr [m] (0 = polje)"), Q(primjer.Faktori[10]));
     EdC1 = NovoPolje(DesniStupac, 612, Q("C1"), Q(primjer.Faktori[11]));
 
@@ -348,8 +346,9 @@ void TFormMain::FormCreate() {
     // Fit to width or natural size, for the picture tab in front.
     auto* prilagodi = new QToolButton(PageRezultati);
     prilagodi->setText(Q("Prilagodi širini"));
-    prilagodi->setToolTip(Q("Slika prilagođena širini kartice ili u prirodnoj veličini (Ctrl + kotačić: "
-                            "povećanje)"));
+    prilagodi->setToolTip(
+        Q("Slika prilagođena širini kartice ili u prirodnoj veličini (Ctrl + kotačić: "
+          "povećanje)"));
     prilagodi->setCheckable(true);
     prilagodi->setAutoRaise(true);
     prilagodi->setFocusPolicy(Qt::NoFocus);
@@ -368,7 +367,8 @@ void TFormMain::FormCreate() {
     connect(PageRezultati, &QTabWidget::currentChanged, this, osvjeziPrilagodi);
     for (int k = 0; k < BrojSlika; ++k) {
         connect(Kartice[k], &TKarticaSlike::NacinPromijenjen, this, osvjeziPrilagodi);
-        connect(Kartice[k], &TKarticaSlike::SpremanjeZatrazeno, this, [this, k] { SpremiSliku(k); });
+        connect(Kartice[k], &TKarticaSlike::SpremanjeZatrazeno, this,
+                [this, k] { SpremiSliku(k); });
     }
     osvjeziPrilagodi();
     // The keyboard starts in the first input and Tab runs down the input
@@ -953,7 +953,8 @@ void TFormMain::NaredbaOProgramu() {
 void TFormMain::SpremiSliku(int k) {
     if (Bitmape.at(k).isNull()) return;
     const QString naziv = PageRezultati->tabText(k);
-    const QString osnova = Datoteka.isEmpty() ? QDir::homePath() : QFileInfo(Datoteka).absolutePath();
+    const QString osnova =
+        Datoteka.isEmpty() ? QDir::homePath() : QFileInfo(Datoteka).absolutePath();
     QString put = QString::fromStdString(Dijalozi.DatotekaZaSpremanje(
         "Spremi sliku", QDir(osnova).filePath(naziv + Q(".png")).toStdString(),
         "PNG slika (*.png)"));
@@ -978,7 +979,8 @@ void TFormMain::FokusNaGresku(const EGreskaUlaza& greska) {
         GridPolja->setCurrentCell(red, stupac);
         // The cell's editor opens with its text selected, ready to be retyped.
         GridPolja->editItem(GridPolja->item(red, stupac));
-        if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) editor->selectAll();
+        if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            editor->selectAll();
         return;
     }
     const auto naziv = std::find(NaziviFaktora.begin(), NaziviFaktora.end(), greska.Kljuc);
@@ -1005,8 +1007,10 @@ void TFormMain::showEvent(QShowEvent* dogadjaj) {
                std::min(height(), podrucje.height() - rubY));
     const QRect nova = frameGeometry();
     if (!podrucje.contains(nova))
-        move(std::clamp(nova.left(), podrucje.left(), std::max(podrucje.left(), podrucje.right() - nova.width() + 1)),
-             std::clamp(nova.top(), podrucje.top(), std::max(podrucje.top(), podrucje.bottom() - nova.height() + 1)));
+        move(std::clamp(nova.left(), podrucje.left(),
+                        std::max(podrucje.left(), podrucje.right() - nova.width() + 1)),
+             std::clamp(nova.top(), podrucje.top(),
+                        std::max(podrucje.top(), podrucje.bottom() - nova.height() + 1)));
 }
 
 void TFormMain::closeEvent(QCloseEvent* dogadjaj) {

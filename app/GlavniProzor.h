@@ -17,8 +17,8 @@
 #include "GoreDolje.h"
 #include "Izvjestaj.h"
 #include "MrezaPolja.h"
-#include "Proracun.h"
 #include "Projekt.h"
+#include "Proracun.h"
 
 class QCheckBox;
 class QComboBox;
@@ -219,7 +219,7 @@ class TFormMain : public QWidget {
     // Span rows of this design beyond the grid's, in order: removed by a
     // lower span count, they come back when it rises again.
     std::vector<std::array<QString, 5>> Skriveni;
-    QString Datoteka;           // the design file, empty for a new design
+    QString Datoteka;            // the design file, empty for a new design
     std::string SpremljeniZapis; // the design file's text as last saved or opened
     std::string ZapisRezultata;  // ZapisProracuna() of the results shown; empty: none
     bool Ucitavanje = false;     // boxes being filled in code: one update at the end

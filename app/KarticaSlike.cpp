@@ -55,9 +55,9 @@ void TKarticaSlike::PostaviPrilagodjeno(bool prilagodi) {
 
 void TKarticaSlike::Zumiraj(int koraka) {
     // Zooming starts from the scale shown, fitted or not.
-    const int pocetni = Prilagodi ? static_cast<int>(std::lround(std::log(Mjerilo()) /
-                                                                 std::log(FaktorKoraka)))
-                                  : Korak;
+    const int pocetni =
+        Prilagodi ? static_cast<int>(std::lround(std::log(Mjerilo()) / std::log(FaktorKoraka)))
+                  : Korak;
     Prilagodi = false;
     Korak = std::clamp(pocetni + koraka, NajmanjiKorak, NajveciKorak);
     Prikazi();
@@ -79,8 +79,9 @@ void TKarticaSlike::Prikazi() {
     if (mjerilo == 1.0) {
         Oznaka->setPixmap(QPixmap::fromImage(Original));
     } else {
-        const QSize velicina(std::max(1, static_cast<int>(std::lround(Original.width() * mjerilo))),
-                             std::max(1, static_cast<int>(std::lround(Original.height() * mjerilo))));
+        const QSize velicina(
+            std::max(1, static_cast<int>(std::lround(Original.width() * mjerilo))),
+            std::max(1, static_cast<int>(std::lround(Original.height() * mjerilo))));
         Oznaka->setPixmap(QPixmap::fromImage(
             Original.scaled(velicina, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     }

@@ -86,16 +86,16 @@ std::array<std::string, BrojVrijednostiPolja> ProcitajRedak(const TJson& v, std:
 
 // Free text (a JSON string).
 struct TTekst {
-    std::string TUlazTekst::* Polje;
+    std::string TUlazTekst::*Polje;
 };
 // A check box (true / false).
 struct TKvacica {
-    bool TUlazTekst::* Polje;
+    bool TUlazTekst::*Polje;
 };
 // A list's position, 0 .. Broj - 1; Broj 0: the profile, whose list depends
 // on the series and is checked once every key is read.
 struct TIndeks {
-    std::int32_t TUlazTekst::* Polje;
+    std::int32_t TUlazTekst::*Polje;
     std::int32_t Broj;
 };
 // One of the twelve decimal boxes (Faktori), as typed.
@@ -210,8 +210,9 @@ void JsonUProjekt(const TJson& json, TProjekt& projekt) {
             continue;
         }
         const auto& kljucevi = Kljucevi();
-        const auto opis = std::find_if(kljucevi.begin(), kljucevi.end(),
-                                       [&kljuc = kljuc](const TKljuc& k) { return k.Naziv == kljuc; });
+        const auto opis =
+            std::find_if(kljucevi.begin(), kljucevi.end(),
+                         [&kljuc = kljuc](const TKljuc& k) { return k.Naziv == kljuc; });
         if (opis == kljucevi.end()) throw EGreska("nepoznati ključ " + naziv + ".");
         if (const auto* t = std::get_if<TTekst>(&opis->Vrsta)) {
             if (v.Vrsta != EJson::Tekst) throw EGreska(naziv + " mora biti tekst.");

@@ -63,4 +63,3 @@ std::string ProcitajDatoteku(const std::string& put) {
     if (!datoteka) throw EGreska("datoteku '" + put + "' nije moguće otvoriti za čitanje.");
     return ProcitajTok(datoteka);
 }
-

@@ -31,7 +31,8 @@
 
 namespace {
 
-const QString Naslov = QString::fromUtf8("Kontinuirana čelična nostrel – GSN / GSU prema HRN EN 1993-1-1");
+const QString Naslov =
+    QString::fromUtf8("Kontinuirana čelična nostrel – GSN / GSU prema HRN EN 1993-1-1");
 
 QString Q(const char* tekst) {
     return QString::fromUtf8(tekst);
@@ -245,7 +246,8 @@ TEST_F(ProzorDatoteke, NeuspjeloSpremanjeCuvaStaruDatotekuIKazeZasto) {
         Zapis.Poruke.clear();
         SpremiKao(ime);
         ASSERT_EQ(Zapis.Poruke.size(), 1u) << ime;
-        EXPECT_EQ(Zapis.Poruke[0].rfind("Greška pri spremanju datoteke ", 0), 0u) << Zapis.Poruke[0];
+        EXPECT_EQ(Zapis.Poruke[0].rfind("Greška pri spremanju datoteke ", 0), 0u)
+            << Zapis.Poruke[0];
         EXPECT_NE(Zapis.Poruke[0].find("prethodna datoteka je nepromijenjena"), std::string::npos);
         EXPECT_EQ(P->DatotekaProjekta(), QString::fromStdString(Put("greda.nostrel")));
         EXPECT_TRUE(P->Izmijenjeno());
@@ -405,7 +407,8 @@ TEST_F(ProzorDatoteke, GreskaUlazaStavljaFokusUOkvir) {
     P->EdGamaQ->setText("1,5x");
     P->BtnProracun->click();
     ASSERT_EQ(Zapis.Poruke.size(), 1u);
-    EXPECT_EQ(Zapis.Poruke[0], "Greška u ulaznim podacima: '1,5x' is not a valid floating point value");
+    EXPECT_EQ(Zapis.Poruke[0],
+              "Greška u ulaznim podacima: '1,5x' is not a valid floating point value");
     EXPECT_EQ(QApplication::focusWidget(), P->EdGamaQ);
     EXPECT_EQ(P->EdGamaQ->selectedText(), "1,5x");
 
@@ -413,7 +416,8 @@ TEST_F(ProzorDatoteke, GreskaUlazaStavljaFokusUOkvir) {
     Celija(1, 2, "0");
     P->BtnProracun->click();
     ASSERT_EQ(Zapis.Poruke.size(), 2u);
-    EXPECT_EQ(Zapis.Poruke[1], "Greška u ulaznim podacima: duljina polja 2 mora biti veća od nule.");
+    EXPECT_EQ(Zapis.Poruke[1],
+              "Greška u ulaznim podacima: duljina polja 2 mora biti veća od nule.");
     EXPECT_EQ(P->GridPolja->currentRow(), 1);
     EXPECT_EQ(P->GridPolja->currentColumn(), 1);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -495,8 +499,7 @@ TEST_F(ProzorDatoteke, IzbornikDatoteka) {
     EXPECT_EQ(P->AkcIzvjestajKao->text(), Q("Spremi &izvještaj kao…"));
     // The list keeps eight files, the last opened first.
     for (int i = 0; i < 10; ++i) {
-        Zapis.ZaSpremanje =
-            Mapa.filePath(QString("d%1.nostrel").arg(i)).toStdString();
+        Zapis.ZaSpremanje = Mapa.filePath(QString("d%1.nostrel").arg(i)).toStdString();
         P->NaredbaSpremiKao();
     }
     const QStringList nedavne = P->NedavneDatoteke();
@@ -540,8 +543,8 @@ TEST_F(ProzorDatoteke, SlikaSePrilagodjavaZumiraKopiraISprema) {
     const QPoint sredina = kartica->viewport()->rect().center();
     for (int smjer : {120, -120}) {
         QWheelEvent kotacic(sredina, kartica->viewport()->mapToGlobal(sredina), QPoint(),
-                            QPoint(0, smjer), Qt::NoButton, Qt::ControlModifier,
-                            Qt::NoScrollPhase, false);
+                            QPoint(0, smjer), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                            false);
         QApplication::sendEvent(kartica->viewport(), &kotacic);
         if (smjer > 0) {
             EXPECT_EQ(kartica->Slika()->width(), 1750);

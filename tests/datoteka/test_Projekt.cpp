@@ -41,9 +41,8 @@ TProjekt NeobicanProjekt() {
     p.Ulaz.Projekt = "Skladište \"Đurđevac\" – č ć đ š ž\tA\\B";
     p.Ulaz.Pozicija = "";
     p.BrojPolja = " 12";
-    p.Ulaz.Polja = {{"6,00", "", " 4.5 ", "x", "-1,50"},
-                    {"7", "1e1", "0", "", ""},
-                    {"", "", "", "", ""}};
+    p.Ulaz.Polja = {
+        {"6,00", "", " 4.5 ", "x", "-1,50"}, {"7", "1e1", "0", "", ""}, {"", "", "", "", ""}};
     // The span box stands for ten spans, so ten rows are remembered.
     for (int i = 3; i < 10; ++i)
         p.Ulaz.Polja.push_back({std::to_string(i), "", "", "", "0,5"});
@@ -54,8 +53,8 @@ TProjekt NeobicanProjekt() {
     p.Ulaz.LijeviUpet = true;
     p.Ulaz.DesniUpet = true;
     p.Ulaz.ProvjeriBTI = false;
-    p.Ulaz.Faktori = {"1,35", "", "1.5", " ", "abc", "0,7", "0.5", "6e-1",
-                      "250", "300,0", "0", "-1"};
+    p.Ulaz.Faktori = {"1,35", "",     "1.5", " ",     "abc", "0,7",
+                      "0.5",  "6e-1", "250", "300,0", "0",   "-1"};
     return p;
 }
 
@@ -107,10 +106,12 @@ TEST(DatotekaProjekta, ZapamceniRedoviIznadBrojaPolja) {
     // the design is the first; a larger count brings the others back.
     TProjekt p = PrimjerProjekta();
     p.BrojPolja = "1";
-    p.Ulaz.Polja = {{"5", "1", "0", "0", "0"}, {"6", "2", "0", "0", "0"}, {"7", "3", "0", "0", "0"}};
+    p.Ulaz.Polja = {
+        {"5", "1", "0", "0", "0"}, {"6", "2", "0", "0", "0"}, {"7", "3", "0", "0", "0"}};
     const TProjekt procitan = ProcitajProjekt(ProjektUJson(p));
     ASSERT_EQ(procitan.Ulaz.Polja.size(), 3u);
-    EXPECT_EQ(UlazProjekta(procitan).Polja, (std::vector<std::array<std::string, 5>>{p.Ulaz.Polja[0]}));
+    EXPECT_EQ(UlazProjekta(procitan).Polja,
+              (std::vector<std::array<std::string, 5>>{p.Ulaz.Polja[0]}));
     TUlaz ulaz;
     ProcitajUlazJson(ProjektUJson(p), ulaz);
     EXPECT_EQ(ulaz.BrojPolja, 1);
@@ -125,9 +126,9 @@ TEST(DatotekaProjekta, ZapamceniRedoviIznadBrojaPolja) {
 
 TEST(DatotekaProjekta, BrojPoljaKaoUOkviru) {
     const std::vector<std::pair<const char*, int>> slucajevi = {
-        {"3", 3},   {" 4 ", 4}, {"+5", 5},  {"10", 10}, {"11", 10}, {"12", 10},
-        {"", 1},    {"  ", 1},  {"0", 1},   {"-3", 1},  {"abc", 1}, {"3.0", 1},
-        {"3,", 1},  {"1 0", 1}, {"++2", 1}, {"99999999999", 1}};
+        {"3", 3},  {" 4 ", 4}, {"+5", 5},  {"10", 10},        {"11", 10}, {"12", 10},
+        {"", 1},   {"  ", 1},  {"0", 1},   {"-3", 1},         {"abc", 1}, {"3.0", 1},
+        {"3,", 1}, {"1 0", 1}, {"++2", 1}, {"99999999999", 1}};
     for (const auto& [tekst, broj] : slucajevi)
         EXPECT_EQ(BrojPoljaIzTeksta(tekst), broj) << '"' << tekst << '"';
 }
@@ -190,8 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"Verzija\" mora biti cijeli broj."},
         SlucajFormata{R"({"Format": "Nostrel EC3"})", "nedostaje ključ \"Verzija\"."},
         SlucajFormata{R"({"Verzija": 1})", "\"Verzija\" se zadaje samo uz \"Format\"."},
-        SlucajFormata{R"({"Format": "Drugi program", "Verzija": 1})",
-                      "datoteka nije projekt programa Nostrel EC3 (\"Format\" je \"Drugi program\")."},
+        SlucajFormata{
+            R"({"Format": "Drugi program", "Verzija": 1})",
+            "datoteka nije projekt programa Nostrel EC3 (\"Format\" je \"Drugi program\")."},
         SlucajFormata{R"({"Format": 1, "Verzija": 1})", "\"Format\" mora biti tekst."},
         SlucajFormata{R"({"Format": "Nostrel EC3", "Verzija": 1, "BrojPolja": "3",
                           "Polja": [{"L": "5", "g": "", "q": "", "s": "", "w": ""}]})",
