@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -253,6 +254,14 @@ TEST_F(ProzorDatoteke, NeuspjeloSpremanjeCuvaStaruDatotekuIKazeZasto) {
         EXPECT_TRUE(P->Izmijenjeno());
     }
     EXPECT_EQ(Sadrzaj(Put("greda.nostrel")), staro);
+    // Saving through a symbolic link writes its target and keeps the link.
+    ASSERT_TRUE(QFile::link(QString::fromStdString(Put("greda.nostrel")),
+                            QString::fromStdString(Put("veza.nostrel"))));
+    Zapis.Poruke.clear();
+    SpremiKao("veza.nostrel");
+    ASSERT_TRUE(Zapis.Poruke.empty()) << Zapis.Poruke[0];
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(Put("veza.nostrel"))).isSymLink());
+    EXPECT_EQ(Sadrzaj(Put("greda.nostrel")), ProjektUJson(P->Projekt()));
 }
 
 // Typing "10" over three different spans passes through "1".
