@@ -519,7 +519,8 @@ TEST_F(Serija, PrekidCtrlC) {
 TEST_F(Serija, IzvjestajiISlikePoProracunu) {
     const std::vector<std::string> projekti = {
         R"({"Pozicija": "POZ 1"})", DugiNosac, R"({"Pozicija": "poz 1", "BrojPolja": 3})",
-        R"({"Pozicija": "A/B: os 3", "Serija": 1})", R"({"Celik": 4})", "{}"};
+        R"({"Pozicija": "A/B: os 3", "Serija": 1})", R"({"Celik": 4})", "{\"Pozicija\": ",
+        "{}"};
     std::string sadrzaj;
     for (const std::string& p : projekti)
         sadrzaj += p + "\n";
@@ -531,7 +532,14 @@ TEST_F(Serija, IzvjestajiISlikePoProracunu) {
                            (mapa / "slike").string() + "' >'" + (mapa / "tablica.txt").string() +
                            "' 2>'" + (mapa / "greske.txt").string() + "'");
     EXPECT_EQ(kod, 1) << Procitaj(mapa / "greske.txt");
-    const std::vector<std::string> imena = {"POZ 1", "D 1", "poz 1 (2)", "A_B_ os 3", "redak 6"};
+    const std::vector<std::string> tablica = Retci(Procitaj(mapa / "tablica.txt"));
+    ASSERT_EQ(tablica.size(), 10u);
+    EXPECT_NE(tablica[5].find("GREŠKA          redak 5  Greška u ulaznim podacima: "), std::string::npos);
+    EXPECT_NE(tablica[6].find("GREŠKA          redak 6  Greška u ulaznim podacima: neispravan JSON"),
+              std::string::npos);
+    EXPECT_EQ(tablica[9], "Nosača: 7   zadovoljava: 5   ne zadovoljava: 0   nije proračunato: 2");
+    // No files for the design with a bad value nor for the malformed line.
+    const std::vector<std::string> imena = {"POZ 1", "D 1", "poz 1 (2)", "A_B_ os 3", "redak 7"};
     std::set<std::string> izvjestaji, slike;
     for (const auto& d : fs::directory_iterator(mapa / "izvjestaji"))
         izvjestaji.insert(d.path().filename().string());
@@ -546,7 +554,7 @@ TEST_F(Serija, IzvjestajiISlikePoProracunu) {
         EXPECT_EQ(Procitaj(mapa / "izvjestaji" / (i + ".docx")).substr(0, 2), "PK") << i;
 
     // Each design drawn alone into a folder of its own.
-    const std::vector<std::size_t> redci = {0, 1, 2, 3, 5};
+    const std::vector<std::size_t> redci = {0, 1, 2, 3, 6};
     for (std::size_t k = 0; k < imena.size(); ++k) {
         const fs::path sama = mapa / ("sama" + std::to_string(k));
         fs::create_directory(sama);
