@@ -468,6 +468,28 @@ TEST_F(ProzorDatoteke, F9IEnterRacunajuSUpisanomVrijednoscu) {
     EXPECT_EQ(P->Celija(2, 1), "9");
 }
 
+TEST_F(ProzorDatoteke, TabulatorProlaziStupacUnosaRedomKakoJeNapravljen) {
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+    ASSERT_EQ(QApplication::focusWidget(), P->EdProjekt);
+    const std::vector<QWidget*> redoslijed = {
+        P->EdProjekt,     P->EdPozicija,   P->EdBrojPolja, P->GridPolja,
+        P->CbSerija,      P->CbProfil,     P->CbCelik,     P->ChkVlastitaTezina,
+        P->ChkLijeviUpet, P->ChkDesniUpet, P->EdGamaGsup,  P->EdGamaGinf,
+        P->EdGamaQ,       P->EdGamaM0,     P->EdGamaM1,    P->EdPsi0Q,
+        P->EdPsi0S,       P->EdPsi0W,      P->EdGranicaUk, P->EdGranicaProm,
+        P->ChkBTI,        P->EdLcr,        P->EdC1,        P->BtnProracun,
+        P->BtnOdabir,     P->BtnWord};
+    std::vector<QWidget*> prodjeno = {QApplication::focusWidget()};
+    for (int i = 0; i < 60 && prodjeno.back() != P->BtnWord; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // Inside the grid Tab moves from cell to cell; the grid counts once.
+        if (QApplication::focusWidget() != prodjeno.back())
+            prodjeno.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(prodjeno, redoslijed);
+}
+
 TEST_F(ProzorDatoteke, IzvjestajKaoIOProgramu) {
     Zapis.ZaSpremanje = Put("izvjestaj");
     P->EdBrojPolja->setText("3");
