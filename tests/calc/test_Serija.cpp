@@ -475,6 +475,31 @@ TEST_F(Serija, BezQtBiblioteka) {
 #endif
 }
 
+#ifdef NOSTREL_CALC_SLIKE
+// The picture and report program is the one beside the calculator, never one
+// found through PATH: a copy of the calculator alone in a folder says the
+// program is missing, although PATH offers one.
+TEST_F(Serija, ProgramZaSlikeSamoPokrajKalkulatora) {
+    const fs::path sam = mapa / "sam", put = mapa / "put";
+    fs::create_directories(sam);
+    fs::create_directories(put);
+    fs::copy_file(NOSTREL_CALC_PROGRAM, sam / "nostrel-calc");
+    const fs::path lazni = put / "nostrel-calc-qt";
+    std::ofstream(lazni) << "#!/bin/sh\necho lazni >&2\nexit 0\n";
+    fs::permissions(lazni, fs::perms::owner_all);
+    fs::create_directory(mapa / "slike");
+    const int kod = Sustav("PATH='" + put.string() + ":/usr/bin:/bin' '" + (sam / "nostrel-calc").string() +
+                           "' --primjer --slike '" + (mapa / "slike").string() + "' 2>'" +
+                           (mapa / "greske.txt").string() + "'");
+    EXPECT_EQ(kod, IzlazGreska);
+    EXPECT_EQ(Procitaj(mapa / "greske.txt"), "Greška pri izradi slika: program '" +
+                                                 (sam / "nostrel-calc-qt").string() +
+                                                 "' ne postoji.\n");
+    // Without pictures or a report the copy alone is a whole calculator.
+    EXPECT_EQ(Sustav("'" + (sam / "nostrel-calc").string() + "' --primjer --json >/dev/null"), 0);
+}
+#endif
+
 // Ctrl+C in the middle of a long batch: exit 130, every line written is a
 // whole result, the lines are the first ones of the input without a gap.
 TEST_F(Serija, PrekidCtrlC) {
