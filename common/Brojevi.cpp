@@ -258,20 +258,37 @@ double ProcitajBroj(const std::string& tekst, const double zamjena) {
     if (ec == std::errc() && kraj2 == kanonski.data() + kanonski.size()) return v;
     if (ec != std::errc::result_out_of_range) NijeBroj(t);
 
-    // Out of range: overflow is an error, underflow is a (signed) zero. The
-    // decimal exponent of the first significant digit tells them apart.
-    const std::string sve = cijeli + razlomak;
-    const std::size_t prvaZnacajna = sve.find_first_not_of('0');
-    if (prvaZnacajna == std::string::npos) return negativan ? -0.0 : 0.0;
-    long long red =
-        static_cast<long long>(cijeli.size()) - 1 - static_cast<long long>(prvaZnacajna);
-    // Saturated exponent: its size only decides the direction.
-    constexpr long long ZasicenjeEksponenta = 100000;
-    long long e = 0;
-    const bool eNeg = !eksponent.empty() && eksponent[0] == '-';
-    for (const char c : eksponent)
-        if (znamenka(c)) e = std::min(ZasicenjeEksponenta, e * 10 + (c - '0'));
-    red += eNeg ? -e : e;
-    if (red >= 0) NijeBroj(t);
+    // Out of range: overflow is an error, underflow is a (signed) zero.
+    if (PrevelikZaDouble(kanonski)) NijeBroj(t);
     return negativan ? -0.0 : 0.0;
+}
+
+bool PrevelikZaDouble(std::string_view broj) {
+    if (!broj.empty() && broj[0] == '-') broj.remove_prefix(1);
+    const std::size_t e = std::min(broj.find_first_of("eE"), broj.size());
+    const std::string_view mantisa = broj.substr(0, e);
+    const std::size_t tocka = std::min(mantisa.find('.'), mantisa.size());
+    const std::string_view cijeli = mantisa.substr(0, tocka);
+    const std::string_view razlomak = mantisa.substr(std::min(tocka + 1, mantisa.size()));
+    // The decimal order of the first significant digit decides: only its sign
+    // after the exponent is added matters.
+    long long red = 0;
+    const std::size_t uCijelom = cijeli.find_first_not_of('0');
+    if (uCijelom != std::string_view::npos) {
+        red = static_cast<long long>(cijeli.size() - uCijelom) - 1;
+    } else {
+        const std::size_t uRazlomku = razlomak.find_first_not_of('0');
+        if (uRazlomku == std::string_view::npos) return false; // zero
+        red = -static_cast<long long>(uRazlomku) - 1;
+    }
+    // The exponent is saturated far beyond any text's length, so the sum
+    // keeps its sign and cannot overflow.
+    constexpr long long ZasicenjeEksponenta = 1000000000000LL;
+    long long eksponent = 0;
+    std::size_t i = e + 1;
+    const bool negativan = i < broj.size() && broj[i] == '-';
+    if (i < broj.size() && (broj[i] == '+' || broj[i] == '-')) ++i;
+    for (; i < broj.size(); ++i)
+        eksponent = std::min(ZasicenjeEksponenta, eksponent * 10 + (broj[i] - '0'));
+    return red + (negativan ? -eksponent : eksponent) > 0;
 }

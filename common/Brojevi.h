@@ -4,6 +4,7 @@
 // printf would then follow it). The decimal separator of the user is a
 // process-wide setting taken once at program start.
 #include <string>
+#include <string_view>
 
 // The decimal separator used by every number the system writes (',' or '.').
 char DecimalniSeparator();
@@ -30,3 +31,9 @@ std::string FormatirajCijeli(long long vrijednost, int sirina);
 // with one separator, optional exponent) throws EGreska with
 // "'%s' is not a valid floating point value" (%s = the normalised text).
 double ProcitajBroj(const std::string& tekst, double zamjena);
+
+// For a decimal text "[-]digits[.digits][(e|E)[+|-]digits]" that
+// std::from_chars found out of range: whether it is too large for a double
+// (overflow, an error) rather than too small (underflow, a signed zero). The
+// one rule of the number reader of the boxes and of the JSON reader.
+bool PrevelikZaDouble(std::string_view broj);

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "Brojevi.h"
 #include "Greska.h"
 
 namespace {
@@ -198,35 +199,6 @@ bool Znamenka(const TCitac& c) {
     return c.i < c.t.size() && c.t[c.i] >= '0' && c.t[c.i] <= '9';
 }
 
-// For a valid JSON number that from_chars found out of range: whether its
-// magnitude is too large (rather than too small) for a double. Only the sign
-// of the decimal order of its first significant digit matters, so the
-// exponent is saturated.
-bool Prevelik(std::string_view broj) {
-    constexpr long long Zasicenje = 1000000;
-    if (broj[0] == '-') broj.remove_prefix(1);
-    const std::size_t e = std::min(broj.find_first_of("eE"), broj.size());
-    const std::string_view mantisa = broj.substr(0, e);
-    const std::size_t tocka = std::min(mantisa.find('.'), mantisa.size());
-    const std::string_view cijeli = mantisa.substr(0, tocka);
-    const std::string_view razlomak = mantisa.substr(std::min(tocka + 1, mantisa.size()));
-    long long red = 0;
-    if (cijeli != "0") {
-        red = static_cast<long long>(cijeli.size()) - 1; // JSON has no leading zeros
-    } else {
-        const std::size_t prva = razlomak.find_first_not_of('0');
-        if (prva == std::string_view::npos) return false;
-        red = -static_cast<long long>(prva) - 1;
-    }
-    long long eksponent = 0;
-    std::size_t i = e + 1;
-    const bool negativan = i < broj.size() && broj[i] == '-';
-    if (i < broj.size() && (broj[i] == '+' || broj[i] == '-')) ++i;
-    for (; i < broj.size(); ++i)
-        eksponent = std::min(Zasicenje, eksponent * 10 + (broj[i] - '0'));
-    return red + (negativan ? -eksponent : eksponent) > 0;
-}
-
 TJson CitajBroj(TCitac& c) {
     const std::size_t pocetak = c.i;
     if (c.t[c.i] == '-') ++c.i;
@@ -255,7 +227,7 @@ TJson CitajBroj(TCitac& c) {
     v.Tekst = std::string(c.t.substr(pocetak, c.i - pocetak));
     const char* kraj = c.t.data() + c.i;
     const auto [gdje, ec] = std::from_chars(c.t.data() + pocetak, kraj, v.Broj);
-    if (ec == std::errc::result_out_of_range && !Prevelik(v.Tekst)) {
+    if (ec == std::errc::result_out_of_range && !PrevelikZaDouble(v.Tekst)) {
         // Below the smallest subnormal: the nearest double is a signed zero,
         // as when the same text is typed into a box.
         v.Broj = v.Tekst[0] == '-' ? -0.0 : 0.0;

@@ -286,3 +286,22 @@ TEST(DecimalniSeparator, SamoZarezIliTocka) {
 }
 
 } // namespace
+
+// One rule for both readers: the decimal order of the first significant
+// digit plus the exponent tells overflow from underflow, for any length of
+// text (a long run of digits must not push the exponent past a cut-off).
+TEST(PrevelikZaDouble, PreljevIliPodljev) {
+    EXPECT_TRUE(PrevelikZaDouble("1e400"));
+    EXPECT_TRUE(PrevelikZaDouble("-1.5e309"));
+    EXPECT_TRUE(PrevelikZaDouble("0.001e312"));
+    EXPECT_TRUE(PrevelikZaDouble("00012e999999999999999"));
+    EXPECT_FALSE(PrevelikZaDouble("1e-400"));
+    EXPECT_FALSE(PrevelikZaDouble("-0.0001e-330"));
+    EXPECT_FALSE(PrevelikZaDouble("123e-99999999999999999999"));
+    // 150001 digits times 10^-160000 is about 10^-10000: a zero, not an overflow.
+    const std::string dugi = "1" + std::string(150000, '0') + "e-160000";
+    EXPECT_FALSE(PrevelikZaDouble(dugi));
+    EXPECT_EQ(ProcitajBroj(dugi, 7), 0.0);
+    EXPECT_TRUE(PrevelikZaDouble("1" + std::string(150000, '0') + "e-140000"));
+    EXPECT_THROW(ProcitajBroj("1" + std::string(150000, '0') + "e-140000", 7), EGreska);
+}
