@@ -35,8 +35,11 @@ void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& t
                        TRezultati& rez);
 // Stage 8: classification and resistances from rez.Profil, rez.Fy, rez.Eps.
 void KlasificirajPresjek(const TUlaz& ulaz, TRezultati& rez);
-// Stage 9: the checks of every span and MaxIskoristivost.
-void ProvjeriPolja(const TUlaz& ulaz, TRezultati& rez);
+// Stage 9: the checks of every span and MaxIskoristivost. The eigenvalue
+// analysis of lateral-torsional buckling (NacinMcr = 1) needs the mesh and the
+// per-case tables.
+void ProvjeriPolja(const TUlaz& ulaz, TRezultati& rez, const TMreza* mreza = nullptr,
+                   const TTablice* tablice = nullptr);
 // Stage 10: the verdict from MaxIskoristivost, Klasa, HwTw and HwTwGranica.
 void OdrediPresudu(TRezultati& rez);
 

@@ -10,6 +10,7 @@
 #include "Dokazi.h"
 #include "Greska.h"
 #include "Konstante.h"
+#include "IzvijanjeGrede.h"
 #include "Mkr.h"
 #include "Proracun.h"
 #include "Ulaz.h"
@@ -77,7 +78,7 @@ void ProvjeriKonacnostRezultata(const TUlaz& ulaz, const TRezultati& rez) {
         const TRezPolje& r = rez.Polja[i];
         for (const double x :
              {r.MEd, r.VEd, r.EtaM, r.EtaV, r.EtaMV, r.Lcr, r.Mcr, r.LambdaLT, r.ChiLT, r.MbRd,
-              r.EtaBTI, r.Wmax, r.Wup, r.W2, r.WLim, r.W2Lim, r.EtaW, r.EtaW2})
+              r.EtaBTI, r.Wmax, r.Wup, r.W2, r.WLim, r.W2Lim, r.EtaW, r.EtaW2, r.AlfaCr, r.MEdBTI, r.XBTI})
             ProvjeriRezultat(x);
     }
 }
@@ -377,12 +378,17 @@ void ProvjeriProgibe(const TUlaz& ulaz, const TRezultati& rez, int i, TRezPolje&
 
 } // namespace
 
-void ProvjeriPolja(const TUlaz& ulaz, TRezultati& rez) {
+void ProvjeriPolja(const TUlaz& ulaz, TRezultati& rez, const TMreza* mreza,
+                   const TTablice* tablice) {
+    const bool analiza = ulaz.ProvjeriBTI && ulaz.NacinMcr == 1;
+    ProvjeriUgovor(!analiza || (mreza && tablice),
+                   "ProvjeriPolja: analiza izvijanja bez mreže i tablica");
     rez.MaxIskoristivost = 0;
     for (int i = 1; i <= ulaz.BrojPolja; ++i) {
         TRezPolje rp{};
         ProvjeriOtpornost(ulaz, rez, i, rp);
-        if (ulaz.ProvjeriBTI) ProvjeriBocnoIzvijanje(ulaz, rez, i, rp);
+        if (analiza) ProvjeriBocnoIzvijanjeAnalizom(ulaz, *mreza, *tablice, rez, i, rp);
+        else if (ulaz.ProvjeriBTI) ProvjeriBocnoIzvijanje(ulaz, rez, i, rp);
         ProvjeriProgibe(ulaz, rez, i, rp);
         rez.MaxIskoristivost = std::max(rez.MaxIskoristivost, std::max(rp.EtaM, rp.EtaV));
         rez.MaxIskoristivost = std::max(rez.MaxIskoristivost, std::max(rp.EtaMV, rp.EtaBTI));
@@ -416,7 +422,7 @@ void Proracunaj(const TUlaz& ulaz, TRezultati& rez) {
     ProvjeriAritmetiku();
     KlasificirajPresjek(ulaz, rez);
     ProvjeriAritmetiku();
-    ProvjeriPolja(ulaz, rez);
+    ProvjeriPolja(ulaz, rez, &mreza, &tablice);
     ProvjeriAritmetiku();
     OdrediPresudu(rez);
     ProvjeriKonacnostRezultata(ulaz, rez);

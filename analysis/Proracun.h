@@ -56,6 +56,13 @@ struct TUlaz {
     double GranicaProm = 0;
     double Lcr = 0; // m, 0 = span length
     double C1 = 0;
+    // Mcr of the buckling check: 0 = the formula with C1, 1 = eigenvalue
+    // analysis of each segment between lateral restraints.
+    std::int32_t NacinMcr = 0;
+    // Where the loads act for buckling (eigenvalue analysis only): 0 = shear
+    // centre, 1 = top flange, 2 = bottom flange. The self-weight always acts
+    // at the shear centre.
+    std::int32_t HvatisteOpterecenja = 0;
 };
 
 // Checks of one span; zero where not computed.
@@ -63,6 +70,12 @@ struct TRezPolje {
     double MEd = 0, VEd = 0, EtaM = 0, EtaV = 0, EtaMV = 0;
     double Lcr = 0, Mcr = 0, LambdaLT = 0, ChiLT = 0, MbRd = 0, EtaBTI = 0;
     double Wmax = 0, Wup = 0, W2 = 0, WLim = 0, W2Lim = 0, EtaW = 0, EtaW2 = 0;
+    // Eigenvalue analysis only (NacinMcr = 1): the critical load factor of the
+    // governing segment and diagram (0: no positive factor, chi_LT = 1), that
+    // diagram's largest |M| in the segment (kNm), the station that defined it
+    // (m) and its envelope (1 = MEdMax, -1 = MEdMin, 0 = none).
+    double AlfaCr = 0, MEdBTI = 0, XBTI = 0;
+    std::int32_t AnvelopaBTI = 0;
 };
 
 using TPoljaRezultata = std::array<TRezPolje, MaxBrojPolja + 1>; // [1..BrojPolja]

@@ -65,6 +65,12 @@ bool ValjaniFaktoriGamaM(const TUlaz& u) {
 bool ValjanC1(double C1) {
     return C1 > 0;
 }
+bool ValjanNacinMcr(std::int32_t n) {
+    return n >= 0 && n < BrojNacinaMcr;
+}
+bool ValjanoHvatiste(std::int32_t h) {
+    return h >= 0 && h < BrojHvatista;
+}
 
 } // namespace
 
@@ -147,6 +153,19 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
         throw EGreskaUlaza("faktori gama M moraju biti pozitivni.",
                            ulaz.GamaM0 > 0 ? "GamaM1" : "GamaM0");
     if (!ValjanC1(ulaz.C1)) ulaz.C1 = 1.0;
+
+    if (!ValjanNacinMcr(tekst.NacinMcr))
+        throw EGreskaUlaza("nepoznat način proračuna Mcr (0 = formula s C1, 1 = analiza "
+                           "vlastitih vrijednosti).",
+                           "NacinMcr");
+    if (!ValjanoHvatiste(tekst.HvatisteOpterecenja))
+        throw EGreskaUlaza("nepoznato hvatište opterećenja (0 = središte posmika, 1 = gornji "
+                           "pojas, 2 = donji pojas).",
+                           "HvatisteOpterecenja");
+    ulaz.NacinMcr = tekst.NacinMcr;
+    // The formula takes the load at the shear centre; the position is the
+    // analysis's input only.
+    ulaz.HvatisteOpterecenja = ulaz.NacinMcr == 0 ? 0 : tekst.HvatisteOpterecenja;
 }
 
 bool UlazJeProvjeren(const TUlaz& u) {
@@ -162,5 +181,6 @@ bool UlazJeProvjeren(const TUlaz& u) {
     }
     for (const auto polje : PoljaFaktora)
         konacno = konacno && std::isfinite(u.*polje);
-    return konacno && ValjaneGraniceProgiba(u) && ValjaniFaktoriGamaM(u) && ValjanC1(u.C1);
+    return konacno && ValjaneGraniceProgiba(u) && ValjaniFaktoriGamaM(u) && ValjanC1(u.C1) &&
+           ValjanNacinMcr(u.NacinMcr) && ValjanoHvatiste(u.HvatisteOpterecenja);
 }

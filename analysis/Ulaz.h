@@ -26,7 +26,16 @@ struct TUlazTekst {
     // GamaGsup, GamaGinf, GamaQ, GamaM0, GamaM1, Psi0Q, Psi0S, Psi0W,
     // GranicaUk, GranicaProm, Lcr, C1 -- in this order.
     std::array<std::string, 12> Faktori{};
+    // The two lists of the buckling row: the method for Mcr (0 = formula with
+    // C1, 1 = eigenvalue analysis) and where the loads act (0 = shear centre,
+    // 1 = top flange, 2 = bottom flange).
+    std::int32_t NacinMcr = 0;
+    std::int32_t HvatisteOpterecenja = 0;
 };
+
+// Number of choices of the two buckling lists.
+inline constexpr int BrojNacinaMcr = 2;
+inline constexpr int BrojHvatista = 3;
 
 inline constexpr int BrojFaktora = 12;
 // Field names of the twelve boxes, in reading order.

@@ -58,7 +58,8 @@ struct TPisac {
         Izlaz.append(buf, kraj);
     }
     void Broj(const char* kljuc, double v) {
-        if (!std::isfinite(v)) throw EGreska(std::string("rezultat ") + kljuc + " nije konačan broj.");
+        if (!std::isfinite(v))
+            throw EGreska(std::string("rezultat ") + kljuc + " nije konačan broj.");
         Kljuc(kljuc);
         DodajBroj(v);
     }
@@ -125,7 +126,7 @@ void PisiProfil(TPisac& p, const TProfil& pr) {
     p.Broj("g0", pr.g0);
 }
 
-void PisiPolje(TPisac& p, const TRezPolje& r) {
+void PisiPolje(TPisac& p, const TRezPolje& r, bool analizaBTI) {
     p.Broj("MEd", r.MEd);
     p.Broj("VEd", r.VEd);
     p.Broj("EtaM", r.EtaM);
@@ -144,6 +145,17 @@ void PisiPolje(TPisac& p, const TRezPolje& r) {
     p.Broj("W2Lim", r.W2Lim);
     p.Broj("EtaW", r.EtaW);
     p.Broj("EtaW2", r.EtaW2);
+    if (!analizaBTI) return;
+    // The eigenvalue analysis: the governing segment's critical load factor,
+    // the largest |M| of its diagram there, the station and envelope that
+    // defined the diagram.
+    p.Broj("AlfaCr", r.AlfaCr);
+    p.Broj("MEdBTI", r.MEdBTI);
+    p.Broj("XBTI", r.XBTI);
+    p.Tekst("AnvelopaBTI", r.AnvelopaBTI > 0 ? "max" : r.AnvelopaBTI < 0 ? "min" : "");
+    if (!(r.AlfaCr > 0))
+        p.Tekst("NapomenaBTI", "analiza ne nalazi pozitivan αcr (nijedan pojas nije tlačen): "
+                               "χLT = 1.");
 }
 
 } // namespace
@@ -225,7 +237,8 @@ void PisiRezultateJson(std::string& izlaz, const TUlaz& ulaz, const TRezultati& 
         TPisac polje{izlaz, uvuceno, "    "};
         polje.Otvori();
         try {
-            PisiPolje(polje, rez.Polja[static_cast<std::size_t>(i)]);
+            PisiPolje(polje, rez.Polja[static_cast<std::size_t>(i)],
+                      ulaz.ProvjeriBTI && ulaz.NacinMcr == 1);
         } catch (const EGreska& e) {
             throw EGreska(std::string(e.what()) + " (polje " + std::to_string(i) + ")");
         }

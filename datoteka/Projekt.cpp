@@ -102,10 +102,17 @@ struct TIndeks {
 struct TDecimalni {
     std::size_t Indeks;
 };
+// A choice written as its code; whether the code exists is ProcitajUlaz's
+// rule. Written only when it differs from 0, so that a design with the
+// defaults stays readable by a version that does not know the key, and one
+// that needs it is refused there instead of being calculated otherwise.
+struct TKod {
+    std::int32_t TUlazTekst::* Polje;
+};
 
 struct TKljuc {
     std::string Naziv;
-    std::variant<TTekst, TKvacica, TIndeks, TDecimalni> Vrsta;
+    std::variant<TTekst, TKvacica, TIndeks, TDecimalni, TKod> Vrsta;
 };
 
 // In the order of the window's input column (after the span box and grid,
@@ -125,6 +132,8 @@ const std::vector<TKljuc>& Kljucevi() {
         };
         for (std::size_t i = 0; i < NaziviFaktora.size(); ++i)
             k.push_back({NaziviFaktora[i], TDecimalni{i}});
+        k.push_back({"NacinMcr", TKod{&TUlazTekst::NacinMcr}});
+        k.push_back({"HvatisteOpterecenja", TKod{&TUlazTekst::HvatisteOpterecenja}});
         return k;
     }();
     return kljucevi;
@@ -221,6 +230,12 @@ void JsonUProjekt(const TJson& json, TProjekt& projekt) {
             tekst.*k->Polje = Logicka(v, naziv);
         } else if (const auto* d = std::get_if<TDecimalni>(&opis->Vrsta)) {
             tekst.Faktori[d->Indeks] = DecimalniTekst(v, naziv);
+        } else if (const auto* kod = std::get_if<TKod>(&opis->Vrsta)) {
+            const long long broj = CijeliBroj(v, naziv);
+            // A code outside any int32 is as unknown as -1.
+            tekst.*kod->Polje = broj >= INT32_MIN && broj <= INT32_MAX
+                                    ? static_cast<std::int32_t>(broj)
+                                    : -1;
         } else {
             const auto& indeks = std::get<TIndeks>(opis->Vrsta);
             const long long broj = CijeliBroj(v, naziv);
@@ -294,6 +309,12 @@ std::string ProjektUJson(const TProjekt& projekt) {
         izlaz += "  " + JsonTekst(naziv) + ": ";
     };
     const auto pisi = [&](const TKljuc& k) {
+        if (const auto* kod = std::get_if<TKod>(&k.Vrsta)) {
+            if (tekst.*kod->Polje == 0) return;
+            kljuc(k.Naziv);
+            izlaz += std::to_string(tekst.*kod->Polje);
+            return;
+        }
         kljuc(k.Naziv);
         if (const auto* t = std::get_if<TTekst>(&k.Vrsta))
             izlaz += JsonTekst(tekst.*t->Polje);

@@ -49,5 +49,6 @@ void JsonUProjekt(const TJson& json, TProjekt& projekt);
 // A whole design file or calculator input, starting from PrimjerProjekta().
 TProjekt ProcitajProjekt(std::string_view json);
 
-// The design file's text (UTF-8, every key, ending with a newline).
+// The design file's text (UTF-8, every key -- NacinMcr and HvatisteOpterecenja
+// only when not 0 -- ending with a newline).
 std::string ProjektUJson(const TProjekt& projekt);

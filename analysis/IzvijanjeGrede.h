@@ -1,0 +1,38 @@
+#pragma once
+// Lateral-torsional buckling of a span by eigenvalue analysis (NacinMcr = 1):
+// the span is cut into segments between lateral restraints (the supports and,
+// when 0 < Lcr < L, a restraint every Lcr from the left support), and each
+// segment is analysed (Izvijanje.h) under the ULS combinations that produce
+// its extreme moments.
+#include <cstdint>
+
+#include "Dokazi.h"
+#include "Mkr.h"
+#include "Proracun.h"
+
+// The factors of one ULS combination (EN 1990 (6.10)) as the envelope rules
+// chose them at one station: the permanent case's factor and each span case's
+// factor (0 where the case does not enter).
+struct TKombinacija {
+    double FaktorG = 0;
+    // [a * n + j - 1] for action a and span j, as the load cases 1 .. 3n.
+    std::array<double, BrojPromjenjivih * MaxBrojPolja> Faktori{};
+};
+
+// The combination behind MEdMax (najveci = true) or MEdMin at station t,
+// rebuilt with exactly the rules of the envelope: the permanent factor that
+// max()/min() picked there, the leading action that won, and the span cases
+// whose effect at t has the sign that was summed (x > 0 for the maximum,
+// x <= 0 for the minimum), with gamma_Q or gamma_Q psi0.
+TKombinacija KombinacijaUTocki(const TUlaz& ulaz, const TTablice& tablice, int brojPolja,
+                               std::int32_t t, bool najveci);
+
+// That combination's moment at station s (kNm).
+double MomentKombinacije(const TKombinacija& k, const TTablice& tablice, int brojPolja,
+                         std::int32_t s);
+
+// Fills the six buckling fields of span i and AlfaCr, MEdBTI, XBTI,
+// AnvelopaBTI, using rp.MEd only when no segment of the span holds a moment.
+void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza,
+                                    const TTablice& tablice, const TRezultati& rez, int i,
+                                    TRezPolje& rp);
