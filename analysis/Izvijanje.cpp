@@ -21,6 +21,7 @@
 #include <array>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -95,6 +96,29 @@ void SastaviModel(const TProfil& profil, double L, const TDijagramSegmenta& dija
     const double EIz = E * profil.Iz;
     const double GIt = G * profil.It;
     const double EIw = E * profil.Iw;
+    // Every element has the same length: its stiffness and the load-height
+    // matrix are the same for all, only the moment varies.
+    std::array<std::array<double, 4>, GaussXi.size()> N{}, N1{}, N2{};
+    std::array<std::array<double, 4>, 4> kv{}, kf{}, gff{};
+    for (std::size_t g = 0; g < GaussXi.size(); ++g) {
+        const double s = GaussXi[g];
+        const double w = GaussW[g] * l;
+        // Cubic Hermite functions and their derivatives along x.
+        N[g] = {1 - 3 * s * s + 2 * s * s * s, l * (s - 2 * s * s + s * s * s),
+                3 * s * s - 2 * s * s * s, l * (-s * s + s * s * s)};
+        N1[g] = {(-6 * s + 6 * s * s) / l, 1 - 4 * s + 3 * s * s, (6 * s - 6 * s * s) / l,
+                 -2 * s + 3 * s * s};
+        N2[g] = {(-6 + 12 * s) / (l * l), (-4 + 6 * s) / l, (6 - 12 * s) / (l * l),
+                 (-2 + 6 * s) / l};
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                kv[i][j] += w * EIz * N2[g][i] * N2[g][j];
+                kf[i][j] += w * (GIt * N1[g][i] * N1[g][j] + EIw * N2[g][i] * N2[g][j]);
+                // Second-order work of the load above the shear centre,
+                // -1/2 integral p zg phi^2 dx.
+                gff[i][j] -= w * pz * N[g][i] * N[g][j];
+            }
+    }
     for (int e = 0; e < ne; ++e) {
         const int v0 = StupnjeviCvora * e;
         // Element degrees in the order (v1, v1', v2, v2') and (phi1, phi1',
@@ -105,29 +129,14 @@ void SastaviModel(const TProfil& profil, double L, const TDijagramSegmenta& dija
             dv[i] = broj[static_cast<std::size_t>(pv[i])];
             df[i] = broj[static_cast<std::size_t>(pv[i] + 2)];
         }
-        std::array<std::array<double, 4>, 4> kv{}, kf{}, gvf{}, gff{};
+        std::array<std::array<double, 4>, 4> gvf{};
         for (std::size_t g = 0; g < GaussXi.size(); ++g) {
-            const double s = GaussXi[g];
             const double w = GaussW[g] * l;
-            const double M = MomentSegmenta(dijagram, L, (e + s) * l / MmPoM) * KNmUNmm; // Nmm
-            // Cubic Hermite functions and their derivatives along x.
-            const std::array<double, 4> N{1 - 3 * s * s + 2 * s * s * s,
-                                          l * (s - 2 * s * s + s * s * s),
-                                          3 * s * s - 2 * s * s * s, l * (-s * s + s * s * s)};
-            const std::array<double, 4> N1{(-6 * s + 6 * s * s) / l, 1 - 4 * s + 3 * s * s,
-                                           (6 * s - 6 * s * s) / l, -2 * s + 3 * s * s};
-            const std::array<double, 4> N2{(-6 + 12 * s) / (l * l), (-4 + 6 * s) / l,
-                                           (6 - 12 * s) / (l * l), (-2 + 6 * s) / l};
+            const double M = MomentSegmenta(dijagram, L, (e + GaussXi[g]) * l / MmPoM) * KNmUNmm;
+            // Second-order work of the moment, integral M v'' phi dx.
             for (int i = 0; i < 4; ++i)
-                for (int j = 0; j < 4; ++j) {
-                    kv[i][j] += w * EIz * N2[i] * N2[j];
-                    kf[i][j] += w * (GIt * N1[i] * N1[j] + EIw * N2[i] * N2[j]);
-                    // Second-order work of the moment, integral M v'' phi dx,
-                    // and of the load above the shear centre,
-                    // -1/2 integral p zg phi^2 dx.
-                    gvf[i][j] += w * M * N2[i] * N[j];
-                    gff[i][j] -= w * pz * N[i] * N[j];
-                }
+                for (int j = 0; j < 4; ++j)
+                    gvf[i][j] += w * M * N2[g][i] * N[g][j];
         }
         const auto dodaj = [](TPojas& A, int r, int c, double x) {
             if (r < 0 || c < 0) return;
@@ -211,20 +220,63 @@ void Pomnozi(const TPojas& A, const double* x, double* y) {
 }
 
 // Largest eigenvalue of the leading k x k part of the Lanczos tridiagonal
-// matrix, and in `raspon` the largest magnitude of its eigenvalues.
+// matrix (diagonal a, off-diagonal b), and in `raspon` the largest magnitude
+// of its eigenvalues: implicit QL with Wilkinson shifts, eigenvalues only.
 double NajvecaVlastita(const std::vector<double>& a, const std::vector<double>& b, int k,
                        double& raspon) {
-    Eigen::VectorXd d(k), e(std::max(k - 1, 0));
-    for (int i = 0; i < k; ++i)
-        d(i) = a[static_cast<std::size_t>(i)];
-    for (int i = 0; i + 1 < k; ++i)
-        e(i) = b[static_cast<std::size_t>(i)];
-    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> rj;
-    rj.computeFromTridiagonal(d, e, Eigen::EigenvaluesOnly);
-    if (rj.info() != Eigen::Success) return std::nan("");
-    const Eigen::VectorXd& v = rj.eigenvalues(); // ascending
-    raspon = std::max(std::fabs(v(0)), std::fabs(v(k - 1)));
-    return v(k - 1);
+    std::array<double, 4 * (MaxElemenataIzvijanja + 1)> d{}, e{};
+    for (int i = 0; i < k; ++i) {
+        d[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i)];
+        e[static_cast<std::size_t>(i)] = i + 1 < k ? b[static_cast<std::size_t>(i)] : 0.0;
+    }
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    for (int l = 0; l < k; ++l) {
+        int iter = 0;
+        int m;
+        do {
+            for (m = l; m < k - 1; ++m) {
+                const double dd = std::fabs(d[m]) + std::fabs(d[m + 1]);
+                if (std::fabs(e[m]) <= eps * dd) break;
+            }
+            if (m != l) {
+                if (++iter > 60) return std::nan("");
+                double g = (d[l + 1] - d[l]) / (2 * e[l]);
+                double r = std::sqrt(g * g + 1);
+                g = d[m] - d[l] + e[l] / (g + (g >= 0 ? r : -r));
+                double s = 1, c = 1, p = 0;
+                int i;
+                for (i = m - 1; i >= l; --i) {
+                    const double f = s * e[i];
+                    const double bb = c * e[i];
+                    r = std::sqrt(f * f + g * g);
+                    e[i + 1] = r;
+                    if (r == 0) {
+                        d[i + 1] -= p;
+                        e[m] = 0;
+                        break;
+                    }
+                    s = f / r;
+                    c = g / r;
+                    g = d[i + 1] - p;
+                    r = (d[i] - g) * s + 2 * c * bb;
+                    p = s * r;
+                    d[i + 1] = g + p;
+                    g = c * r - bb;
+                }
+                if (r == 0 && i >= l) continue;
+                d[l] -= p;
+                e[l] = g;
+                e[m] = 0;
+            }
+        } while (m != l);
+    }
+    double najveca = d[0];
+    raspon = 0;
+    for (int i = 0; i < k; ++i) {
+        najveca = std::max(najveca, d[static_cast<std::size_t>(i)]);
+        raspon = std::max(raspon, std::fabs(d[static_cast<std::size_t>(i)]));
+    }
+    return najveca;
 }
 
 // K + alpha Kg positive definite.
@@ -358,7 +410,7 @@ double NajveciNuGusto(const TModel& m, double& raspon) {
 }
 
 void ProvjeriSegment(double L, int brojElemenata) {
-    if (!(L > 0) || !std::isfinite(L) || brojElemenata < 1)
+    if (!(L > 0) || !std::isfinite(L) || brojElemenata < 1 || brojElemenata > MaxElemenataIzvijanja)
         throw EGreska("Neispravan segment za analizu izvijanja.");
 }
 

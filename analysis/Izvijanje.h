@@ -16,6 +16,8 @@
 // Elements per segment: 8 are within 0.03 % of the converged Mcr (IPE 300,
 // 6 m, uniform load on the top flange); no refinement at run time.
 inline constexpr int ElemenataIzvijanja = 8;
+// The most elements a segment may be given (tests of convergence).
+inline constexpr int MaxElemenataIzvijanja = 64;
 
 // The moment diagram along a segment of length L: linear between the end
 // moments and parabolic from the uniform load q, which is the exact diagram of

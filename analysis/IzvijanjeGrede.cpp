@@ -94,9 +94,12 @@ TProvjeraSegmenta ProvjeriSegment(const TUlaz& ulaz, const TRezultati& rez, doub
 
 double VisinaOpterecenja(const TUlaz& ulaz, const TProfil& p) {
     switch (ulaz.HvatisteOpterecenja) {
-    case 1: return p.h / 2;  // top flange
-    case 2: return -p.h / 2; // bottom flange
-    default: return 0.0;     // shear centre
+    case 1:
+        return p.h / 2; // top flange
+    case 2:
+        return -p.h / 2; // bottom flange
+    default:
+        return 0.0; // shear centre
     }
 }
 
@@ -152,9 +155,8 @@ double MomentKombinacije(const TKombinacija& k, const TTablice& tablice, int bro
     return M;
 }
 
-void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza,
-                                    const TTablice& tablice, const TRezultati& rez, int i,
-                                    TRezPolje& rp) {
+void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, const TTablice& tablice,
+                                    const TRezultati& rez, int i, TRezPolje& rp) {
     const double L = ulaz.Polja[i].L;
     const double xPolja = mreza.XCvor[static_cast<std::size_t>(ElemenataPoPolju * (i - 1))];
     const double xKraj = mreza.XCvor[static_cast<std::size_t>(ElemenataPoPolju * i)];
@@ -190,7 +192,8 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza,
         if (od < 0) {
             const double sred = (a + b) / 2;
             std::int32_t e = ElemenataPoPolju * (i - 1);
-            while (e < ElemenataPoPolju * i - 1 && sred > mreza.XCvor[static_cast<std::size_t>(e + 1)])
+            while (e < ElemenataPoPolju * i - 1 &&
+                   sred > mreza.XCvor[static_cast<std::size_t>(e + 1)])
                 ++e;
             od = 2 * e;
             DO = 2 * e + 1;
@@ -198,7 +201,8 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza,
         for (const bool najveci : {true, false}) {
             std::int32_t tEkstrem = od;
             for (std::int32_t t = od + 1; t <= DO; ++t) {
-                const auto ut = static_cast<std::size_t>(t), ue = static_cast<std::size_t>(tEkstrem);
+                const auto ut = static_cast<std::size_t>(t),
+                           ue = static_cast<std::size_t>(tEkstrem);
                 if (najveci ? rez.MEdMax[ut] > rez.MEdMax[ue] : rez.MEdMin[ut] < rez.MEdMin[ue])
                     tEkstrem = t;
             }

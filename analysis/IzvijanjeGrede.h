@@ -33,6 +33,5 @@ double MomentKombinacije(const TKombinacija& k, const TTablice& tablice, int bro
 
 // Fills the six buckling fields of span i and AlfaCr, MEdBTI, XBTI,
 // AnvelopaBTI, using rp.MEd only when no segment of the span holds a moment.
-void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza,
-                                    const TTablice& tablice, const TRezultati& rez, int i,
-                                    TRezPolje& rp);
+void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, const TTablice& tablice,
+                                    const TRezultati& rez, int i, TRezPolje& rp);

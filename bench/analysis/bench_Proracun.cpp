@@ -39,3 +39,39 @@ void BM_OdaberiProfilHEB(benchmark::State& state) {
 BENCHMARK(BM_OdaberiProfilHEB)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// Lateral-torsional buckling by eigenvalue analysis (NacinMcr = 1), load on
+// the top flange, ten spans; argument: the restraint spacing Lcr in mm (0 =
+// supports only).
+void BM_ProracunajAnalizaBTI(benchmark::State& state) {
+    TUlaz u = Ulaz(10, 2.0);
+    u.NacinMcr = 1;
+    u.HvatisteOpterecenja = 1;
+    u.Lcr = static_cast<double>(state.range(0)) / 1000.0;
+    TRezultati r;
+    for (auto _ : state) {
+        Proracunaj(u, r);
+        benchmark::DoNotOptimize(r.MaxIskoristivost);
+    }
+}
+BENCHMARK(BM_ProracunajAnalizaBTI)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The automatic selection over all 19 HEB profiles with the analysis.
+void BM_OdaberiProfilHEBAnalizaBTI(benchmark::State& state) {
+    TUlaz u = Ulaz(2, 500.0);
+    u.Serija = 2;
+    u.NacinMcr = 1;
+    u.HvatisteOpterecenja = 1;
+    u.Lcr = static_cast<double>(state.range(0)) / 1000.0;
+    TRezultati r;
+    for (auto _ : state) {
+        const int k = OdaberiProfil(u, r);
+        if (k != -1) state.SkipWithError("a profile passed");
+        benchmark::DoNotOptimize(k);
+    }
+}
+BENCHMARK(BM_OdaberiProfilHEBAnalizaBTI)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace

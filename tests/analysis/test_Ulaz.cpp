@@ -239,6 +239,46 @@ INSTANTIATE_TEST_SUITE_P(
                          t.Serija = -1;
                          t.Polja[0][L] = "0";
                      },
-                     "duljina polja 1 mora biti veća od nule.", "Polja 1.0"}));
+                     "duljina polja 1 mora biti veća od nule.", "Polja 1.0"},
+        SlucajGreske{"način Mcr 2", [](TUlazTekst& t) { t.NacinMcr = 2; },
+                     "nepoznat način proračuna Mcr (0 = formula s C1, 1 = analiza vlastitih "
+                     "vrijednosti).",
+                     "NacinMcr"},
+        SlucajGreske{"hvatište -1", [](TUlazTekst& t) { t.HvatisteOpterecenja = -1; },
+                     "nepoznato hvatište opterećenja (0 = središte posmika, 1 = gornji pojas, "
+                     "2 = donji pojas).",
+                     "HvatisteOpterecenja"},
+        SlucajGreske{"hvatište 3 i uz formulu",
+                     [](TUlazTekst& t) {
+                         t.NacinMcr = 0;
+                         t.HvatisteOpterecenja = 3;
+                     },
+                     "nepoznato hvatište opterećenja (0 = središte posmika, 1 = gornji pojas, "
+                     "2 = donji pojas).",
+                     "HvatisteOpterecenja"}));
+
+} // namespace
+
+namespace {
+
+TEST(ProcitajUlazBTI, NacinIHvatiste) {
+    TUlazTekst t = PrimjerUlaza();
+    TUlaz u;
+    ProcitajUlaz(t, u);
+    EXPECT_EQ(u.NacinMcr, 0);
+    EXPECT_EQ(u.HvatisteOpterecenja, 0);
+    t.NacinMcr = 1;
+    t.HvatisteOpterecenja = 2;
+    ProcitajUlaz(t, u);
+    EXPECT_EQ(u.NacinMcr, 1);
+    EXPECT_EQ(u.HvatisteOpterecenja, 2);
+    EXPECT_TRUE(UlazJeProvjeren(u));
+    // The formula takes the load at the shear centre: the position is 0.
+    t.NacinMcr = 0;
+    ProcitajUlaz(t, u);
+    EXPECT_EQ(u.HvatisteOpterecenja, 0);
+    u.NacinMcr = 5;
+    EXPECT_FALSE(UlazJeProvjeren(u));
+}
 
 } // namespace

@@ -32,6 +32,8 @@ void OcekujJednake(const TProjekt& a, const TProjekt& b) {
     EXPECT_EQ(a.Ulaz.DesniUpet, b.Ulaz.DesniUpet);
     EXPECT_EQ(a.Ulaz.ProvjeriBTI, b.Ulaz.ProvjeriBTI);
     EXPECT_EQ(a.Ulaz.Faktori, b.Ulaz.Faktori);
+    EXPECT_EQ(a.Ulaz.NacinMcr, b.Ulaz.NacinMcr);
+    EXPECT_EQ(a.Ulaz.HvatisteOpterecenja, b.Ulaz.HvatisteOpterecenja);
 }
 
 // Every box differs from the example, with the texts a user really leaves
@@ -200,5 +202,34 @@ INSTANTIATE_TEST_SUITE_P(
                       "u \"Polja\" nedostaju polja 2 do 3 (\"BrojPolja\" je 3)."},
         SlucajFormata{"{\"Format\": \"Nostrel EC3\",\n \"Verzija\": 1,\n \"Projekt\": \"a}",
                       "neispravan JSON (redak 3, stupac 16): tekst nije zatvoren navodnikom."}));
+
+} // namespace
+
+namespace {
+
+TEST(DatotekaProjekta, NacinMcrIHvatiste) {
+    TProjekt p = PrimjerProjekta();
+    // The defaults are not written: a file of the designed check stays
+    // readable by a version without the eigenvalue analysis.
+    const std::string osnovni = ProjektUJson(p);
+    EXPECT_EQ(osnovni.find("NacinMcr"), std::string::npos);
+    EXPECT_EQ(osnovni.find("HvatisteOpterecenja"), std::string::npos);
+    EXPECT_NE(osnovni.find("\"Verzija\": 1"), std::string::npos);
+    p.Ulaz.NacinMcr = 1;
+    p.Ulaz.HvatisteOpterecenja = 2;
+    const std::string json = ProjektUJson(p);
+    EXPECT_NE(json.find("\"NacinMcr\": 1"), std::string::npos);
+    EXPECT_NE(json.find("\"HvatisteOpterecenja\": 2"), std::string::npos);
+    OcekujJednake(ProcitajProjekt(json), p);
+    // A code the program does not know reaches the input rules, which name it.
+    TUlaz u;
+    try {
+        ProcitajUlazJson(R"({"NacinMcr": 7})", u);
+        ADD_FAILURE() << "accepted";
+    } catch (const EGreska& e) {
+        EXPECT_NE(std::string(e.what()).find("nepoznat način proračuna Mcr"), std::string::npos);
+    }
+    EXPECT_EQ(Poruka(R"({"HvatisteOpterecenja": "1"})"), "\"HvatisteOpterecenja\" mora biti cijeli broj.");
+}
 
 } // namespace

@@ -1,0 +1,223 @@
+// Lateral-torsional buckling by eigenvalue analysis through Proracunaj: the
+// combinations rebuilt behind the envelope extremes, the segments between
+// restraints, the load position, the governing segment of a continuous beam,
+// and the designed formula untouched when it is chosen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "IzvijanjeGrede.h"
+#include "Mkr.h"
+#include "Odabir.h"
+#include "Proracun.h"
+#include "UlazZaTest.h"
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// One pinned span of IPE 300 in S235 under a uniform imposed load q, all
+// factors 1, no self-weight: M = q L^2 / 8 in the middle.
+TUlaz JednostavnaGreda(double L, double q, int hvatiste) {
+    TUlaz u = UlazZaTest(1, TPolje{L, 0, q, 0, 0});
+    u.Celik = 0;
+    u.VlastitaTezina = false;
+    u.GamaGsup = u.GamaGinf = u.GamaQ = 1.0;
+    u.NacinMcr = 1;
+    u.HvatisteOpterecenja = hvatiste;
+    return u;
+}
+
+// Three-factor expression, k = kw = 1, C1 = 1.127, C2 = 0.454, kNm.
+double McrTriFaktora(const TProfil& p, double Lm, double zg) {
+    const double L = Lm * 1000, E = 210000.0, G = 81000.0, C1 = 1.127, C2 = 0.454;
+    const double Pz = pi * pi * E * p.Iz / (L * L);
+    return C1 * Pz *
+           (std::sqrt(p.Iw / p.Iz + L * L * G * p.It / (pi * pi * E * p.Iz) + C2 * zg * C2 * zg) -
+            C2 * zg) /
+           1e6;
+}
+
+TEST(IzvijanjeGrede, JednostavnaGredaGornjiPojas) {
+    TRezultati r;
+    Proracunaj(JednostavnaGreda(6.0, 10.0, 1), r);
+    const TRezPolje& p = r.Polja[1];
+    EXPECT_DOUBLE_EQ(p.Lcr, 6.0);
+    EXPECT_NEAR(p.MEdBTI, 10.0 * 36 / 8, 1e-9);
+    EXPECT_NEAR(p.XBTI, 3.0, 1e-12);
+    EXPECT_EQ(p.AnvelopaBTI, 1);
+    EXPECT_NEAR(p.Mcr / McrTriFaktora(r.Profil, 6.0, r.Profil.h / 2), 1.0, 0.005);
+    EXPECT_NEAR(p.Mcr, p.AlfaCr * p.MEdBTI, 1e-9 * p.Mcr);
+    // EN 1993-1-1 6.3.2.3 from this Mcr, by hand: Wpl,y fy / Mcr, curve b.
+    const double lambda = std::sqrt(r.Wy * 235.0 / (p.Mcr * 1e6));
+    EXPECT_NEAR(p.LambdaLT, lambda, 1e-12);
+    const double phi = 0.5 * (1 + 0.34 * (lambda - 0.4) + 0.75 * lambda * lambda);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - 0.75 * lambda * lambda));
+    EXPECT_NEAR(p.ChiLT, chi, 1e-12);
+    EXPECT_NEAR(p.EtaBTI, p.MEdBTI / (chi * r.Wy * 235.0 / 1e6), 1e-9);
+}
+
+TEST(IzvijanjeGrede, HvatisteMijenjaMcr) {
+    TRezultati r0, r1, r2;
+    Proracunaj(JednostavnaGreda(6.0, 10.0, 0), r0);
+    Proracunaj(JednostavnaGreda(6.0, 10.0, 1), r1);
+    Proracunaj(JednostavnaGreda(6.0, 10.0, 2), r2);
+    // C1 = 1.13 at the shear centre; top flange destabilises, bottom
+    // stabilises.
+    const double Mu =
+        pi / 6000 *
+        std::sqrt(210000.0 * r0.Profil.Iz * 81000.0 * r0.Profil.It *
+                  (1 + pi * pi * 210000.0 * r0.Profil.Iw / (36e6 * 81000.0 * r0.Profil.It))) /
+        1e6;
+    EXPECT_NEAR(r0.Polja[1].Mcr / Mu, 1.13, 0.0113);
+    EXPECT_LT(r1.Polja[1].Mcr, r0.Polja[1].Mcr);
+    EXPECT_GT(r2.Polja[1].Mcr, r0.Polja[1].Mcr);
+    EXPECT_GT(r1.Polja[1].EtaBTI, r0.Polja[1].EtaBTI);
+}
+
+TEST(IzvijanjeGrede, VlastitaTezinaUSredistuPosmika) {
+    // Only the self-weight loads the span: the top-flange choice changes
+    // nothing, because the self-weight acts at the shear centre.
+    TUlaz u = JednostavnaGreda(6.0, 0.0, 1);
+    u.VlastitaTezina = true;
+    TRezultati gore, sredina;
+    Proracunaj(u, gore);
+    u.HvatisteOpterecenja = 0;
+    Proracunaj(u, sredina);
+    EXPECT_GT(gore.Polja[1].Mcr, 0);
+    EXPECT_NEAR(gore.Polja[1].Mcr / sredina.Polja[1].Mcr, 1.0, 1e-7);
+}
+
+// The diagram rebuilt behind every station's extreme reproduces the envelope
+// there: the same permanent factor, leading action and loaded spans.
+TEST(IzvijanjeGrede, KombinacijaPonavljaAnvelopu) {
+    struct TSlucaj {
+        int brojPolja;
+        TPolje polje;
+        bool lijevi, desni;
+    };
+    const TSlucaj slucajevi[] = {
+        {2, {6, 4, 2, 3, -1.5}, false, false}, {3, {5, 2, 6, 1, 2}, true, false},
+        {4, {7, -1, 3, 0, -4}, false, true},   {1, {6, 4, 0, 0, -9}, false, false},
+        {5, {4, 3, 2, 2, 2}, true, true},
+    };
+    for (const auto& s : slucajevi) {
+        TUlaz u = UlazZaTest(s.brojPolja, s.polje);
+        u.LijeviUpet = s.lijevi;
+        u.DesniUpet = s.desni;
+        u.Psi0Q = 0.7;
+        TRezultati r;
+        Proracunaj(u, r);
+        TMreza m;
+        TTablice t;
+        IzracunajTablice(u, KrutostNaSavijanje(r.Profil.Iy), r.Profil.g0, m, t);
+        double najveci = 0;
+        for (std::int32_t k = 0; k < r.BrojTocaka; ++k)
+            najveci = std::max({najveci, std::fabs(r.MEdMax[k]), std::fabs(r.MEdMin[k])});
+        for (std::int32_t k = 0; k < r.BrojTocaka; ++k) {
+            const TKombinacija kmax = KombinacijaUTocki(u, t, s.brojPolja, k, true);
+            const TKombinacija kmin = KombinacijaUTocki(u, t, s.brojPolja, k, false);
+            EXPECT_NEAR(MomentKombinacije(kmax, t, s.brojPolja, k), r.MEdMax[k], 1e-12 * najveci)
+                << s.brojPolja << " polja, točka " << k;
+            EXPECT_NEAR(MomentKombinacije(kmin, t, s.brojPolja, k), r.MEdMin[k], 1e-12 * najveci)
+                << s.brojPolja << " polja, točka " << k;
+        }
+    }
+}
+
+// Two equal spans under imposed load: hogging over the inner support puts the
+// bottom flange in compression, and with restraints every metre the segment
+// beside the support governs, under the combination of the smallest moment
+// there (imposed load on both spans).
+TEST(IzvijanjeGrede, DvaPoljaMjerodavanUnutarnjiLezaj) {
+    TUlaz u = UlazZaTest(2, TPolje{6, 2, 12, 0, 0});
+    u.Celik = 0;
+    u.NacinMcr = 1;
+    u.HvatisteOpterecenja = 1;
+    u.Lcr = 1.0;
+    TRezultati r;
+    Proracunaj(u, r);
+    for (int i = 1; i <= 2; ++i) {
+        const TRezPolje& p = r.Polja[i];
+        EXPECT_EQ(p.AnvelopaBTI, -1) << "polje " << i;
+        EXPECT_NEAR(p.XBTI, 6.0, 1e-12) << "polje " << i;
+        EXPECT_NEAR(p.Lcr, 1.0, 1e-12) << "polje " << i;
+        // The hogging moment at the support: (1.35 g0 + 1.35 g + 1.5 q) L^2 / 8.
+        const double q = 1.35 * (2 + r.Profil.g0) + 1.5 * 12;
+        EXPECT_NEAR(p.MEdBTI, q * 36 / 8, 1e-6 * p.MEdBTI) << "polje " << i;
+        EXPECT_GT(p.AlfaCr, 0);
+    }
+    // Without intermediate restraints the whole span is one segment.
+    u.Lcr = 0;
+    Proracunaj(u, r);
+    EXPECT_DOUBLE_EQ(r.Polja[1].Lcr, 6.0);
+    // A restraint spacing longer than the span means none.
+    u.Lcr = 8;
+    TRezultati r8;
+    Proracunaj(u, r8);
+    EXPECT_EQ(r8.Polja[1].Mcr, r.Polja[1].Mcr);
+}
+
+TEST(IzvijanjeGrede, SegmentiOdLijevogLezaja) {
+    // 6 m with restraints every 2.5 m: segments 2.5, 2.5 and 1.0 m; the
+    // middle one holds the largest sagging moment and governs.
+    TUlaz u = JednostavnaGreda(6.0, 10.0, 0);
+    u.Lcr = 2.5;
+    TRezultati r;
+    Proracunaj(u, r);
+    EXPECT_NEAR(r.Polja[1].Lcr, 2.5, 1e-12);
+    EXPECT_NEAR(r.Polja[1].MEdBTI, 45.0, 1e-9);
+}
+
+TEST(IzvijanjeGrede, BezMomentaChiJedan) {
+    TUlaz u = JednostavnaGreda(6.0, 0.0, 1);
+    TRezultati r;
+    Proracunaj(u, r);
+    const TRezPolje& p = r.Polja[1];
+    EXPECT_EQ(p.AlfaCr, 0);
+    EXPECT_EQ(p.ChiLT, 1.0);
+    EXPECT_EQ(p.Mcr, 0);
+    EXPECT_EQ(p.AnvelopaBTI, 0);
+    EXPECT_NEAR(p.MbRd, r.Wy * 235.0 / 1e6, 1e-9);
+    EXPECT_EQ(p.EtaBTI, 0);
+}
+
+// The designed check is unchanged when the formula is chosen, whatever the
+// load position holds, and the analysis's fields stay 0.
+TEST(IzvijanjeGrede, FormulaNeovisnaOHvatistu) {
+    TUlaz u = UlazZaTest(3, TPolje{6, 4, 2, 3, -1.5});
+    TRezultati a, b;
+    Proracunaj(u, a);
+    u.HvatisteOpterecenja = 2;
+    Proracunaj(u, b);
+    for (int i = 1; i <= 3; ++i) {
+        const TRezPolje &x = a.Polja[i], &y = b.Polja[i];
+        for (const double TRezPolje::*f : {&TRezPolje::Lcr, &TRezPolje::Mcr, &TRezPolje::LambdaLT,
+                                           &TRezPolje::ChiLT, &TRezPolje::MbRd, &TRezPolje::EtaBTI})
+            EXPECT_EQ(x.*f, y.*f);
+        EXPECT_EQ(x.AlfaCr, 0);
+        EXPECT_EQ(x.MEdBTI, 0);
+        EXPECT_EQ(x.AnvelopaBTI, 0);
+    }
+    EXPECT_EQ(a.MaxIskoristivost, b.MaxIskoristivost);
+}
+
+TEST(IzvijanjeGrede, OdabirProfilaSAnalizom) {
+    TUlaz u = UlazZaTest(2, TPolje{6, 4, 6, 3, -1.5});
+    u.NacinMcr = 1;
+    u.HvatisteOpterecenja = 1;
+    TRezultati r;
+    const int k = OdaberiProfil(u, r);
+    ASSERT_GE(k, 0);
+    EXPECT_TRUE(r.Zadovoljava);
+    // The profile one size smaller fails.
+    if (k > 0) {
+        u.ProfilIdx = k - 1;
+        TRezultati manji;
+        Proracunaj(u, manji);
+        EXPECT_FALSE(manji.Zadovoljava);
+    }
+}
+
+} // namespace
