@@ -1,6 +1,7 @@
 #include "Poglavlja.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -271,7 +272,29 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
              "Konzervativno se u svakom presjeku istodobno uzimaju najveće vrijednosti |MEd| i "
              "|VEd| iz anvelopa.",
              w);
-    if (ulaz.ProvjeriBTI) {
+    if (ulaz.ProvjeriBTI && ulaz.NacinMcr == 1) {
+        // EN 1993-1-1 6.3.2.2: Mcr of the actual diagrams and load position.
+        static constexpr std::array<const char*, 3> Hvatiste{
+            "opterećenje u središtu posmika",
+            "opterećenje na gornjem pojasu (vlastita težina u središtu posmika)",
+            "opterećenje na donjem pojasu (vlastita težina u središtu posmika)"};
+        Napomena(std::string("Bočno-torzijsko izvijanje (6.3.2):  Mcr = #a_cr #d MEd iz analize "
+                             "vlastitih vrijednosti svakog segmenta između bočnih pridržanja "
+                             "(tankostijeni gredni elementi, viljuškasti oslonci, k = kw = 1) za "
+                             "GSN kombinacije koje daju najveći i najmanji moment segmenta,  ") +
+                     Hvatiste[static_cast<std::size_t>(ulaz.HvatisteOpterecenja)] +
+                     ";  #l_LT = #v(Wy fy / Mcr);  krivulja prema 6.3.2.3 (valjani profili, "
+                     "#l_LT,0 = 0,4;  #b = 0,75;  h/b #< 2: #a_LT = 0,34,  h/b > 2: #a_LT = "
+                     "0,49).",
+                 w);
+        if (ulaz.Lcr > 0)
+            Napomena(Popuni("Bočna pridržanja na ležajevima i svakih %s m od lijevog ležaja "
+                            "polja (razmak najviše duljina polja).",
+                            {Br(ulaz.Lcr, 2)}),
+                     w);
+        else
+            Napomena("Bočna pridržanja samo na ležajevima:  segment je cijelo polje.", w);
+    } else if (ulaz.ProvjeriBTI) {
         Napomena("Bočno-torzijsko izvijanje (6.3.2):  Mcr = C1 #d #p#2 E Iz / Lcr#2 #d #v( Iw/Iz "
                  "+ Lcr#2 G It / (#p#2 E Iz) ),  opterećenje u središtu posmika;  #l_LT = #v(Wy "
                  "fy / Mcr);  krivulja prema 6.3.2.3 (valjani profili, #l_LT,0 = 0,4;  #b = "
@@ -312,7 +335,21 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
             blok.push_back(
                 {Popuni("Interakcija M–V:  VEd = %s #< 0,5 Vpl,Rd = %s  – nema redukcije.",
                         {Br(p.VEd, 2), Br(UdioBezRedukcije * rez.VplRd, 2)})});
-        if (ulaz.ProvjeriBTI) {
+        if (ulaz.ProvjeriBTI && ulaz.NacinMcr == 1) {
+            // The governing segment and diagram of the eigenvalue analysis.
+            if (p.AlfaCr > 0)
+                blok.push_back({Popuni("BTI:  Lcr = %s m;  #a_cr = %s;  Mcr = %s kNm;  #l_LT = "
+                                       "%s;  #c_LT = %s;  Mb,Rd = #c_LT Wy fy / #gM1 = %s kNm",
+                                       {Br(p.Lcr, 2), Br(p.AlfaCr, 3), Br(p.Mcr, 2),
+                                        Br(p.LambdaLT, 3), Br(p.ChiLT, 3), Br(p.MbRd, 2)})});
+            else
+                blok.push_back({Popuni("BTI:  Lcr = %s m;  nema pozitivnog #a_cr (nijedan pojas "
+                                       "nije tlačen):  #c_LT = 1;  Mb,Rd = Wy fy / #gM1 = %s kNm",
+                                       {Br(p.Lcr, 2), Br(p.MbRd, 2)})});
+            blok.push_back(
+                {Popuni("       MEd / Mb,Rd = %s / %s = %s%s",
+                        {Br(p.MEdBTI, 2), Br(p.MbRd, 2), Br(p.EtaBTI, 3), TekstOcjene(p.EtaBTI)})});
+        } else if (ulaz.ProvjeriBTI) {
             blok.push_back({Popuni(
                 "BTI:  Lcr = %s m;  Mcr = %s kNm;  #l_LT = %s;  #c_LT = %s;  Mb,Rd = "
                 "#c_LT Wy fy / #gM1 = %s kNm",

@@ -379,6 +379,42 @@ TEST_F(VarijanteIzvjestaja, ZadanaDuljinaIzvijanja) {
                               "najviše duljina polja);  C1 = 1,13."));
 }
 
+TEST_F(VarijanteIzvjestaja, AnalizaVlastitihVrijednosti) {
+    u.NacinMcr = 1;
+    u.HvatisteOpterecenja = 1;
+    u.Lcr = 2.0;
+    r.Polja[1].Lcr = 2.0;
+    r.Polja[1].AlfaCr = 1.7454;
+    r.Polja[1].MEdBTI = 98.765;
+    const auto b = B();
+    EXPECT_THAT(b, Contains("P9|Bočno-torzijsko izvijanje (6.3.2):  Mcr = α_cr · MEd iz analize "
+                            "vlastitih vrijednosti svakog segmenta između bočnih pridržanja "
+                            "(tankostijeni gredni elementi, viljuškasti oslonci, k = kw = 1) za "
+                            "GSN kombinacije koje daju najveći i najmanji moment segmenta,  "
+                            "opterećenje na gornjem pojasu (vlastita težina u središtu posmika);  "
+                            "λ_LT = √(Wy fy / Mcr);  krivulja prema 6.3.2.3 (valjani profili, "
+                            "λ_LT,0 = 0,4;  β = 0,75;  h/b ≤ 2: α_LT = 0,34,  h/b > 2: α_LT = "
+                            "0,49)."));
+    EXPECT_THAT(b, Contains("P9|Bočna pridržanja na ležajevima i svakih 2,00 m od lijevog "
+                            "ležaja polja (razmak najviše duljina polja)."));
+    EXPECT_TRUE(Pocinju(b, "P9|Duljina izvijanja").empty());
+    ASSERT_EQ(Pocinju(b, "P10|BTI:  Lcr = 2,00 m;  α_cr = 1,745;  Mcr = ").size(), 1u);
+    ASSERT_EQ(Pocinju(b, "P10|       MEd / Mb,Rd = 98,77 / ").size(), 1u);
+    // No positive factor: chi_LT = 1, said in the span line.
+    r.Polja[1].AlfaCr = 0;
+    EXPECT_EQ(Pocinju(B(), "P10|BTI:  Lcr = 2,00 m;  nema pozitivnog α_cr (nijedan pojas nije "
+                           "tlačen):  χ_LT = 1;  Mb,Rd = Wy fy / γM1 = ")
+                  .size(),
+              1u);
+    // At the shear centre, restraints at the supports only.
+    u.HvatisteOpterecenja = 0;
+    u.Lcr = 0;
+    const auto c = B();
+    EXPECT_EQ(Pocinju(c, "P9|Bočno-torzijsko izvijanje (6.3.2):  Mcr = α_cr").size(), 1u);
+    EXPECT_THAT(c, Contains(testing::HasSubstr("segmenta,  opterećenje u središtu posmika;")));
+    EXPECT_THAT(c, Contains("P9|Bočna pridržanja samo na ležajevima:  segment je cijelo polje."));
+}
+
 TEST_F(VarijanteIzvjestaja, KlasaTriElasticnaOtpornost) {
     r.Klasa = 3;
     r.KlasaPojasnice = 3;
