@@ -527,7 +527,7 @@ void TFormMain::PrikaziRezultate() {
     // leaves the last good results on screen instead of a mixture of two.
     std::array<QImage, BrojSlika> nove;
     NacrtajShemu(nove[0], Ulaz, Rezultati);
-    NacrtajPresjek(nove[1], Rezultati.Profil, NaziviCelika.at(Ulaz.Celik));
+    NacrtajPresjek(nove[1], Rezultati.Profil, NazivCelika(Ulaz.Celik));
     NacrtajDijagram(nove[2], Ulaz, Rezultati, 0);
     NacrtajDijagram(nove[3], Ulaz, Rezultati, 1);
     NacrtajDijagram(nove[4], Ulaz, Rezultati, 2);

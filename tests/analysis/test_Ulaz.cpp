@@ -5,6 +5,7 @@
 
 #include "Brojevi.h"
 #include "Greska.h"
+#include "Konstante.h"
 #include "Ulaz.h"
 
 namespace {
@@ -86,6 +87,17 @@ TEST_F(ProcitajUlazTest, PrazneKucice) {
     EXPECT_EQ(ulaz.Polja[2].s, 0);
     EXPECT_EQ(ulaz.Polja[2].w, 0);
     EXPECT_EQ(ulaz.Polja[2].L, 6.0);
+}
+
+// The recommended deflection limits L/250 and L/300 (EN 1990 A1.4.3) are the
+// fallback of a blank box and the boxes' start texts, written once.
+TEST_F(ProcitajUlazTest, GraniceProgibaIzKonstanti) {
+    EXPECT_EQ(GranicaUkupnogProgiba, 250);
+    EXPECT_EQ(GranicaProgibaPromjenjivih, 300);
+    EXPECT_EQ(ZamjenaFaktora[GranicaUk], GranicaUkupnogProgiba);
+    EXPECT_EQ(ZamjenaFaktora[GranicaProm], GranicaProgibaPromjenjivih);
+    EXPECT_EQ(ProcitajBroj(PocetniFaktori[GranicaUk], 0), GranicaUkupnogProgiba);
+    EXPECT_EQ(ProcitajBroj(PocetniFaktori[GranicaProm], 0), GranicaProgibaPromjenjivih);
 }
 
 TEST_F(ProcitajUlazTest, ZarezITockaNeovisnoOSeparatoru) {
