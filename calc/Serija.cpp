@@ -482,7 +482,24 @@ void TSerija::Radi() {
         ++uzeto_;
         m.Stanje = EStanje::URadu;
         l.unlock();
-        Obradi(m, r);
+        try {
+            Obradi(m, r);
+        } catch (const std::exception& e) {
+            // Only the text around a result can fail here (memory): the
+            // design still gets its line, the batch goes on.
+            const std::string poruka =
+                BezKontrolnihZnakova(std::string(PrefiksNutarnjeGreske) + e.what());
+            m.Presuda = EPresuda::Greska;
+            m.Nutarnja = true;
+            m.Poruka = "nostrel-calc: " + BezKontrolnihZnakova(Redak(m.Posao)) + ": " + poruka + "\n";
+            m.Izlaz = p_.Json ? "{\"Redak\":" + std::to_string(m.Posao.Redak) +
+                                    ",\"Pozicija\":" + JsonTekst(m.Posao.Zadano) +
+                                    ",\"Ishod\":" + JsonTekst(poruka) +
+                                    ",\"Rezultati\":"
+                              : Desno(std::to_string(m.Posao.Redak), SirinaRetka) + Razmak +
+                                    "GREŠKA  " + poruka + "\n";
+            m.Rezultati = "null";
+        }
         l.lock();
         m.Stanje = EStanje::Gotovo;
         cvGotovo_.notify_all();
