@@ -10,8 +10,8 @@
 #include <limits>
 #include <string>
 
-#include "Greska.h"
 #include "Dokazi.h"
+#include "Greska.h"
 #include "Mkr.h"
 #include "Proracun.h"
 #include "Ulaz.h"
@@ -235,13 +235,17 @@ struct TKlasaProfila {
     int serija, indeks, celik;
     double CfTf;
     int klasaPojasnice, klasaHrpta, klasa;
+    double McRd, VplRd; // kNm, kN by hand: (6.13) with Wpl,y or Wel,y, (6.18)
 };
+// HEA 300: Wpl,y = 1 383 271, Wel,y = 1 259 550 mm3, Av,z = 3727.78 mm2;
+// HEA 280: Wpl,y = 1 112 223 mm3, Av,z = 3174.44 mm2 (from the nominal
+// dimensions with the root fillets).
 const TKlasaProfila KlaseProfila[] = {
-    // c/tf = 8.482 lies between 10 eps = 8.136 and 14 eps = 11.39.
-    {"HEA300_S355", HEA, 10, S355, 8.482, 3, 1, 3},
-    {"HEA300_S235", HEA, 10, S235, 8.482, 1, 1, 1},
+    // c/tf = 8.482 lies between 10 eps = 8.136 and 14 eps = 11.39: class 3, Wel,y.
+    {"HEA300_S355", HEA, 10, S355, 8.482, 3, 1, 3, 447.1402437, 764.0431351},
+    {"HEA300_S235", HEA, 10, S235, 8.482, 1, 1, 1, 325.0686779, 505.7750331},
     // c/tf = 8.615 between 9 eps = 8.320 and 10 eps = 9.244.
-    {"HEA280_S275", HEA, 9, S275, 8.615, 2, 1, 2},
+    {"HEA280_S275", HEA, 9, S275, 8.615, 2, 1, 2, 305.8613243, 504.0104597},
 };
 class KlasaProfila : public ::testing::TestWithParam<TKlasaProfila> {};
 
@@ -257,8 +261,8 @@ TEST_P(KlasaProfila, KlasaIModulOtpora) {
     EXPECT_EQ(r.KlasaHrpta, k.klasaHrpta);
     EXPECT_EQ(r.Klasa, k.klasa);
     EXPECT_EQ(r.Wy, k.klasa <= 2 ? r.Profil.Wply : r.Profil.Wely);
-    EXPECT_DOUBLE_EQ(r.McRd, r.Wy * r.Fy / 1e6);
-    EXPECT_DOUBLE_EQ(r.VplRd, r.Profil.Avz * r.Fy / std::sqrt(3.0) / 1000);
+    EXPECT_NEAR(r.McRd, k.McRd, 1e-9 * k.McRd);
+    EXPECT_NEAR(r.VplRd, k.VplRd, 1e-9 * k.VplRd);
 }
 INSTANTIATE_TEST_SUITE_P(Tablica, KlasaProfila, ::testing::ValuesIn(KlaseProfila),
                          [](const auto& i) { return std::string(i.param.naziv); });

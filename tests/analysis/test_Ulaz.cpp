@@ -167,9 +167,9 @@ TEST_P(GreskaUlazaTest, PrvaGreskaSPorukom) {
         ADD_FAILURE() << "accepted";
     } catch (const EGreskaUlaza& e) {
         EXPECT_STREQ(e.what(), GetParam().poruka);
-        const std::string okvir = e.Kljuc == "Polja" ? "Polja " + std::to_string(e.Polje) + "." +
-                                                           std::to_string(e.Stupac)
-                                                     : e.Kljuc;
+        const std::string okvir =
+            e.Kljuc == "Polja" ? "Polja " + std::to_string(e.Polje) + "." + std::to_string(e.Stupac)
+                               : e.Kljuc;
         EXPECT_EQ(okvir, GetParam().okvir);
     } catch (const EGreska& e) {
         EXPECT_STREQ(e.what(), GetParam().poruka);
@@ -236,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "broj polja mora biti od 1 do 10.", ""},
         SlucajGreske{"jedanaest polja", [](TUlazTekst& t) { t.Polja.resize(11, t.Polja[0]); },
                      "broj polja mora biti od 1 do 10.", ""},
-        SlucajGreske{"serija 3", [](TUlazTekst& t) { t.Serija = 3; }, "nepoznata serija profila.", ""},
+        SlucajGreske{"serija 3", [](TUlazTekst& t) { t.Serija = 3; }, "nepoznata serija profila.",
+                     ""},
         SlucajGreske{"IPE ima 18 profila", [](TUlazTekst& t) { t.ProfilIdx = 18; },
                      "nepoznat profil serije IPE.", ""},
         SlucajGreske{"negativni indeks profila",
@@ -245,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                          t.ProfilIdx = -1;
                      },
                      "nepoznat profil serije HEA.", ""},
-        SlucajGreske{"čelik 3", [](TUlazTekst& t) { t.Celik = 3; }, "nepoznata kvaliteta čelika.", ""},
+        SlucajGreske{"čelik 3", [](TUlazTekst& t) { t.Celik = 3; }, "nepoznata kvaliteta čelika.",
+                     ""},
         SlucajGreske{"provjera serije ne preteče pravilo polja",
                      [](TUlazTekst& t) {
                          t.Serija = -1;
