@@ -51,6 +51,10 @@ constexpr int PomakPoljaUnosa = 120; // labelled input: edit box right of its la
 constexpr int SirinaPoljaUnosa = 60;
 constexpr int LijeviStupac = 8;  // x of the left labelled input of a row
 constexpr int DesniStupac = 225; // x of the right labelled input of a row
+// The buckling method's row under Lcr and C1; the buttons and the note below
+// stand lower by its height.
+constexpr int RedIzvijanja = 638;
+constexpr int VisinaRedaIzvijanja = 26;
 constexpr int RubSadrzaja = 8;   // free space below the last control of the column
 constexpr int PrikazanihProfila = 20;
 constexpr int VelicinaFonta = 8;
@@ -304,22 +308,39 @@ void TFormMain::FormCreate() {
                        primjer.ProvjeriBTI);
     EdLcr = NovoPolje(LijeviStupac, 612, Q("Lcr [m] (0 = polje)"), Q(primjer.Faktori[10]));
     EdC1 = NovoPolje(DesniStupac, 612, Q("C1"), Q(primjer.Faktori[11]));
+    // How Mcr is found, and where the loads act for the eigenvalue analysis;
+    // the formula takes them at the shear centre, so that list is then off.
+    NoviLabel(8, RedIzvijanja, Q("Mcr:"));
+    CbNacinMcr = new QComboBox(Sadrzaj);
+    CbNacinMcr->setGeometry(40, RedIzvijanja, 170, CbNacinMcr->sizeHint().height());
+    CbNacinMcr->addItems({Q("formula (C1)"), Q("analiza vlastitih vrijednosti")});
+    CbNacinMcr->setCurrentIndex(primjer.NacinMcr);
+    NoviLabel(225, RedIzvijanja, Q("Opterećenje na:"));
+    CbHvatiste = new QComboBox(Sadrzaj);
+    CbHvatiste->setGeometry(318, RedIzvijanja, 115, CbHvatiste->sizeHint().height());
+    CbHvatiste->addItems({Q("središte posmika"), Q("gornji pojas"), Q("donji pojas")});
+    CbHvatiste->setCurrentIndex(primjer.HvatisteOpterecenja);
+    CbHvatiste->setEnabled(primjer.NacinMcr != 0);
+    connect(CbNacinMcr, &QComboBox::currentIndexChanged, this, [this](int nacin) {
+        if (nacin == 0) CbHvatiste->setCurrentIndex(0);
+        CbHvatiste->setEnabled(nacin > 0);
+    });
 
     BtnProracun = new QPushButton(Q("Proračun"), Sadrzaj);
-    BtnProracun->setGeometry(8, 652, 130, 30);
+    BtnProracun->setGeometry(8, 652 + VisinaRedaIzvijanja, 130, 30);
     connect(BtnProracun, &QPushButton::clicked, this, [this] { BtnProracunClick(); });
     BtnOdabir = new QPushButton(Q("Automatski odabir profila"), Sadrzaj);
-    BtnOdabir->setGeometry(146, 652, 150, 30);
+    BtnOdabir->setGeometry(146, 652 + VisinaRedaIzvijanja, 150, 30);
     connect(BtnOdabir, &QPushButton::clicked, this, [this] { BtnOdabirClick(); });
     BtnWord = new QPushButton(Q("Ispis u Word"), Sadrzaj);
-    BtnWord->setGeometry(304, 652, 130, 30);
+    BtnWord->setGeometry(304, 652 + VisinaRedaIzvijanja, 130, 30);
     connect(BtnWord, &QPushButton::clicked, this, [this] { BtnWordClick(); });
     // Enter presses the focused button, as Space does.
     for (QPushButton* tipka : {BtnProracun, BtnOdabir, BtnWord})
         tipka->setAutoDefault(true);
 
     QLabel* napomena = NoviLabel(
-        8, 696, Q("Napomena: unutarnji ležajevi su zglobni. Vjetar w: + prema dolje, – odizanje."));
+        8, 696 + VisinaRedaIzvijanja, Q("Napomena: unutarnji ležajevi su zglobni. Vjetar w: + prema dolje, – odizanje."));
     QPalette siva = napomena->palette();
     siva.setColor(QPalette::WindowText, QColor(128, 128, 128));
     napomena->setPalette(siva);
@@ -637,6 +658,9 @@ TProjekt TFormMain::Projekt() const {
     t.ProvjeriBTI = ChkBTI->isChecked();
     for (std::size_t k = 0; k < t.Faktori.size(); ++k)
         t.Faktori[k] = OkvirFaktora(k)->text().toStdString();
+    t.NacinMcr = CbNacinMcr->currentIndex();
+    // The formula has no load position: saved as 0.
+    t.HvatisteOpterecenja = t.NacinMcr == 0 ? 0 : CbHvatiste->currentIndex();
     return p;
 }
 
@@ -678,6 +702,9 @@ void TFormMain::PostaviProjekt(const TProjekt& projekt) {
     ChkLijeviUpet->setChecked(t.LijeviUpet);
     ChkDesniUpet->setChecked(t.DesniUpet);
     ChkBTI->setChecked(t.ProvjeriBTI);
+    CbNacinMcr->setCurrentIndex(t.NacinMcr);
+    CbHvatiste->setEnabled(t.NacinMcr != 0);
+    CbHvatiste->setCurrentIndex(t.NacinMcr == 0 ? 0 : t.HvatisteOpterecenja);
     for (std::size_t k = 0; k < t.Faktori.size(); ++k) {
         OkvirFaktora(k)->setText(Q(t.Faktori[k]));
         OkvirFaktora(k)->setCursorPosition(0);
@@ -981,6 +1008,12 @@ void TFormMain::FokusNaGresku(const EGreskaUlaza& greska) {
         GridPolja->editItem(GridPolja->item(red, stupac));
         if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             editor->selectAll();
+        return;
+    }
+    if (greska.Kljuc == "NacinMcr" || greska.Kljuc == "HvatisteOpterecenja") {
+        QComboBox* lista = greska.Kljuc == "NacinMcr" ? CbNacinMcr : CbHvatiste;
+        ScrollUlaz->ensureWidgetVisible(lista);
+        lista->setFocus();
         return;
     }
     const auto naziv = std::find(NaziviFaktora.begin(), NaziviFaktora.end(), greska.Kljuc);

@@ -150,6 +150,8 @@ class TFormMain : public QWidget {
     QLineEdit* EdGranicaProm = nullptr;
     QLineEdit* EdLcr = nullptr;
     QLineEdit* EdC1 = nullptr;
+    QComboBox* CbNacinMcr = nullptr; // Mcr: formula (C1) / eigenvalue analysis
+    QComboBox* CbHvatiste = nullptr; // loads on: shear centre / top / bottom flange
     QPushButton* BtnProracun = nullptr;
     QPushButton* BtnOdabir = nullptr;
     QPushButton* BtnWord = nullptr;

@@ -123,8 +123,9 @@ TEST_F(Prozor, KontroleStojeNaSvojimMjestima) {
         {P->ChkDesniUpet, 290, 350, 130}, {P->EdGamaGsup, 128, 402, 60},
         {P->EdGamaGinf, 345, 402, 60},    {P->EdPsi0W, 345, 480, 60},
         {P->EdGranicaProm, 345, 534, 60}, {P->ChkBTI, 8, 588, 300},
-        {P->EdC1, 345, 612, 60},          {P->BtnProracun, 8, 652, 130},
-        {P->BtnOdabir, 146, 652, 150},    {P->BtnWord, 304, 652, 130},
+        {P->EdC1, 345, 612, 60},          {P->CbNacinMcr, 40, 638, 170},
+        {P->CbHvatiste, 318, 638, 115},   {P->BtnProracun, 8, 678, 130},
+        {P->BtnOdabir, 146, 678, 150},    {P->BtnWord, 304, 678, 130},
     };
     for (const TMjesto& m : mjesta) {
         SCOPED_TRACE(m.kontrola->metaObject()->className());
@@ -144,7 +145,7 @@ TEST_F(Prozor, KontroleStojeNaSvojimMjestima) {
     EXPECT_EQ(P->GridPolja->rowHeight(0), 18);
     EXPECT_EQ(P->GridPolja->horizontalHeader()->height(), 18);
     // A low window still reaches the buttons and the note through the scroll bar.
-    EXPECT_GT(P->ScrollUlaz->widget()->height(), 696 + 10);
+    EXPECT_GT(P->ScrollUlaz->widget()->height(), 722 + 10);
 }
 
 TEST_F(Prozor, SviNatpisiStanuUSvojeKontrole) {
@@ -315,6 +316,50 @@ TEST_F(Prozor, PrazniOkviriDajuZamjenskeVrijednostiIC1SeTihoIspravlja) {
     EXPECT_EQ(P->Ulaz.ProfilIdx, 10);
     EXPECT_EQ(P->Ulaz.Celik, 2);
     EXPECT_TRUE(P->Ulaz.ProvjeriBTI);
+}
+
+// The buckling method's row: the load position counts only for the
+// eigenvalue analysis, is disabled with the formula and then read as 0.
+TEST_F(Prozor, NacinMcrIHvatisteOpterecenja) {
+    ASSERT_EQ(P->CbNacinMcr->count(), 2);
+    EXPECT_EQ(P->CbNacinMcr->itemText(0), Q("formula (C1)"));
+    EXPECT_EQ(P->CbNacinMcr->itemText(1), Q("analiza vlastitih vrijednosti"));
+    ASSERT_EQ(P->CbHvatiste->count(), 3);
+    EXPECT_EQ(P->CbHvatiste->itemText(0), Q("središte posmika"));
+    EXPECT_EQ(P->CbHvatiste->itemText(1), Q("gornji pojas"));
+    EXPECT_EQ(P->CbHvatiste->itemText(2), Q("donji pojas"));
+    EXPECT_EQ(P->CbNacinMcr->currentIndex(), 0);
+    EXPECT_FALSE(P->CbHvatiste->isEnabled());
+
+    P->CbNacinMcr->setCurrentIndex(1);
+    EXPECT_TRUE(P->CbHvatiste->isEnabled());
+    P->CbHvatiste->setCurrentIndex(1);
+    P->BtnProracun->click();
+    ASSERT_TRUE(Zapis.Poruke.empty()) << Zapis.Poruke[0];
+    EXPECT_EQ(P->Ulaz.NacinMcr, 1);
+    EXPECT_EQ(P->Ulaz.HvatisteOpterecenja, 1);
+    EXPECT_GT(P->Rezultati.Polja[1].AlfaCr, 0);
+    EXPECT_EQ(Linije().size(), 15);
+    const double analiza = P->Rezultati.Polja[1].EtaBTI;
+
+    // Back to the formula: the position list is off and saved as 0.
+    P->CbNacinMcr->setCurrentIndex(0);
+    EXPECT_FALSE(P->CbHvatiste->isEnabled());
+    EXPECT_EQ(P->Projekt().Ulaz.HvatisteOpterecenja, 0);
+    P->BtnProracun->click();
+    EXPECT_EQ(P->Ulaz.NacinMcr, 0);
+    EXPECT_EQ(P->Rezultati.Polja[1].AlfaCr, 0);
+    EXPECT_NE(P->Rezultati.Polja[1].EtaBTI, analiza);
+
+    // A design file brings both lists back.
+    TProjekt projekt = P->Projekt();
+    projekt.Ulaz.NacinMcr = 1;
+    projekt.Ulaz.HvatisteOpterecenja = 2;
+    P->PostaviProjekt(projekt);
+    EXPECT_EQ(P->CbNacinMcr->currentIndex(), 1);
+    EXPECT_TRUE(P->CbHvatiste->isEnabled());
+    EXPECT_EQ(P->CbHvatiste->currentIndex(), 2);
+    EXPECT_EQ(P->Projekt().Ulaz.HvatisteOpterecenja, 2);
 }
 
 TEST_F(Prozor, ProracunPrikazujeSlikeISazetak) {

@@ -478,8 +478,8 @@ TEST_F(ProzorDatoteke, TabulatorProlaziStupacUnosaRedomKakoJeNapravljen) {
         P->ChkLijeviUpet, P->ChkDesniUpet, P->EdGamaGsup,  P->EdGamaGinf,
         P->EdGamaQ,       P->EdGamaM0,     P->EdGamaM1,    P->EdPsi0Q,
         P->EdPsi0S,       P->EdPsi0W,      P->EdGranicaUk, P->EdGranicaProm,
-        P->ChkBTI,        P->EdLcr,        P->EdC1,        P->BtnProracun,
-        P->BtnOdabir,     P->BtnWord};
+        P->ChkBTI,        P->EdLcr,        P->EdC1,        P->CbNacinMcr,
+        P->BtnProracun,   P->BtnOdabir,    P->BtnWord};
     std::vector<QWidget*> prodjeno = {QApplication::focusWidget()};
     for (int i = 0; i < 60 && prodjeno.back() != P->BtnWord; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -616,7 +616,7 @@ TEST(MaliEkran, ProzorStajeNaEkranIZadrzavaRasporedUnosa) {
     EXPECT_EQ(p.PanelUlaz->width(), 460);
     // Inside the column everything stands where it is designed; the column
     // scrolls to its last control.
-    EXPECT_EQ(p.BtnProracun->geometry(), QRect(8, 652, 130, 30));
+    EXPECT_EQ(p.BtnProracun->geometry(), QRect(8, 678, 130, 30));
     EXPECT_EQ(p.GridPolja->geometry().topLeft(), QPoint(8, 96));
     EXPECT_GT(p.ScrollUlaz->verticalScrollBar()->maximum(), 0);
     p.ScrollUlaz->ensureWidgetVisible(p.BtnWord);
