@@ -11,9 +11,11 @@
 #include "Mkr.h"
 
 // The hot loops get a second version for AVX2 processors, chosen at load
-// time. Lane-wise IEEE additions, multiplications and divisions give the
-// same results in either version (no contraction into fused multiply-adds).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// time through an ifunc, which only ELF targets have (Linux); elsewhere (a
+// Windows build) the plain version alone. Lane-wise IEEE additions,
+// multiplications and divisions give the same results in either version (no
+// contraction into fused multiply-adds).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
 #define NOSTREL_VISE_VERZIJA __attribute__((target_clones("avx2", "default")))
 #else
 #define NOSTREL_VISE_VERZIJA

@@ -1,7 +1,5 @@
 #include "Kalkulator.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -13,6 +11,7 @@
 
 #include "Greska.h"
 #include "Odabir.h"
+#include "Platforma.h"
 #include "Poruke.h"
 #include "Profili.h"
 #include "Sazetak.h"
@@ -54,11 +53,11 @@ namespace {
 std::string PripremiMapu(const std::string& mapa) {
     if (mapa.empty()) throw EGreska("mapa za slike nije zadana.");
     std::error_code ec;
-    const fs::file_status status = fs::status(mapa, ec);
+    const fs::file_status status = fs::status(PutIzUtf8(mapa), ec);
     if (status.type() == fs::file_type::not_found) throw EGreska("mapa '" + mapa + "' ne postoji.");
     if (ec) throw EGreska("mapi '" + mapa + "' nije moguće pristupiti.");
     if (!fs::is_directory(status)) throw EGreska("'" + mapa + "' nije mapa.");
-    if (::access(mapa.c_str(), W_OK | X_OK) != 0)
+    if (!SmijeSePisatiU(PutIzUtf8(mapa)))
         throw EGreska("u mapu '" + mapa + "' nije dopušteno pisati.");
     return mapa.back() == '/' ? mapa : mapa + "/";
 }
@@ -68,13 +67,14 @@ namespace {
 void ProvjeriDatotekuIzvjestaja(const std::string& put) {
     if (put.empty()) throw EGreska("datoteka izvještaja nije zadana.");
     std::error_code ec;
-    if (fs::is_directory(put, ec)) throw EGreska("'" + put + "' je mapa, a ne datoteka.");
+    if (fs::is_directory(PutIzUtf8(put), ec))
+        throw EGreska("'" + put + "' je mapa, a ne datoteka.");
     // A FIFO or a device is written into where it stands, as a shell would:
     // its folder need not be writable.
-    const fs::file_type vrsta = fs::status(put, ec).type();
+    const fs::file_type vrsta = fs::status(PutIzUtf8(put), ec).type();
     if (vrsta == fs::file_type::fifo || vrsta == fs::file_type::character) return;
     // Through a symbolic link the file is written where the link points.
-    fs::path cilj = put;
+    fs::path cilj = PutIzUtf8(put);
     for (int veza = 0; veza < 40 && fs::is_symlink(cilj, ec); ++veza) {
         const fs::path odrediste = fs::read_symlink(cilj, ec);
         if (ec) break;
@@ -82,9 +82,9 @@ void ProvjeriDatotekuIzvjestaja(const std::string& put) {
     }
     fs::path mapa = cilj.parent_path();
     if (mapa.empty()) mapa = ".";
-    if (!fs::is_directory(mapa, ec)) throw EGreska("mapa '" + mapa.string() + "' ne postoji.");
-    if (::access(mapa.c_str(), W_OK | X_OK) != 0)
-        throw EGreska("u mapu '" + mapa.string() + "' nije dopušteno pisati.");
+    if (!fs::is_directory(mapa, ec)) throw EGreska("mapa '" + Utf8IzPuta(mapa) + "' ne postoji.");
+    if (!SmijeSePisatiU(mapa))
+        throw EGreska("u mapu '" + Utf8IzPuta(mapa) + "' nije dopušteno pisati.");
 }
 
 struct TNaredba {

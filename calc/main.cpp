@@ -9,14 +9,16 @@
 
 #include "Brojevi.h"
 #include "Kalkulator.h"
+#include "Platforma.h"
 #include "Poruke.h"
 #include "Sustav.h"
 
 int main(int argc, char** argv) {
     // Numbers in the summary follow the user's locale, like the window's.
     PostaviSeparatorIzLokala();
+    PripremiStandardneTokove();
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> argumenti(argv + 1, argv + argc);
+    const std::vector<std::string> argumenti = ArgumentiPrograma(argc, argv);
 #ifdef NOSTREL_CALC_PROGRAM_SLIKA
     if (TrebaSlikeIliIzvjestaj(argumenti)) {
         const bool slike = std::find(argumenti.begin(), argumenti.end(), "--slike") != argumenti.end();

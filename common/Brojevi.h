@@ -9,8 +9,9 @@
 // The decimal separator used by every number the system writes (',' or '.').
 char DecimalniSeparator();
 void PostaviDecimalniSeparator(char separator);
-// Takes the separator from the user's locale (LC_ALL, LC_NUMERIC, LANG in that
-// order of precedence); '.' when the locale names none.
+// Takes the separator from the user's regional settings (SeparatorKorisnika:
+// on POSIX LC_ALL, LC_NUMERIC, LANG in that order of precedence); '.' when
+// they name none.
 void PostaviSeparatorIzLokala();
 
 // Fixed-point text with exactly `decimala` decimals: the value is first rounded

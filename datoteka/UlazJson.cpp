@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Greska.h"
+#include "Platforma.h"
 #include "Projekt.h"
 
 namespace {
@@ -53,13 +54,13 @@ std::string ProcitajTok(std::istream& tok) {
 
 std::string ProcitajDatoteku(const std::string& put) {
     std::error_code ec;
-    const fs::file_status status = fs::status(put, ec);
+    const fs::file_status status = fs::status(PutIzUtf8(put), ec);
     // A path behind a folder without access is not "missing".
     if (status.type() == fs::file_type::not_found)
         throw EGreska("datoteka '" + put + "' ne postoji.");
     if (ec) throw EGreska("datoteku '" + put + "' nije moguće otvoriti za čitanje.");
     if (fs::is_directory(status)) throw EGreska("'" + put + "' je mapa, a ne datoteka.");
-    std::ifstream datoteka(put, std::ios::binary);
+    std::ifstream datoteka(PutIzUtf8(put), std::ios::binary);
     if (!datoteka) throw EGreska("datoteku '" + put + "' nije moguće otvoriti za čitanje.");
     return ProcitajTok(datoteka);
 }

@@ -9,6 +9,9 @@
 #include <functional>
 #include <limits>
 #include <string>
+#ifdef _WIN32
+#include <float.h>
+#endif
 
 #include "Dokazi.h"
 #include "Greska.h"
@@ -623,7 +626,11 @@ TEST_P(Greska, PorukaINistaNeOstajeUkljuceno) {
         EXPECT_STREQ(e.what(), GetParam().poruka);
     }
     // No trap left enabled, no fault flag left raised; the next call is clean.
+#if defined(_WIN32)
+    EXPECT_EQ(_controlfp(0, 0) & _MCW_EM, static_cast<unsigned>(_MCW_EM)); // all masked
+#else
     EXPECT_EQ(fegetexcept(), 0);
+#endif
     EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
     EXPECT_NO_THROW(Proracunaj(ispravan, r));
     EXPECT_GT(r.MaxIskoristivost, 0);

@@ -209,6 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
         SlucajCitanja{"\u22121", ',', 0, "'\u22121' is not a valid floating point value"}));
 
 // ---------------------------------------------------------------- locale
+// The POSIX way of naming the locale (environment variables); a Windows build
+// takes the user's settings, checked against the Linux build under Wine
+// (scripts/windows.sh).
+#ifndef _WIN32
 
 struct SlucajLokala {
     const char* lcAll;
@@ -277,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlucajLokala{"hr_HR.UTF-8", "en_US.UTF-8", "C", ','},
         SlucajLokala{"", "de_DE.UTF-8", "en_US.UTF-8", ','},
         SlucajLokala{"", "en_GB.UTF-8", "hr_HR.UTF-8", '.'}));
+#endif
 
 TEST(DecimalniSeparator, SamoZarezIliTocka) {
     PostaviDecimalniSeparator(';');

@@ -1,0 +1,39 @@
+#pragma once
+// The few services of the operating system that the core and the calculator
+// use, behind plain functions. Each system has one implementation file
+// (Platforma_posix.cpp, Platforma_windows.cpp), chosen by the build; nothing
+// else includes a system header. Text is UTF-8 on both sides of this line.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The decimal separator of the user's regional settings, ',' or '.' ('.' when
+// they name another one). POSIX: the locale named by LC_ALL, LC_NUMERIC or LANG
+// (the first one set), from the machine's locale data or, when that locale is
+// not generated, from its language and territory; Windows: the user's
+// settings (under Wine: the locale of its environment).
+char SeparatorKorisnika();
+
+// The program's arguments without the program name, as UTF-8. Windows passes
+// them to main in the ANSI code page, which cannot hold every file name, so
+// there they are read from the wide command line.
+std::vector<std::string> ArgumentiPrograma(int argc, char** argv);
+
+// Standard streams as the calculator needs them: input byte for byte (on
+// Windows not in text mode, where a Ctrl-Z byte would end it), UTF-8 text
+// shown as such in a Windows console.
+void PripremiStandardneTokove();
+
+// Whether the current user may create files in an existing folder, checked
+// before a long run so that it does not fail at its very end.
+bool SmijeSePisatiU(const std::filesystem::path& mapa);
+
+// A path from UTF-8 text and back. Windows paths are wide: a path built from
+// narrow text there would go through the ANSI code page and lose č, ć, đ, š, ž.
+inline std::filesystem::path PutIzUtf8(const std::string& tekst) {
+    return std::filesystem::path(std::u8string(tekst.begin(), tekst.end()));
+}
+inline std::string Utf8IzPuta(const std::filesystem::path& put) {
+    const std::u8string tekst = put.u8string();
+    return std::string(tekst.begin(), tekst.end());
+}

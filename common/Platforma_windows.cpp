@@ -1,0 +1,68 @@
+// The operating-system services on Windows (built with mingw-w64, run also
+// under Wine).
+#include "Platforma.h"
+
+#include <windows.h>
+// windows.h first: shellapi.h builds on its types.
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::string Utf8(const wchar_t* tekst) {
+    const int duljina = lstrlenW(tekst);
+    if (duljina == 0) return {};
+    const int bajtova =
+        WideCharToMultiByte(CP_UTF8, 0, tekst, duljina, nullptr, 0, nullptr, nullptr);
+    std::string rez(static_cast<std::size_t>(bajtova), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, tekst, duljina, rez.data(), bajtova, nullptr, nullptr);
+    return rez;
+}
+
+UINT IzvornaStranicaKonzole = 0;
+
+void VratiStranicuKonzole() {
+    SetConsoleOutputCP(IzvornaStranicaKonzole);
+}
+
+} // namespace
+
+char SeparatorKorisnika() {
+    // At most four characters plus the terminating zero (LOCALE_SDECIMAL).
+    wchar_t separator[5] = {};
+    const int znakova = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 5);
+    return znakova == 2 && separator[0] == L',' ? ',' : '.';
+}
+
+std::vector<std::string> ArgumentiPrograma(const int argc, char** const argv) {
+    int broj = 0;
+    LPWSTR* argumenti = CommandLineToArgvW(GetCommandLineW(), &broj);
+    if (argumenti == nullptr)
+        return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
+                        : std::vector<std::string>{};
+    std::vector<std::string> rez;
+    for (int i = 1; i < broj; ++i)
+        rez.push_back(Utf8(argumenti[i]));
+    LocalFree(argumenti);
+    return rez;
+}
+
+void PripremiStandardneTokove() {
+    _setmode(_fileno(stdin), _O_BINARY);
+    // The console's code page outlives the program: put back as found.
+    IzvornaStranicaKonzole = GetConsoleOutputCP();
+    if (IzvornaStranicaKonzole != 0 && IzvornaStranicaKonzole != CP_UTF8 &&
+        SetConsoleOutputCP(CP_UTF8))
+        std::atexit(VratiStranicuKonzole);
+}
+
+bool SmijeSePisatiU(const std::filesystem::path& mapa) {
+    // Windows grants writing through access lists that only the write itself
+    // evaluates reliably (the read-only flag of a folder means nothing for the
+    // files in it); the write reports its own failure.
+    return GetFileAttributesW(mapa.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
