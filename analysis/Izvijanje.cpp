@@ -435,17 +435,23 @@ namespace {
 // The caller's IEEE flags are kept across the solvers: the library's inner
 // steps may raise them in harmless places (a rotation by an exact zero), so
 // the result is checked for itself instead.
+// The flags are put back by clearing and raising them: fesetexceptflag of
+// mingw-w64 (the Windows build) writes them into the SSE exception masks,
+// which unmasks every trap.
 template <class F> double BezZastavica(F&& racun) {
-    std::fexcept_t zastavice;
-    std::fegetexceptflag(&zastavice, FE_ALL_EXCEPT);
+    const int zastavice = std::fetestexcept(FE_ALL_EXCEPT);
+    const auto vrati = [zastavice] {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        std::feraiseexcept(zastavice);
+    };
     double x = 0;
     try {
         x = racun();
     } catch (...) {
-        std::fesetexceptflag(&zastavice, FE_ALL_EXCEPT);
+        vrati();
         throw;
     }
-    std::fesetexceptflag(&zastavice, FE_ALL_EXCEPT);
+    vrati();
     if (!std::isfinite(x) || x < 0)
         throw EGreska("Analiza vlastitih vrijednosti za bočno-torzijsko izvijanje nije uspjela.");
     return x;

@@ -16,6 +16,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Eigen is headers only: the build machine's copy serves the target too.
+if(EXISTS /usr/share/eigen3/cmake/Eigen3Config.cmake)
+  set(Eigen3_DIR /usr/share/eigen3/cmake CACHE PATH "Eigen (headers only) for the cross build")
+endif()
+
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # WINEDEBUG=-all silences Wine's own diagnostics (they would mix with the
