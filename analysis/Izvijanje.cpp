@@ -26,12 +26,13 @@
 #include <vector>
 
 #include "Greska.h"
+#include "Konstante.h"
 
 namespace {
 
 // EN 1993-1-1 3.2.6, N/mm^2.
-constexpr double E = 210000.0;
-constexpr double G = 81000.0;
+constexpr double E = ModulElasticnosti;
+constexpr double G = ModulPosmika;
 constexpr double MmPoM = 1000.0;
 constexpr double KNmUNmm = 1e6;
 
