@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Greska.h"
 #include "Izvijanje.h"
 #include "Konstante.h"
+#include "Ulaz.h"
 
 namespace {
 
@@ -165,6 +167,8 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
     // remainder within rounding of a whole number of segments is none.
     int brojSegmenata = 1;
     if (Lseg < L) brojSegmenata = static_cast<int>(std::ceil(L / Lseg * (1 - 1e-12)));
+    ProvjeriUgovor(brojSegmenata <= MaxSegmenataPolja,
+                   "ProvjeriBocnoIzvijanjeAnalizom: više segmenata nego što ulaz dopušta");
 
     double Mgreda = 0;
     for (std::int32_t t = 0; t < rez.BrojTocaka; ++t)

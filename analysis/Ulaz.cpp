@@ -71,6 +71,16 @@ bool ValjanNacinMcr(std::int32_t n) {
 bool ValjanoHvatiste(std::int32_t h) {
     return h >= 0 && h < BrojHvatista;
 }
+// The eigenvalue analysis solves one problem per segment between restraints;
+// a spacing below a hundredth of the span is a continuously restrained flange
+// in all but name, and would only keep the user waiting. The first span that
+// breaks the rule, 0 when none does.
+int PoljePreGustihPridrzanja(const TUlaz& u) {
+    if (!u.ProvjeriBTI || u.NacinMcr != 1 || !(u.Lcr > 0)) return 0;
+    for (std::int32_t i = 1; i <= u.BrojPolja; ++i)
+        if (u.Polja[static_cast<std::size_t>(i)].L / u.Lcr > MaxSegmenataPolja) return i;
+    return 0;
+}
 
 } // namespace
 
@@ -166,6 +176,12 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
     // The formula takes the load at the shear centre; the position is the
     // analysis's input only.
     ulaz.HvatisteOpterecenja = ulaz.NacinMcr == 0 ? 0 : tekst.HvatisteOpterecenja;
+    if (const int i = PoljePreGustihPridrzanja(ulaz))
+        throw EGreskaUlaza("razmak bočnih pridržanja Lcr manji je od stotinke duljine polja " +
+                               std::to_string(i) +
+                               ": tako gusto pridržan pojas smatra se kontinuirano pridržanim "
+                               "(isključite provjeru BTI) ili unesite veći razmak.",
+                           "Lcr");
 }
 
 bool UlazJeProvjeren(const TUlaz& u) {
@@ -182,5 +198,6 @@ bool UlazJeProvjeren(const TUlaz& u) {
     for (const auto polje : PoljaFaktora)
         konacno = konacno && std::isfinite(u.*polje);
     return konacno && ValjaneGraniceProgiba(u) && ValjaniFaktoriGamaM(u) && ValjanC1(u.C1) &&
-           ValjanNacinMcr(u.NacinMcr) && ValjanoHvatiste(u.HvatisteOpterecenja);
+           ValjanNacinMcr(u.NacinMcr) && ValjanoHvatiste(u.HvatisteOpterecenja) &&
+           PoljePreGustihPridrzanja(u) == 0;
 }

@@ -36,6 +36,9 @@ struct TUlazTekst {
 // Number of choices of the two buckling lists.
 inline constexpr int BrojNacinaMcr = 2;
 inline constexpr int BrojHvatista = 3;
+// The eigenvalue analysis takes at most this many segments between lateral
+// restraints per span (Lcr at least L / 100).
+inline constexpr int MaxSegmenataPolja = 100;
 
 inline constexpr int BrojFaktora = 12;
 // Field names of the twelve boxes, in reading order.

@@ -269,7 +269,17 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "nepoznato hvatište opterećenja (0 = središte posmika, 1 = gornji pojas, "
                      "2 = donji pojas).",
-                     "HvatisteOpterecenja"}));
+                     "HvatisteOpterecenja"},
+        SlucajGreske{"pridržanja gušća od stotinke polja 2",
+                     [](TUlazTekst& t) {
+                         t.NacinMcr = 1;
+                         t.Polja[1][L] = "6,01";
+                         t.Faktori[10] = "0,06";
+                     },
+                     "razmak bočnih pridržanja Lcr manji je od stotinke duljine polja 2: tako "
+                     "gusto pridržan pojas smatra se kontinuirano pridržanim (isključite "
+                     "provjeru BTI) ili unesite veći razmak.",
+                     "Lcr"}));
 
 } // namespace
 
@@ -293,6 +303,18 @@ TEST(ProcitajUlazBTI, NacinIHvatiste) {
     EXPECT_EQ(u.HvatisteOpterecenja, 0);
     u.NacinMcr = 5;
     EXPECT_FALSE(UlazJeProvjeren(u));
+    // A hundred segments per span is the limit of the analysis, not of the
+    // formula, nor of a check that is off.
+    t.NacinMcr = 1;
+    t.Faktori[10] = "0,06"; // 6,00 m spans: exactly 100 segments
+    EXPECT_NO_THROW(ProcitajUlaz(t, u));
+    t.Faktori[10] = "0,0599";
+    EXPECT_THROW(ProcitajUlaz(t, u), EGreskaUlaza);
+    t.ProvjeriBTI = false;
+    EXPECT_NO_THROW(ProcitajUlaz(t, u));
+    t.ProvjeriBTI = true;
+    t.NacinMcr = 0;
+    EXPECT_NO_THROW(ProcitajUlaz(t, u));
 }
 
 } // namespace
