@@ -242,6 +242,55 @@ TEST_F(Kalkulator, JsonNosiSveRezultateTocno) {
     EXPECT_EQ(i.izlaz.find("Profil:"), std::string::npos);
 }
 
+// With the eigenvalue analysis each span carries its governing segment's
+// factor and diagram; with the formula the span objects are as before.
+TEST_F(Kalkulator, JsonAnalizeIzvijanja) {
+    const auto polje = [](const TJson& j, const char* kljuc) -> const TJson& {
+        for (const auto& [k, v] : j.Objekt)
+            if (k == kljuc) return v;
+        static const TJson nista;
+        ADD_FAILURE() << "nema ključa " << kljuc;
+        return nista;
+    };
+    const std::string ulaz = R"({"NacinMcr": 1, "HvatisteOpterecenja": 1, "Lcr": "1,5"})";
+    TRezultati rez;
+    Proracunaj(UlazIzJsona(ulaz), rez);
+    const TIshod i = Pokreni({"-", "--json"}, ulaz);
+    ASSERT_EQ(i.kod, IzlazUspjeh) << i.greske;
+    const TJson ji = ProcitajJson(i.izlaz);
+    const TJson& p1 = polje(ji, "Polja").Niz.at(0);
+    EXPECT_EQ(polje(p1, "AlfaCr").Broj, rez.Polja[1].AlfaCr);
+    EXPECT_EQ(polje(p1, "MEdBTI").Broj, rez.Polja[1].MEdBTI);
+    EXPECT_EQ(polje(p1, "XBTI").Broj, rez.Polja[1].XBTI);
+    EXPECT_EQ(polje(p1, "AnvelopaBTI").Tekst, rez.Polja[1].AnvelopaBTI > 0 ? "max" : "min");
+    EXPECT_GT(rez.Polja[1].AlfaCr, 0);
+    for (const auto& [k, v] : p1.Objekt)
+        EXPECT_NE(k, "NapomenaBTI");
+
+    // Nothing loads the beam: no positive factor, chi_LT = 1, and it is said.
+    const TIshod bez = Pokreni(
+        {"-", "--json"},
+        R"({"NacinMcr": 1, "VlastitaTezina": false, "Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": 0}]})");
+    ASSERT_EQ(bez.kod, IzlazUspjeh) << bez.greske;
+    const TJson jb = ProcitajJson(bez.izlaz);
+    const TJson& b1 = polje(jb, "Polja").Niz.at(0);
+    EXPECT_EQ(polje(b1, "AlfaCr").Broj, 0);
+    EXPECT_EQ(polje(b1, "ChiLT").Broj, 1);
+    EXPECT_EQ(polje(b1, "NapomenaBTI").Tekst,
+              "analiza ne nalazi pozitivan αcr (nijedan pojas nije tlačen): χLT = 1.");
+
+    // The formula: none of the analysis's keys.
+    const TIshod formula = Pokreni({"--primjer", "--json"});
+    const TJson jf = ProcitajJson(formula.izlaz);
+    for (const auto& [k, v] : polje(jf, "Polja").Niz.at(0).Objekt)
+        EXPECT_TRUE(k != "AlfaCr" && k != "MEdBTI" && k != "XBTI" && k != "AnvelopaBTI") << k;
+
+    // An unknown code: the input rules' message.
+    const TIshod los = Pokreni({"-"}, R"({"HvatisteOpterecenja": 4, "NacinMcr": 1})");
+    EXPECT_EQ(los.kod, 1);
+    EXPECT_NE(los.greske.find("nepoznato hvatište opterećenja"), std::string::npos) << los.greske;
+}
+
 TEST_F(Kalkulator, OdabirJavljaProfilIIspisujeNjegoveRezultate) {
     TUlaz ulaz = Primjer();
     TRezultati rez;
