@@ -9,6 +9,7 @@
 
 #include "Greska.h"
 #include "Mkr.h"
+#include "ObjektNiti.h"
 
 // The hot loops get a second version for AVX2 processors, chosen at load
 // time through an ifunc, which only ELF targets have (Linux); elsewhere (a
@@ -311,7 +312,8 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         PoprecnaDesno,
         BrojRedakaElementa
     };
-    thread_local std::vector<double> radni;
+    struct TRadni;
+    std::vector<double>& radni = ObjektNiti<std::vector<double>, TRadni>();
     radni.resize(
         std::max(radni.size(), BrojVelicinaOpterecenja * velOpt + velY + velS +
                                    (BrojRedakaElementa + 1) * static_cast<std::size_t>(Cp)));

@@ -12,6 +12,7 @@
 #include "Konstante.h"
 #include "IzvijanjeGrede.h"
 #include "Mkr.h"
+#include "ObjektNiti.h"
 #include "Proracun.h"
 #include "Ulaz.h"
 
@@ -413,8 +414,8 @@ void Proracunaj(const TUlaz& ulaz, TRezultati& rez) {
 
     // Kept by the thread from call to call, so that the rows of the tables
     // are not allocated again; every entry is rewritten by each call.
-    thread_local TMreza mreza;
-    thread_local TTablice tablice;
+    TMreza& mreza = ObjektNiti<TMreza>();
+    TTablice& tablice = ObjektNiti<TTablice>();
     IzracunajTablice(ulaz, KrutostNaSavijanje(rez.Profil.Iy), rez.Profil.g0, mreza, tablice);
     rez.UkupnaDuljina = mreza.XCvor.back();
 

@@ -28,6 +28,11 @@ void PripremiStandardneTokove();
 // before a long run so that it does not fail at its very end.
 bool SmijeSePisatiU(const std::filesystem::path& mapa);
 
+#ifdef _WIN32
+// Calls pocisti(objekt) when the calling thread ends (see ObjektNiti.h).
+void NaKrajuNiti(void (*pocisti)(void*), void* objekt);
+#endif
+
 // A path from UTF-8 text and back. Windows paths are wide: a path built from
 // narrow text there would go through the ANSI code page and lose č, ć, đ, š, ž.
 inline std::filesystem::path PutIzUtf8(const std::string& tekst) {

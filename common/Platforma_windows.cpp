@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,23 @@ std::string Utf8(const wchar_t* tekst) {
     std::string rez(static_cast<std::size_t>(bajtova), '\0');
     WideCharToMultiByte(CP_UTF8, 0, tekst, duljina, rez.data(), bajtova, nullptr, nullptr);
     return rez;
+}
+
+// What each thread asked to be done at its end, in the order asked.
+struct TPosloviNaKraju {
+    std::vector<std::pair<void (*)(void*), void*>> Poslovi;
+};
+
+// Fiber-local storage: its callback runs when a thread ends, independently of
+// the compiler's emulated thread-local storage.
+DWORD IndeksPoslovaNaKraju() {
+    static const DWORD indeks = FlsAlloc([](void* p) {
+        auto* poslovi = static_cast<TPosloviNaKraju*>(p);
+        for (auto it = poslovi->Poslovi.rbegin(); it != poslovi->Poslovi.rend(); ++it)
+            it->first(it->second);
+        delete poslovi;
+    });
+    return indeks;
 }
 
 UINT IzvornaStranicaKonzole = 0;
@@ -65,4 +83,14 @@ bool SmijeSePisatiU(const std::filesystem::path& mapa) {
     // evaluates reliably (the read-only flag of a folder means nothing for the
     // files in it); the write reports its own failure.
     return GetFileAttributesW(mapa.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void NaKrajuNiti(void (*pocisti)(void*), void* objekt) {
+    const DWORD indeks = IndeksPoslovaNaKraju();
+    auto* poslovi = static_cast<TPosloviNaKraju*>(FlsGetValue(indeks));
+    if (poslovi == nullptr) {
+        poslovi = new TPosloviNaKraju;
+        FlsSetValue(indeks, poslovi);
+    }
+    poslovi->Poslovi.emplace_back(pocisti, objekt);
 }
