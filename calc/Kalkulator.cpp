@@ -201,7 +201,7 @@ int PokreniSerijuNaredbe(const TNaredba& naredba, std::ostream& izlaz, std::ostr
     const std::string& izvor = *naredba.Serija;
     try {
         std::error_code ec;
-        const fs::file_status status = fs::status(izvor, ec);
+        const fs::file_status status = fs::status(PutIzUtf8(izvor), ec);
         if (status.type() == fs::file_type::not_found)
             throw EGreska("datoteka '" + izvor + "' ne postoji.");
         if (ec) throw EGreska("datoteku '" + izvor + "' nije moguće otvoriti za čitanje.");

@@ -18,6 +18,7 @@
 #include "Greska.h"
 #include "Json.h"
 #include "Odabir.h"
+#include "Platforma.h"
 #include "Poruke.h"
 #include "Projekt.h"
 #include "RezultatiJson.h"
@@ -146,10 +147,11 @@ std::string NovaPrivremenaMapa(const fs::path& u) {
         std::error_code ec;
         // create_directory is false for a name that already exists: the
         // folder is ours alone.
-        if (fs::create_directory(put, ec)) return put.string();
-        if (ec) throw EGreska("u mapi '" + u.string() + "' nije moguće stvoriti privremenu mapu.");
+        if (fs::create_directory(put, ec)) return Utf8IzPuta(put);
+        if (ec)
+            throw EGreska("u mapi '" + Utf8IzPuta(u) + "' nije moguće stvoriti privremenu mapu.");
     }
-    throw EGreska("u mapi '" + u.string() + "' nije moguće stvoriti privremenu mapu.");
+    throw EGreska("u mapi '" + Utf8IzPuta(u) + "' nije moguće stvoriti privremenu mapu.");
 }
 
 class TSerija {
@@ -204,7 +206,7 @@ class TSerija {
 };
 
 std::string TSerija::Redak(const TPosao& posao) const {
-    if (!posao.Datoteka.empty()) return fs::path(posao.Datoteka).filename().string();
+    if (!posao.Datoteka.empty()) return Utf8IzPuta(PutIzUtf8(posao.Datoteka).filename());
     return "redak " + std::to_string(posao.Redak);
 }
 
@@ -255,7 +257,7 @@ void TSerija::DodijeliIme(TPosao& posao) {
 }
 
 void TSerija::CitajDatoteku() {
-    std::ifstream f(p_.Izvor, std::ios::binary);
+    std::ifstream f(PutIzUtf8(p_.Izvor), std::ios::binary);
     if (!f) throw EGreska("datoteku '" + p_.Izvor + "' nije moguće otvoriti za čitanje.");
     std::vector<char> komad(VelicinaKomada);
     std::string redak;
@@ -315,7 +317,7 @@ void TSerija::CitajDatoteku() {
 void TSerija::CitajMapu() {
     std::vector<fs::path> datoteke;
     std::error_code ec;
-    for (fs::directory_iterator it(p_.Izvor, ec), kraj; !ec && it != kraj; it.increment(ec)) {
+    for (fs::directory_iterator it(PutIzUtf8(p_.Izvor), ec), kraj; !ec && it != kraj; it.increment(ec)) {
         const fs::path& put = it->path();
         std::error_code ec2;
         if (put.extension() == NastavakProjekta && fs::is_regular_file(it->status(ec2)))
@@ -323,13 +325,13 @@ void TSerija::CitajMapu() {
     }
     if (ec) throw EGreska("mapu '" + p_.Izvor + "' nije moguće pročitati.");
     std::sort(datoteke.begin(), datoteke.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+              [](const fs::path& a, const fs::path& b) { return Utf8IzPuta(a.filename()) < Utf8IzPuta(b.filename()); });
     ukupno_ = static_cast<long long>(datoteke.size());
     for (std::size_t i = 0; i < datoteke.size(); ++i) {
         TPosao posao;
         posao.Redak = i + 1;
-        posao.Datoteka = datoteke[i].string();
-        posao.Zadano = datoteke[i].stem().string();
+        posao.Datoteka = Utf8IzPuta(datoteke[i]);
+        posao.Zadano = Utf8IzPuta(datoteke[i].stem());
         if (Izlazi()) DodijeliIme(posao);
         if (!Predaj(std::move(posao))) return;
     }
@@ -338,26 +340,26 @@ void TSerija::CitajMapu() {
 void TSerija::SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& ime) const {
     // Drawn into a private folder first and moved into place picture by
     // picture: a picture is never seen half-written under its own name.
-    const fs::path mapa = fs::path(*p_.Slike) / ime;
-    const std::string privremena = NovaPrivremenaMapa(*p_.Slike);
+    const fs::path mapa = PutIzUtf8(*p_.Slike) / PutIzUtf8(ime);
+    const std::string privremena = NovaPrivremenaMapa(PutIzUtf8(*p_.Slike));
     try {
         vanjski_.SpremiSlike(ulaz, rez, privremena + "/");
         std::error_code ec;
         fs::create_directory(mapa, ec);
-        if (!fs::is_directory(mapa, ec)) throw EGreska("'" + mapa.string() + "' nije mapa.");
-        for (const auto& d : fs::directory_iterator(privremena)) {
+        if (!fs::is_directory(mapa, ec)) throw EGreska("'" + Utf8IzPuta(mapa) + "' nije mapa.");
+        for (const auto& d : fs::directory_iterator(PutIzUtf8(privremena))) {
             fs::rename(d.path(), mapa / d.path().filename(), ec);
             if (ec)
-                throw EGreska("sliku '" + (mapa / d.path().filename()).string() +
+                throw EGreska("sliku '" + Utf8IzPuta(mapa / d.path().filename()) +
                               "' nije moguće spremiti.");
         }
     } catch (...) {
         std::error_code ec;
-        fs::remove_all(privremena, ec);
+        fs::remove_all(PutIzUtf8(privremena), ec);
         throw;
     }
     std::error_code ec;
-    fs::remove(privremena, ec);
+    fs::remove(PutIzUtf8(privremena), ec);
 }
 
 void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
@@ -417,7 +419,7 @@ void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
         try {
             if (p_.IzvjestajMapa)
                 vanjski_.IzradiIzvjestaj(ulaz, r.Rez,
-                                         (fs::path(*p_.IzvjestajMapa) / (posao.Ime + ".docx")).string());
+                                         Utf8IzPuta(PutIzUtf8(*p_.IzvjestajMapa) / PutIzUtf8(posao.Ime + ".docx")));
         } catch (const std::exception& e) {
             bool nutarnja = false;
             const std::string poruka = PorukaKoraka(PrefiksIzvjestaj, e, nutarnja);
@@ -618,7 +620,7 @@ void TSerija::PisiNapredak() {
 
 // Designs in a batch file: its lines that are not blank.
 long long BrojProracuna(const std::string& put, const std::atomic<bool>& kraj) {
-    std::ifstream f(put, std::ios::binary);
+    std::ifstream f(PutIzUtf8(put), std::ios::binary);
     if (!f) return -1;
     std::vector<char> komad(VelicinaKomada);
     long long broj = 0;
@@ -642,7 +644,7 @@ long long BrojProracuna(const std::string& put, const std::atomic<bool>& kraj) {
 }
 
 int TSerija::Pokreni() {
-    const bool mapa = fs::is_directory(p_.Izvor);
+    const bool mapa = fs::is_directory(PutIzUtf8(p_.Izvor));
     if (Izlazi() && vanjski_.ZaSeriju) vanjski_.ZaSeriju();
 
     std::vector<std::thread> radnici;

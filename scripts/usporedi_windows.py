@@ -31,6 +31,25 @@ shutil.copyfile(deset, deset_hr)
 with open(deset, "rb") as f:
     deset_bajtovi = f.read()
 
+# A batch: design files named with Croatian letters (one without Pozicija is
+# named after its file), and a JSON Lines file of designs of 1 to 10 spans, the
+# ten-span design and a faulty one, calculated side by side on all cores.
+mapa_serije = os.path.join(mapa, "Serija – čćđšž")
+os.makedirs(mapa_serije, exist_ok=True)
+deset_json = json.loads(deset_bajtovi.decode("utf-8"))
+bez_pozicije = {k: v for k, v in deset_json.items() if k != "Pozicija"}
+for ime, projekt in (("Greda – čćđšž ČĆĐŠŽ.nostrel", bez_pozicije),
+                     ("Krov šž.nostrel", deset_json)):
+    with open(os.path.join(mapa_serije, ime), "w", encoding="utf-8") as f:
+        json.dump(projekt, f, ensure_ascii=False)
+serija = os.path.join(radna, "serija.jsonl")
+with open(serija, "w", encoding="utf-8") as f:
+    for n in range(1, 11):
+        f.write(json.dumps({"Pozicija": "POZ %d – čćđšž" % n, "BrojPolja": n},
+                           ensure_ascii=False) + "\n")
+        f.write(json.dumps(deset_json, ensure_ascii=False) + "\n")
+    f.write('{"Pozicija": "kriva", "Celik": 7}\n')
+
 wine_okolina = {"WINEPREFIX": prefix, "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
 
 
@@ -101,6 +120,9 @@ SLUCAJEVI = [
     ("nepostojeća datoteka", [os.path.join(mapa, "nema – čćđšž.json")], "C.UTF-8", b"", 1),
     ("neispravan ulaz", ["-"], "hr_HR.UTF-8", '{"Projekt": "Šđ", "Celik": 7}'.encode(), 1),
     ("bez ulaza", ["--json"], "C", b"", 2),
+    ("serija json", ["--serija", serija, "--json", "--puno"], "hr_HR.UTF-8", b"", 1),
+    ("serija odabir tablica", ["--serija", serija, "--odabir"], "hr_HR.UTF-8", b"", 1),
+    ("serija mape s hrvatskim slovima", ["--serija", mapa_serije], "C.UTF-8", b"", 0),
 ]
 
 neuspjelih = 0
@@ -115,7 +137,18 @@ for ime, argumenti, lokal, ulaz, izlaz in SLUCAJEVI:
     if bez_crlf(ew, "standard error", greske) != el:
         greske.append("standard error differs:\n  Linux: %r\n  Wine:  %r" % (el, ew))
     ow = bez_crlf(ow, "standard output", greske)
-    if "--json" in argumenti and kl == 0:
+    if "--json" in argumenti and "--serija" in argumenti:
+        # One object per line, in input order.
+        redovi_l, redovi_w = ol.decode("utf-8").splitlines(), ow.decode("utf-8").splitlines()
+        if len(redovi_l) != len(redovi_w) or not redovi_l:
+            greske.append("%d lines under Linux, %d under Wine" % (len(redovi_l), len(redovi_w)))
+        for i, (rl, rw) in enumerate(zip(redovi_l, redovi_w)):
+            try:
+                usporedi_json(json.loads(rl), json.loads(rw), "[redak %d]" % (i + 1), greske)
+            except ValueError as e:
+                greske.append("line %d: no JSON object: %s" % (i + 1, e))
+        ol = ow = b""
+    elif "--json" in argumenti and kl == 0:
         # The JSON object first, the summary (if asked for) after it.
         dek = json.JSONDecoder()
         try:
