@@ -26,6 +26,7 @@
 #include "Mkr.h"
 #include "Profili.h"
 #include "Proracun.h"
+#include "Ulaz.h"
 
 namespace {
 
@@ -81,6 +82,10 @@ TUlaz NapraviUlaz(FuzzedDataProvider& fdp, bool razumno) {
     u.GranicaProm = pozitivan(50, 1000);
     u.Lcr = broj(0, 50);
     u.C1 = pozitivan(0.5, 3);
+    u.NacinMcr = fdp.ConsumeBool() ? 1 : 0;
+    u.HvatisteOpterecenja = fdp.ConsumeIntegralInRange<std::int32_t>(0, BrojHvatista - 1);
+    // The input rules refuse restraints closer than a hundredth of a span.
+    if (!UlazJeProvjeren(u)) u.Lcr = 0;
     return u;
 }
 
@@ -224,7 +229,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
     }
     if (razumno) {
         ProvjeriRavnotezu(u, rez);
-        ProvjeriSimetriju(u, rez);
+        // Restraints every Lcr from each span's left support are not
+        // symmetric: the mirror is a different design.
+        if (!(u.ProvjeriBTI && u.NacinMcr == 1 && u.Lcr > 0)) ProvjeriSimetriju(u, rez);
     }
     return 0;
 }
