@@ -7,7 +7,7 @@
 #include "Crtanje.h"
 #include "Izvjestaj.h"
 #include "Pdf.h"
-#include "Sustav.h"
+#include "Platforma.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "Profili.h"
 #include "Sazetak.h"
 #include "Serija.h"
-#include "Sustav.h"
 
 namespace {
 

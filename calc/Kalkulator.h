@@ -20,7 +20,7 @@
 // report into a .docx file. Empty when the program is built without Qt.
 // A batch calls ZaSeriju (when set) once on its own thread first; from then
 // on the two run on several threads at once, each design with its own folder
-// or file, and a stop is asked through PrekidZatrazen (Sustav.h), which the
+// or file, and a stop is asked through PrekidZatrazen (Platforma.h), which the
 // batch's own Ctrl+C handling sets.
 struct TVanjskiIzlazi {
     std::function<void(const TUlaz&, const TRezultati&, const std::string&)> SpremiSlike;

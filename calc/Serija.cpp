@@ -22,7 +22,6 @@
 #include "Poruke.h"
 #include "Projekt.h"
 #include "RezultatiJson.h"
-#include "Sustav.h"
 #include "UlazJson.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "Kalkulator.h"
 #include "Platforma.h"
 #include "Poruke.h"
-#include "Sustav.h"
 
 int main(int argc, char** argv) {
     // Numbers in the summary follow the user's locale, like the window's.

@@ -10,7 +10,7 @@
 #include "Brojevi.h"
 #include "IzlaziQt.h"
 #include "Kalkulator.h"
-#include "Sustav.h"
+#include "Platforma.h"
 
 int main(int argc, char** argv) {
     PostaviSeparatorIzLokala();

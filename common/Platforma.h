@@ -33,6 +33,34 @@ bool SmijeSePisatiU(const std::filesystem::path& mapa);
 void NaKrajuNiti(void (*pocisti)(void*), void* objekt);
 #endif
 
+// True when standard error (standard output) is an interactive terminal, not
+// a file, a pipe or cron's mail: only then does a long batch show its
+// progress line. Windows: a console (GetConsoleMode).
+bool GreskeNaTerminalu();
+bool IzlazNaTerminalu();
+
+// The cores this process may run on (its CPU affinity), at least 1.
+unsigned BrojJezgri();
+
+// From now on the first Ctrl+C (SIGINT and SIGTERM; on Windows the console's
+// Ctrl+C, Ctrl+Break and close events) only sets the stop request that
+// PrekidZatrazen reports, so that a batch can finish cleanly; a second one
+// ends the process at once.
+void UhvatiPrekid();
+bool PrekidZatrazen();
+// Sets the same request from inside the program (tests).
+void ZatraziPrekid();
+
+// The full path of the program `ime` in the folder of this executable, never
+// looked up through PATH or the library search path; empty when that folder
+// cannot be found (and on Windows, whose build has no companion program).
+std::string ProgramPokrajOvoga(const std::string& ime);
+
+// Replaces this process by the program at `put`, with `argumenti` after its
+// own name; standard input, output and error are kept. Returns only on
+// failure, with the reason in Croatian.
+std::string PrepustiProgramu(const std::string& put, const std::vector<std::string>& argumenti);
+
 // A path from UTF-8 text and back. Windows paths are wide: a path built from
 // narrow text there would go through the ANSI code page and lose č, ć, đ, š, ž.
 inline std::filesystem::path PutIzUtf8(const std::string& tekst) {
