@@ -51,7 +51,7 @@ constexpr std::array<double, 4> GaussW{0.17392742256872693, 0.32607257743127307,
 // rounding noise of a zero one.
 constexpr double RelativnaNula = 1e-12;
 // Lanczos steps between two looks at the Ritz value.
-constexpr int KorakProvjere = 8;
+constexpr int KorakProvjere = 7;
 // The confirmation factors the matrix at alpha (1 - this), safely below the
 // rounding of a converged alpha.
 constexpr double RezervaPotvrde = 1e-8;
@@ -167,18 +167,30 @@ void SastaviModel(const TProfil& profil, double L, const TDijagramSegmenta& dija
 
 // Banded Cholesky in place; false on a pivot that is not strictly positive.
 bool Cholesky(TPojas& A) {
-    for (int i = 0; i < A.n; ++i)
-        for (int j = std::max(0, i - Pojas); j <= i; ++j) {
-            double s = A(i, j);
-            for (int k = std::max(0, i - Pojas); k < j; ++k)
-                s -= A(i, k) * A(j, k);
+    // Row r of the band as a pointer indexed by the column: red(r)[k] = A(r, k).
+    const auto red = [&](int r) {
+        return A.a.data() + static_cast<std::ptrdiff_t>(r) * Pojas + Pojas;
+    };
+    // 1 / H(j, j) of the last Pojas rows, so that the row is scaled by
+    // multiplications.
+    std::array<double, Pojas + 1> inverz{};
+    for (int i = 0; i < A.n; ++i) {
+        double* ri = red(i);
+        const int od = std::max(0, i - Pojas);
+        for (int j = od; j <= i; ++j) {
+            const double* rj = red(j);
+            double s = ri[j];
+            for (int k = od; k < j; ++k)
+                s -= ri[k] * rj[k];
             if (i == j) {
                 if (!(s > 0)) return false;
-                A(i, i) = std::sqrt(s);
+                ri[i] = std::sqrt(s);
+                inverz[static_cast<std::size_t>(i % (Pojas + 1))] = 1 / ri[i];
             } else {
-                A(i, j) = s / A(j, j);
+                ri[j] = s * inverz[static_cast<std::size_t>(j % (Pojas + 1))];
             }
         }
+    }
     return true;
 }
 
@@ -198,9 +210,10 @@ void NatragHT(const TPojas& H, const double* d, double* x) {
         x[i] *= d[i];
     // Column by column: once x(i) is final it is taken out of the rows above.
     for (int i = H.n - 1; i >= 0; --i) {
+        const double* ri = H.a.data() + static_cast<std::ptrdiff_t>(i) * Pojas + Pojas;
         const double xi = x[i];
         for (int k = std::max(0, i - Pojas); k < i; ++k)
-            x[k] -= H(i, k) * d[k] * xi;
+            x[k] -= ri[k] * d[k] * xi;
     }
 }
 
@@ -314,7 +327,7 @@ double FaktorLanczos(const TModel& m, const TPojas& H, bool& gotovo) {
     double* q = Q.data();
     double norma = 0;
     for (int i = 0; i < n; ++i) {
-        q[i] = 1.0 + 0.5 * std::sin(1.7 * i + 0.3);
+        q[i] = 1.0 + 0.5 * ((i * 7 + 3) % 11) / 11.0;
         norma += q[i] * q[i];
     }
     norma = std::sqrt(norma);
