@@ -346,12 +346,17 @@ void TSerija::SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::s
         std::error_code ec;
         fs::create_directory(mapa, ec);
         if (!fs::is_directory(mapa, ec)) throw EGreska("'" + Utf8IzPuta(mapa) + "' nije mapa.");
-        for (const auto& d : fs::directory_iterator(PutIzUtf8(privremena))) {
-            fs::rename(d.path(), mapa / d.path().filename(), ec);
+        std::error_code ecMape;
+        for (fs::directory_iterator it(PutIzUtf8(privremena), ecMape), kraj; !ecMape && it != kraj;
+             it.increment(ecMape)) {
+            fs::rename(it->path(), mapa / it->path().filename(), ec);
             if (ec)
-                throw EGreska("sliku '" + Utf8IzPuta(mapa / d.path().filename()) +
+                throw EGreska("sliku '" + Utf8IzPuta(mapa / it->path().filename()) +
                               "' nije moguće spremiti.");
         }
+        if (ecMape)
+            throw EGreska("slike iz privremene mape '" + privremena +
+                          "' nije moguće premjestiti u '" + Utf8IzPuta(mapa) + "'.");
     } catch (...) {
         std::error_code ec;
         fs::remove_all(PutIzUtf8(privremena), ec);
@@ -643,7 +648,8 @@ long long BrojProracuna(const std::string& put, const std::atomic<bool>& kraj) {
 }
 
 int TSerija::Pokreni() {
-    const bool mapa = fs::is_directory(PutIzUtf8(p_.Izvor));
+    std::error_code ecIzvora;
+    const bool mapa = fs::is_directory(PutIzUtf8(p_.Izvor), ecIzvora);
     if (Izlazi() && vanjski_.ZaSeriju) vanjski_.ZaSeriju();
 
     std::vector<std::thread> radnici;
