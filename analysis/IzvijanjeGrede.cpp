@@ -219,7 +219,11 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
             const TDijagramPolja dp = DijagramPolja(ulaz, rez, tablice, k, i);
             const TDijagramSegmenta dij{MomentU(dp, mreza, i, a), MomentU(dp, mreza, i, b),
                                         dp.pUkupno};
-            const TProvjeraSegmenta r = ProvjeriSegment(ulaz, rez, b - a, dij, dp.pVisina, zg);
+            // The segment's length from the input, not from the summed mesh
+            // coordinates, so that an unrestrained span reports Lcr = L exactly.
+            const double Lsegmenta = s + 1 == brojSegmenata ? L - s * Lseg : Lseg;
+            const TProvjeraSegmenta r =
+                ProvjeriSegment(ulaz, rez, Lsegmenta, dij, dp.pVisina, zg);
             if (!ima || r.Eta > mjerodavna.Eta) {
                 mjerodavna = r;
                 rp.XBTI = rez.X[ue];
