@@ -12,7 +12,7 @@ PAKETI=(
   clang-14 libclang-rt-14-dev
   poppler-utils
   xvfb xauth x11-utils
-  g++-mingw-w64-x86-64-posix wine64 python3
+  g++-mingw-w64-x86-64-posix wine wine64 python3
   hyperfine
 )
 # LibreOffice with its window (the user's viewer; it runs headless for the
