@@ -235,8 +235,11 @@ void TSerija::DodijeliIme(TPosao& posao) {
             posao.Tekst = ProcitajDatoteku(posao.Datoteka);
             posao.Procitan = true;
         }
-        if (!posao.Prevelik)
-            if (const std::string* p = TekstClana(ProcitajJson(posao.Tekst), "Pozicija")) pozicija = *p;
+        if (!posao.Prevelik) {
+            // Kept while its Pozicija is copied: the member lives inside it.
+            const TJson json = ProcitajJson(posao.Tekst);
+            if (const std::string* p = TekstClana(json, "Pozicija")) pozicija = *p;
+        }
     } catch (const std::exception&) {
         return; // the worker reports it; a design that cannot be read gets no files
     }

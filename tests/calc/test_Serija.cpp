@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -293,6 +294,31 @@ TEST(SigurnoIme, ImeDatotekeIzPozicije) {
     };
     for (const auto& [pozicija, ime] : slucajevi)
         EXPECT_EQ(SigurnoIme(pozicija), ime) << pozicija;
+}
+
+// Report names from positions longer than a short string's inline buffer,
+// so that a name read from freed memory shows.
+TEST_F(Serija, ImenaIzvjestajaIzDugihPozicija) {
+    std::mutex m;
+    std::set<std::string> putovi;
+    TVanjskiIzlazi vanjski;
+    vanjski.IzradiIzvjestaj = [&](const TUlaz&, const TRezultati&, const std::string& put) {
+        std::lock_guard l(m);
+        putovi.insert(put);
+    };
+    const std::string dugi = R"({"Pozicija": "POZ 3 – krovni nosač iznad osi A–B"})";
+    const std::string put = Datoteka("dugi.jsonl", "\xEF\xBB\xBF" + dugi + "\r\n" +
+                                                       R"({"Pozicija": "Nosač stropa / os 12 – K2"})" +
+                                                       "\n" + dugi + "\n");
+    fs::create_directory(mapa / "izvjestaji");
+    const TIshod i =
+        Pokreni({"--serija", put, "--izvjestaj-mapa", (mapa / "izvjestaji").string()}, vanjski);
+    EXPECT_EQ(i.kod, IzlazUspjeh) << i.greske;
+    const fs::path d = mapa / "izvjestaji";
+    EXPECT_EQ(putovi, (std::set<std::string>{
+                          (d / "POZ 3 – krovni nosač iznad osi A–B.docx").string(),
+                          (d / "Nosač stropa _ os 12 – K2.docx").string(),
+                          (d / "POZ 3 – krovni nosač iznad osi A–B (2).docx").string()}));
 }
 
 TEST_F(Serija, PredugRedakNeZaustavljaOstale) {
