@@ -17,6 +17,7 @@
 #include "Brojevi.h"
 #include "Greska.h"
 #include "Json.h"
+#include "Konstante.h"
 #include "Odabir.h"
 #include "Platforma.h"
 #include "Poruke.h"
@@ -772,7 +773,7 @@ std::string MjerodavnaProvjera(const TUlaz& ulaz, const TRezultati& rez) {
     // Outside the design's scope whatever the utilisation: the reason, not a
     // utilisation that looks acceptable.
     if (!rez.Zadovoljava && rez.MaxIskoristivost <= 1.0) {
-        if (rez.Klasa > 3) return "klasa 4";
+        if (rez.Klasa > NajvisaObuhvacenaKlasa) return "klasa 4";
         if (rez.HwTw > rez.HwTwGranica) return "hw/tw";
     }
     struct TProvjera {
