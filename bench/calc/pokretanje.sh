@@ -5,9 +5,11 @@
 # and exit. Usage: sh bench/calc/pokretanje.sh [build/bin/nostrel-calc]
 program=${1:-build/bin/nostrel-calc}
 if command -v hyperfine >/dev/null 2>&1; then
-    hyperfine -N --warmup 50 --runs 1000 --style basic --export-json /tmp/pokretanje.$$.json \
+    # A private folder for the timings: a name guessed in /tmp could be a link.
+    mapa=$(mktemp -d) || exit 1
+    hyperfine -N --warmup 50 --runs 1000 --style basic --export-json "$mapa/pokretanje.json" \
         /bin/true "$program --primjer --json" >/dev/null
-    python3 - /tmp/pokretanje.$$.json <<'PY'
+    python3 - "$mapa/pokretanje.json" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))["results"]
 m = {x["command"]: x["median"] * 1000 for x in r}
@@ -17,7 +19,7 @@ for k, v in m.items():
 c = [v for k, v in m.items() if k != "/bin/true"][0]
 print("razlika: %.3f ms" % (c - t))
 PY
-    rm -f /tmp/pokretanje.$$.json
+    rm -rf "$mapa"
 else
     # Without hyperfine: the mean of 500 runs of each, started by the shell.
     for naredba in /bin/true "$program --primjer --json"; do
