@@ -104,6 +104,17 @@ TUlazTekst PrimjerUlaza() {
     return t;
 }
 
+void ProvjeriKodoveIzvijanja(const TUlazTekst& tekst) {
+    if (!ValjanNacinMcr(tekst.NacinMcr))
+        throw EGreskaUlaza("nepoznat način proračuna Mcr (0 = formula s C1, 1 = analiza "
+                           "vlastitih vrijednosti).",
+                           "NacinMcr");
+    if (!ValjanoHvatiste(tekst.HvatisteOpterecenja))
+        throw EGreskaUlaza("nepoznato hvatište opterećenja (0 = središte posmika, 1 = gornji "
+                           "pojas, 2 = donji pojas).",
+                           "HvatisteOpterecenja");
+}
+
 void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
     ulaz.Projekt = tekst.Projekt;
     ulaz.Pozicija = tekst.Pozicija;
@@ -164,14 +175,7 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
                            ulaz.GamaM0 > 0 ? "GamaM1" : "GamaM0");
     if (!ValjanC1(ulaz.C1)) ulaz.C1 = 1.0;
 
-    if (!ValjanNacinMcr(tekst.NacinMcr))
-        throw EGreskaUlaza("nepoznat način proračuna Mcr (0 = formula s C1, 1 = analiza "
-                           "vlastitih vrijednosti).",
-                           "NacinMcr");
-    if (!ValjanoHvatiste(tekst.HvatisteOpterecenja))
-        throw EGreskaUlaza("nepoznato hvatište opterećenja (0 = središte posmika, 1 = gornji "
-                           "pojas, 2 = donji pojas).",
-                           "HvatisteOpterecenja");
+    ProvjeriKodoveIzvijanja(tekst);
     ulaz.NacinMcr = tekst.NacinMcr;
     // The formula takes the load at the shear centre; the position is the
     // analysis's input only.

@@ -74,6 +74,11 @@ struct EGreskaUlaza : EGreska {
 // system may trust: a record it completes satisfies UlazJeProvjeren.
 void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz);
 
+// The two buckling codes' rule of ProcitajUlaz alone (EGreskaUlaza with its
+// message): the window refuses a design file whose codes its lists cannot
+// show, with the message the calculator gives for that file.
+void ProvjeriKodoveIzvijanja(const TUlazTekst& tekst);
+
 // The contract of every layer below: 1..10 spans, series, profile and steel
 // indexes inside the catalogue, every number finite, every span length, both
 // deflection limits, both gamma M and C1 greater than zero -- the rules of

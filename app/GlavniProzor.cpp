@@ -895,6 +895,10 @@ bool TFormMain::Otvori(const QString& put) {
     TProjekt projekt;
     try {
         projekt = ProcitajProjekt(ProcitajDatoteku(QFile::encodeName(put).toStdString()));
+        // A code the lists cannot show would leave a list blank, or (a load
+        // position beside the formula) be quietly taken as 0 where the
+        // calculator refuses the same file.
+        ProvjeriKodoveIzvijanja(projekt.Ulaz);
     } catch (const std::exception& greska) {
         Dijalozi.Poruka("Greška pri otvaranju datoteke " + QFileInfo(put).fileName().toStdString() +
                         ": " + greska.what());

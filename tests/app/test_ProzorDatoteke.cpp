@@ -155,6 +155,15 @@ TEST_F(ProzorDatoteke, OstecenaStranaINovijaDatotekaNistaNeMijenjaju) {
          "Greška pri otvaranju datoteke novija.nostrel: datoteku je spremila novija inačica "
          "programa (verzija zapisa 2); ova inačica čita zapise do verzije 1."},
         {"prazna.nostrel", "", "Greška pri otvaranju datoteke prazna.nostrel: ulaz je prazan."},
+        // Codes the buckling lists cannot show: refused as the calculator
+        // refuses them, also a load position beside the formula.
+        {"nacin.nostrel", R"({"Format": "Nostrel EC3", "Verzija": 1, "NacinMcr": 5})",
+         "Greška pri otvaranju datoteke nacin.nostrel: nepoznat način proračuna Mcr (0 = formula "
+         "s C1, 1 = analiza vlastitih vrijednosti)."},
+        {"hvatiste.nostrel",
+         R"({"Format": "Nostrel EC3", "Verzija": 1, "NacinMcr": 0, "HvatisteOpterecenja": 3})",
+         "Greška pri otvaranju datoteke hvatiste.nostrel: nepoznato hvatište opterećenja (0 = "
+         "središte posmika, 1 = gornji pojas, 2 = donji pojas)."},
     };
     for (const TSlucaj& s : slucajevi) {
         SCOPED_TRACE(s.ime);
