@@ -6,16 +6,29 @@
 #include <QPushButton>
 #include <QString>
 
+namespace {
+
+// Under an X server without a window manager nobody hands the keyboard back
+// to the window when a dialog closes; the window takes it itself, so that it
+// stays usable with the keyboard alone.
+void VratiTipkovnicu(QWidget* prozor) {
+    if (prozor) prozor->activateWindow();
+}
+
+} // namespace
+
 void TDijaloziQt::Poruka(const std::string& tekst) {
     QMessageBox okvir(QMessageBox::NoIcon, QString::fromUtf8(NaslovAplikacije),
                       QString::fromStdString(tekst), QMessageBox::Ok, Roditelj);
     okvir.exec();
+    VratiTipkovnicu(Roditelj);
 }
 
 void TDijaloziQt::Greska(const std::string& tekst) {
     QMessageBox okvir(QMessageBox::Critical, QString::fromUtf8(NaslovAplikacije),
                       QString::fromStdString(tekst), QMessageBox::Ok, Roditelj);
     okvir.exec();
+    VratiTipkovnicu(Roditelj);
 }
 
 EOdgovor TDijaloziQt::PitajSpremanje(const std::string& pitanje) {
@@ -27,6 +40,7 @@ EOdgovor TDijaloziQt::PitajSpremanje(const std::string& pitanje) {
     okvir.setDefaultButton(spremi);
     okvir.setEscapeButton(odustani);
     okvir.exec();
+    VratiTipkovnicu(Roditelj);
     if (okvir.clickedButton() == spremi) return EOdgovor::Spremi;
     if (okvir.clickedButton() == odbaci) return EOdgovor::Odbaci;
     return EOdgovor::Odustani;
@@ -34,16 +48,20 @@ EOdgovor TDijaloziQt::PitajSpremanje(const std::string& pitanje) {
 
 std::string TDijaloziQt::DatotekaZaOtvaranje(const std::string& naslov, const std::string& put,
                                              const std::string& filter) {
-    return QFileDialog::getOpenFileName(Roditelj, QString::fromStdString(naslov),
-                                        QString::fromStdString(put), QString::fromStdString(filter))
-        .toStdString();
+    const QString ime = QFileDialog::getOpenFileName(Roditelj, QString::fromStdString(naslov),
+                                                     QString::fromStdString(put),
+                                                     QString::fromStdString(filter));
+    VratiTipkovnicu(Roditelj);
+    return ime.toStdString();
 }
 
 std::string TDijaloziQt::DatotekaZaSpremanje(const std::string& naslov, const std::string& put,
                                              const std::string& filter) {
-    return QFileDialog::getSaveFileName(Roditelj, QString::fromStdString(naslov),
-                                        QString::fromStdString(put), QString::fromStdString(filter))
-        .toStdString();
+    const QString ime = QFileDialog::getSaveFileName(Roditelj, QString::fromStdString(naslov),
+                                                     QString::fromStdString(put),
+                                                     QString::fromStdString(filter));
+    VratiTipkovnicu(Roditelj);
+    return ime.toStdString();
 }
 
 void TDijaloziQt::PostaviCekanje() {

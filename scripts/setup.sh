@@ -11,7 +11,7 @@ PAKETI=(
   libzip-dev libeigen3-dev qt6-translations-l10n
   clang-14 libclang-rt-14-dev
   poppler-utils
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool
   g++-mingw-w64-x86-64-posix wine wine64 python3
   hyperfine
 )
