@@ -133,9 +133,11 @@ void ZapisiAtomski(const std::string& put, std::string_view podaci, bool sinkron
     }
 }
 
-void ZapisiUUredjaj(const std::string& put, std::string_view podaci) {
+// `slijedi`: `put` is a link that only the kernel can follow (see below).
+void ZapisiUUredjaj(const std::string& put, std::string_view podaci, bool slijedi = false) {
     // No O_TRUNC and no O_CREAT: only what stands there now is written into.
-    TOpisnik f(::open(put.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    TOpisnik f(::open(put.c_str(),
+                      O_WRONLY | (slijedi ? 0 : O_NOFOLLOW) | O_NOCTTY | O_CLOEXEC));
     if (f.Fd < 0) Baci(errno);
     struct stat st {};
     if (::fstat(f.Fd, &st) != 0) Baci(errno);
@@ -222,7 +224,19 @@ void ZapisiKaoPreusmjerenje(const std::string& put, std::string_view podaci, boo
         const ssize_t n = ::readlink(cilj.c_str(), meta.data(), meta.size() - 1);
         if (n < 0) Baci(errno);
         const std::string odrediste(meta.data(), static_cast<std::size_t>(n));
-        cilj = !odrediste.empty() && odrediste[0] == '/' ? odrediste : mapa + "/" + odrediste;
+        const std::string sljedeci =
+            !odrediste.empty() && odrediste[0] == '/' ? odrediste : mapa + "/" + odrediste;
+        // A link of /proc names no path for an unnamed pipe or socket
+        // (/dev/stdout -> /proc/self/fd/1 -> "pipe:[N]"): where the name leads
+        // nowhere but the kernel reaches a pipe or a device, it is written
+        // into, as a shell's `>` does.
+        struct stat ss {}, sk {};
+        if (::lstat(sljedeci.c_str(), &ss) != 0 && errno == ENOENT &&
+            ::stat(cilj.c_str(), &sk) == 0 && (S_ISFIFO(sk.st_mode) || S_ISCHR(sk.st_mode))) {
+            ZapisiUUredjaj(cilj, podaci, true);
+            return;
+        }
+        cilj = sljedeci;
         postoji = false;
     }
     if (!postoji) {

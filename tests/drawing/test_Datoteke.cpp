@@ -137,6 +137,34 @@ TEST_F(Datoteke, CijevSePuniNaMjestuIOstajeCijev) {
     zatvara.get();
 }
 
+// `--izvjestaj /dev/stdout | program`: /dev/stdout leads through
+// /proc/self/fd/1 to a pipe that has no name ("pipe:[N]").
+TEST_F(Datoteke, NeimenovanaCijevKrozProc) {
+    int cijev[2];
+    ASSERT_EQ(::pipe(cijev), 0);
+    const std::string sadrzaj(300000, 'y'); // more than a pipe's buffer
+    auto citac = std::async(std::launch::async, [&] {
+        std::string procitano;
+        char b[65536];
+        ssize_t n;
+        while ((n = ::read(cijev[0], b, sizeof b)) > 0)
+            procitano.append(b, static_cast<std::size_t>(n));
+        return procitano;
+    });
+    // Through a link of our own, as /dev/stdout is one.
+    const fs::path veza = mapa / "stdout";
+    fs::create_symlink("/proc/self/fd/" + std::to_string(cijev[1]), veza);
+    const std::string uzrok = Uzrok([&] { ZapisiKaoPreusmjerenje(veza.string(), sadrzaj); });
+    ::close(cijev[1]); // the reader ends either way
+    EXPECT_EQ(uzrok, "(bez greške)");
+    ASSERT_EQ(citac.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(citac.get(), sadrzaj);
+    ::close(cijev[0]);
+    EXPECT_TRUE(fs::is_symlink(veza));
+    // Nothing was made under the name the link points to.
+    EXPECT_EQ(Sadrzaj(), std::vector<std::string>{"stdout"});
+}
+
 TEST_F(Datoteke, ZnakovniUredajSeNeZamjenjuje) {
     // As root, an atomic save would once have replaced /dev/null with a file.
     const struct stat prije = Lstat("/dev/null");
