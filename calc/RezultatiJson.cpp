@@ -177,34 +177,26 @@ void PisiRezultateJson(std::string& izlaz, const TUlaz& ulaz, const TRezultati& 
     p.Broj("Eps", rez.Eps);
     p.Broj("UkupnaDuljina", rez.UkupnaDuljina);
     p.Cijeli("BrojTocaka", rez.BrojTocaka);
-    if (tablice) {
-        p.Vektor("X", rez.X);
-        p.Vektor("PoljeTocke", rez.PoljeTocke);
-        p.Vektor("MEdMax", rez.MEdMax);
-        p.Vektor("MEdMin", rez.MEdMin);
-        p.Vektor("VEdMax", rez.VEdMax);
-        p.Vektor("VEdMin", rez.VEdMin);
-    } else {
-        TPisac::ProvjeriVektor("X", rez.X);
-        TPisac::ProvjeriVektor("MEdMax", rez.MEdMax);
-        TPisac::ProvjeriVektor("MEdMin", rez.MEdMin);
-        TPisac::ProvjeriVektor("VEdMax", rez.VEdMax);
-        TPisac::ProvjeriVektor("VEdMin", rez.VEdMin);
-    }
+    // The per-station and per-node tables are written only when asked for;
+    // left out, they are still checked, so no inf or NaN passes unseen.
+    const auto tablica = [&](const char* kljuc, const TVek& v) {
+        if (tablice)
+            p.Vektor(kljuc, v);
+        else
+            TPisac::ProvjeriVektor(kljuc, v);
+    };
+    tablica("X", rez.X);
+    if (tablice) p.Vektor("PoljeTocke", rez.PoljeTocke);
+    tablica("MEdMax", rez.MEdMax);
+    tablica("MEdMin", rez.MEdMin);
+    tablica("VEdMax", rez.VEdMax);
+    tablica("VEdMin", rez.VEdMin);
     p.Cijeli("BrojCvorova", rez.BrojCvorova);
-    if (tablice) {
-        p.Vektor("XCvor", rez.XCvor);
-        p.Vektor("ProgibMax", rez.ProgibMax);
-        p.Vektor("ProgibMin", rez.ProgibMin);
-        p.Vektor("Progib2Max", rez.Progib2Max);
-        p.Vektor("Progib2Min", rez.Progib2Min);
-    } else {
-        TPisac::ProvjeriVektor("XCvor", rez.XCvor);
-        TPisac::ProvjeriVektor("ProgibMax", rez.ProgibMax);
-        TPisac::ProvjeriVektor("ProgibMin", rez.ProgibMin);
-        TPisac::ProvjeriVektor("Progib2Max", rez.Progib2Max);
-        TPisac::ProvjeriVektor("Progib2Min", rez.Progib2Min);
-    }
+    tablica("XCvor", rez.XCvor);
+    tablica("ProgibMax", rez.ProgibMax);
+    tablica("ProgibMin", rez.ProgibMin);
+    tablica("Progib2Max", rez.Progib2Max);
+    tablica("Progib2Min", rez.Progib2Min);
     p.Cijeli("BrojLezajeva", rez.BrojLezajeva);
     p.Vektor("XLezaj", rez.XLezaj);
     p.Vektor("REdMax", rez.REdMax);
