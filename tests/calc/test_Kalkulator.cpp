@@ -92,10 +92,14 @@ TProgram PokreniProgram(const fs::path& mapa, const std::string& argumenti,
 // Runs the real program as an ordinary user (nobody), for the checks that
 // root, who reads and writes everything, cannot make. False when that is not
 // possible here: no setpriv, or the build lies where nobody may not enter.
+// The program is started by a shell running as nobody, so that its path is
+// looked up with nobody's rights, as it is when the calculator starts its
+// companion program beside it (some sandboxes let setpriv itself start a
+// program that nobody could not reach).
 bool ObicniKorisnikMozePokrenuti() {
     const std::string proba =
-        std::string("setpriv --reuid=65534 --regid=65534 --clear-groups -- '") +
-        NOSTREL_CALC_PROGRAM + "' --primjer --sazetak >/dev/null 2>&1";
+        std::string("setpriv --reuid=65534 --regid=65534 --clear-groups -- sh -c \"'") +
+        NOSTREL_CALC_PROGRAM + "' --primjer --sazetak\" >/dev/null 2>&1";
     return std::system(proba.c_str()) == 0;
 }
 
