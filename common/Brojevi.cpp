@@ -85,11 +85,15 @@ void PostaviSeparatorIzLokala() {
     PostaviDecimalniSeparator(SeparatorKorisnika());
 }
 
-std::string FormatirajBroj(const double vrijednost, int decimala) {
+std::string FormatirajBroj(const double vrijednost, const int decimala) {
+    return FormatirajBroj(vrijednost, decimala, DecimalniSeparator());
+}
+
+std::string FormatirajBroj(const double vrijednost, int decimala, const char separator) {
     if (std::isnan(vrijednost)) return "NAN";
     if (std::isinf(vrijednost)) return vrijednost < 0 ? "-INF" : "INF";
     decimala = std::clamp(decimala, 0, MaxDecimala);
-    const char sep = DecimalniSeparator();
+    const char sep = separator == ',' ? ',' : '.';
     const bool negativna = std::signbit(vrijednost);
     const TZnamenke zn = ZnamenkeVrijednosti(std::fabs(vrijednost));
 

@@ -19,6 +19,10 @@ void PostaviSeparatorIzLokala();
 // zero; at least one digit before the separator, a leading "-" for negative
 // values, no thousands separators; values of 1e15 or more in exponent notation.
 std::string FormatirajBroj(double vrijednost, int decimala);
+// The same with the decimal separator given (',' or '.'; anything else is
+// '.'), whatever the process-wide one: for a document written in one
+// language's form on every machine.
+std::string FormatirajBroj(double vrijednost, int decimala, char separator);
 
 // printf-like fields of the text summary, same rounding and separator as
 // FormatirajBroj: "%7.2f" -> FormatirajPolje(v, 7, 2); "%4d" -> FormatirajCijeli(i, 4).

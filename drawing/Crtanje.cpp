@@ -59,9 +59,6 @@ constexpr double NajmanjiVmax = 1e-9;
 constexpr double PragOznake = 0.02; // extremes within 2 % of vmax stay unlabelled
 constexpr int RazmakOznake = 3;
 
-std::string Decimalno(double v, int decimala) {
-    return FormatirajBroj(v, decimala);
-}
 
 struct TVrstaDijagrama {
     const char* naslov;
@@ -82,6 +79,7 @@ const TVrstaDijagrama VrsteDijagrama[3] = {
 // One envelope diagram: its series, scale and the mapping of values to rows.
 struct TDijagram {
     const TRezultati& rez;
+    TIzgledSlika izgled;
     int vrsta = 0;
     int n = 0;
     const TVek* xs = nullptr;
@@ -121,7 +119,7 @@ struct TDijagram {
     }
 
     void OznaciVrijednost(TPlatno& platno, int xa, int xb, TBoja boja, double v, double x) const {
-        const std::string t = Decimalno(v, 2);
+        const std::string t = FormatirajBroj(v, 2, izgled.Separator);
         platno.Font.Boja = boja;
         platno.Font.Podebljano = true;
         platno.Kist.Stil = EStilKista::Prazan;
@@ -139,10 +137,18 @@ struct TDijagram {
 
 } // namespace
 
+TIzgledSlika IzgledZaZaslon() {
+    return {DecimalniSeparator(), false};
+}
+
 const char* const DatotekeSlika[6] = {"nostrel_presjek.bmp", "nostrel_shema.bmp", "nostrel_M.bmp",
                                       "nostrel_V.bmp",       "nostrel_w.bmp",     "nostrel_R.bmp"};
 
-void NacrtajPresjek(QImage& slika, const TProfil& profil, const std::string& celik) {
+void NacrtajPresjek(QImage& slika, const TProfil& profil, const std::string& celik,
+                    const TIzgledSlika& izgled) {
+    const auto Decimalno = [&izgled](double v, int decimala) {
+        return FormatirajBroj(v, decimala, izgled.Separator);
+    };
     TPlatno c(slika);
     PripremiSliku(c, PresjekSirina, PresjekVisina);
     NacrtajNaslov(c, "Poprečni presjek: " + profil.Naziv + " – " + celik);
@@ -245,7 +251,11 @@ void NacrtajPresjek(QImage& slika, const TProfil& profil, const std::string& cel
         retci.IspisiRedak(red.oznaka + Decimalno(red.vrijednost, red.decimala) + red.jedinica);
 }
 
-void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez) {
+void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
+                  const TIzgledSlika& izgled) {
+    const auto Decimalno = [&izgled](double v, int decimala) {
+        return FormatirajBroj(v, decimala, izgled.Separator);
+    };
     ProvjeriZaCrtanje(ulaz, rez, false);
     TPlatno c(slika);
     PripremiSliku(c, SirinaSheme, ShemaVisina);
@@ -302,11 +312,12 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez) {
     c.Tekst(12, 314, napomena + "  w > 0 prema dolje, w < 0 odizanje.");
 }
 
-void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, int vrsta) {
+void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, int vrsta,
+                     const TIzgledSlika& izgled) {
     ProvjeriZaCrtanje(ulaz, rez, true);
     vrsta = std::clamp(vrsta, 0, 2);
     const TVrstaDijagrama& opis = VrsteDijagrama[vrsta];
-    TDijagram d{rez};
+    TDijagram d{rez, izgled};
     d.vrsta = vrsta;
     d.f = opis.f;
     if (vrsta < 2) {
@@ -388,7 +399,11 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
     c.Tekst(12, 422, opis.napomena);
 }
 
-void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez) {
+void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
+                     const TIzgledSlika& izgled) {
+    const auto Decimalno = [&izgled](double v, int decimala) {
+        return FormatirajBroj(v, decimala, izgled.Separator);
+    };
     ProvjeriZaCrtanje(ulaz, rez, true);
     TPlatno c(slika);
     PripremiSliku(c, SirinaSheme, ReakcijeVisina);
@@ -432,18 +447,19 @@ void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez) {
             "djelovanja.");
 }
 
-void SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa) {
+void SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,
+                 const TIzgledSlika& izgled) {
     std::string put = mapa;
     if (!put.empty() && put.back() != '/') put += '/';
     QImage slika;
-    NacrtajPresjek(slika, rez.Profil, NazivCelika(ulaz.Celik));
+    NacrtajPresjek(slika, rez.Profil, NazivCelika(ulaz.Celik), izgled);
     SpremiBmp(slika, put + DatotekeSlika[0]);
-    NacrtajShemu(slika, ulaz, rez);
+    NacrtajShemu(slika, ulaz, rez, izgled);
     SpremiBmp(slika, put + DatotekeSlika[1]);
     for (int vrsta = 0; vrsta < 3; ++vrsta) {
-        NacrtajDijagram(slika, ulaz, rez, vrsta);
+        NacrtajDijagram(slika, ulaz, rez, vrsta, izgled);
         SpremiBmp(slika, put + DatotekeSlika[2 + vrsta]);
     }
-    NacrtajReakcije(slika, ulaz, rez);
+    NacrtajReakcije(slika, ulaz, rez, izgled);
     SpremiBmp(slika, put + DatotekeSlika[5]);
 }

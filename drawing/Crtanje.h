@@ -12,11 +12,25 @@
 
 #include "Proracun.h"
 
-void NacrtajPresjek(QImage& slika, const TProfil& profil, const std::string& celik); // 860 x 540
-void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez);          // 1400 x 340
+// How the pictures are drawn: the decimal separator of their numbers (',' or
+// '.') and whether they are the printed report's copies.
+struct TIzgledSlika {
+    char Separator = '.';
+    bool ZaPapir = false;
+};
+// The window's and the calculator's pictures: the user's separator (the
+// process-wide one, Brojevi.h), drawn for the screen.
+TIzgledSlika IzgledZaZaslon();
+
+void NacrtajPresjek(QImage& slika, const TProfil& profil, const std::string& celik,
+                    const TIzgledSlika& izgled = IzgledZaZaslon()); // 860 x 540
+void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
+                  const TIzgledSlika& izgled = IzgledZaZaslon()); // 1400 x 340
 // vrsta 0 = moments, 1 = shear forces, 2 (or more) = deflections; 1400 x 440
-void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, int vrsta);
-void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez); // 1400 x 320
+void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, int vrsta,
+                     const TIzgledSlika& izgled = IzgledZaZaslon());
+void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
+                     const TIzgledSlika& izgled = IzgledZaZaslon()); // 1400 x 320
 
 // Saves a picture as a Windows BMP of 24 bits per pixel; throws EGreska with a
 // Croatian message when the file cannot be written.
@@ -26,4 +40,5 @@ void SpremiBmp(const QImage& slika, const std::string& put);
 // presjek, shema, M, V, w, R.
 extern const char* const DatotekeSlika[6];
 // Draws the six pictures and saves them into `mapa` (which ends with '/').
-void SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa);
+void SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,
+                 const TIzgledSlika& izgled = IzgledZaZaslon());

@@ -20,6 +20,7 @@
 #include "Greska.h"
 #include "Poglavlja.h"
 #include "Ulaz.h"
+#include "Operacije.h"
 #include "Word.h"
 #include "Zaglavlje.h"
 #include "docx/Dijelovi.h"
@@ -93,19 +94,20 @@ void SpremiSlikeSNapretkom(const TUlaz& ulaz, const TRezultati& rez, const std::
         prekid();
     };
     javi(0, "Crtanje slika…");
+    const TIzgledSlika izgled = IzgledSlikaIzvjestaja();
     QImage slika;
-    NacrtajPresjek(slika, rez.Profil, NaziviCelika.at(ulaz.Celik));
+    NacrtajPresjek(slika, rez.Profil, NaziviCelika.at(ulaz.Celik), izgled);
     SpremiBmp(slika, mapa + DatotekeSlika[0]);
     prekid();
-    NacrtajShemu(slika, ulaz, rez);
+    NacrtajShemu(slika, ulaz, rez, izgled);
     SpremiBmp(slika, mapa + DatotekeSlika[1]);
     for (int vrsta = 0; vrsta < 3; ++vrsta) {
         prekid();
-        NacrtajDijagram(slika, ulaz, rez, vrsta);
+        NacrtajDijagram(slika, ulaz, rez, vrsta, izgled);
         SpremiBmp(slika, mapa + DatotekeSlika[2 + vrsta]);
     }
     prekid();
-    NacrtajReakcije(slika, ulaz, rez);
+    NacrtajReakcije(slika, ulaz, rez, izgled);
     SpremiBmp(slika, mapa + DatotekeSlika[5]);
 }
 
@@ -181,8 +183,31 @@ TOtvaranjeIzvjestaja SustavnoOtvaranje() {
             PokreniOdvojeno};
 }
 
+TIzgledSlika IzgledSlikaIzvjestaja() {
+    return {SeparatorIzvjestaja, true};
+}
+
 std::string DatumIzvjestaja(const QDateTime& vrijeme) {
-    return QLocale::system().toString(vrijeme.date(), QLocale::ShortFormat).toStdString();
+    // The Croatian form, whatever the user's locale: day. month. year.
+    const QDate d = vrijeme.date();
+    return std::to_string(d.day()) + ". " + std::to_string(d.month()) + ". " +
+           std::to_string(d.year()) + ".";
+}
+
+QDateTime VrijemeIzvjestaja(const char* izvorniDatum) {
+    // SOURCE_DATE_EPOCH: whole seconds since 1970-01-01 UTC, digits only; the
+    // report then reads the same on every machine and in every time zone.
+    if (izvorniDatum != nullptr && *izvorniDatum != '\0') {
+        const std::string t = izvorniDatum;
+        if (t.size() <= 12 &&
+            std::all_of(t.begin(), t.end(), [](char z) { return z >= '0' && z <= '9'; }))
+            return QDateTime::fromSecsSinceEpoch(std::stoll(t), Qt::UTC);
+    }
+    return QDateTime::currentDateTime();
+}
+
+QDateTime VrijemeIzvjestaja() {
+    return VrijemeIzvjestaja(std::getenv("SOURCE_DATE_EPOCH"));
 }
 
 void ProvjeriZapiseIzvjestaja(const TUlaz& ulaz, const TRezultati& rez) {
@@ -271,7 +296,7 @@ std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
     const std::string mapa = PrivremenaMapa();
     UkloniStareDatoteke(mapa, JeRadnaKopija, StarostRadnihKopija);
     const TPrivatnaMapa radna(mapa);
-    SpremiSlike(ulaz, rez, radna.Put());
+    SpremiSlike(ulaz, rez, radna.Put(), IzgledSlikaIzvjestaja());
 
     std::string spremljeno;
     GraditeljDocx word([&](const TDocxDokument& dok) {
@@ -288,7 +313,7 @@ std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
             throw EIzvjestajNijeOtvoren(nijeOtvoren, spremljeno);
     });
     // One reading of the clock for the date in the title block and the document's times.
-    const QDateTime sada = QDateTime::currentDateTime();
+    const QDateTime sada = VrijemeIzvjestaja();
     PisiIzvjestaj(ulaz, rez, radna.Put(), DatumIzvjestaja(sada), sada, word);
     return spremljeno;
 }
@@ -306,7 +331,7 @@ void SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string
     if (napredak.Javi) napredak.Javi(pdf ? 10 : 40, "Izrada dokumenta…");
     if (napredak.Prekinuto && napredak.Prekinuto()) throw EPrekinuto();
     GraditeljDocx word;
-    const QDateTime sada = QDateTime::currentDateTime();
+    const QDateTime sada = VrijemeIzvjestaja();
     PisiIzvjestaj(ulaz, rez, radna.Put(), DatumIzvjestaja(sada), sada, word);
     const QByteArray paket = Paket(word.Dokument());
 

@@ -102,8 +102,17 @@ std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
 void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,
                    const std::string& datum, const QDateTime& vrijeme, WordAplikacija& word);
 
-// The date of `vrijeme` in the user's short date format.
+// The date of `vrijeme` as Croatian writes it on every machine: "17. 12. 2026.".
 std::string DatumIzvjestaja(const QDateTime& vrijeme);
+// The report's time: from SOURCE_DATE_EPOCH (seconds since 1970 in UTC, digits
+// only) when that is set, so that the same input gives the same document on
+// every machine; otherwise the clock. The overload takes the variable's text
+// (nullptr when unset).
+QDateTime VrijemeIzvjestaja();
+QDateTime VrijemeIzvjestaja(const char* izvorniDatum);
+// The report's pictures: decimal comma, drawn for paper.
+struct TIzgledSlika;
+TIzgledSlika IzgledSlikaIzvjestaja();
 // True for the names of the documents IzradiIzvjestaj leaves in
 // PrivremenaMapa (the housekeeping removes only these).
 bool JeIzvjestajPrograma(std::string_view ime);

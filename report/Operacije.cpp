@@ -90,8 +90,12 @@ void DodajTablicu(const std::vector<std::string>& redovi, int velicina, TWord& w
     w.Selekcija.TypeParagraph();
 }
 
+std::string BrojIzvjestaja(double vrijednost, int decimala) {
+    return FormatirajBroj(vrijednost, decimala, SeparatorIzvjestaja);
+}
+
 std::string FormatirajPostotak(double vrijednost) {
-    return FormatirajBroj(vrijednost * 100, 1) + " %";
+    return BrojIzvjestaja(vrijednost * 100, 1) + " %";
 }
 
 std::string TekstOcjene(double eta) {

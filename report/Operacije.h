@@ -14,6 +14,9 @@ struct TWord {
 };
 
 inline constexpr char SeparatorCelija = '\t';
+// The report is Croatian on every machine: its numbers, pictures included,
+// always take the decimal comma, whatever the user's regional settings.
+inline constexpr char SeparatorIzvjestaja = ',';
 inline constexpr int BojaZaglavlja = 217 * 65536 + 217 * 256 + 217; // light grey 217/217/217
 
 void IdiNaKraj(TWord& w);
@@ -31,6 +34,8 @@ void RastaviRed(const std::string& red, std::vector<std::string>& celije);
 // dropped, missing ones stay empty. Throws EGreska for an empty row list.
 void DodajTablicu(const std::vector<std::string>& redovi, int velicina, TWord& w);
 
+// A number of the report: FormatirajBroj with the report's decimal comma.
+std::string BrojIzvjestaja(double vrijednost, int decimala);
 // Ratio as a percentage with one decimal: 0.85 -> "85,0 %".
 std::string FormatirajPostotak(double vrijednost);
 // The verdict after a utilisation ratio; exactly 1.0 satisfies.

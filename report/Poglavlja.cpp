@@ -28,7 +28,7 @@ constexpr double Mm4UM4 = 1e-12;
 constexpr double PragOdizanja = 0.01;
 
 std::string Br(double x, int d) {
-    return FormatirajBroj(x, d);
+    return BrojIzvjestaja(x, d);
 }
 std::string Cijeli(long long i) {
     return std::to_string(i);

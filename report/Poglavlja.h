@@ -25,7 +25,7 @@ struct TEkstremiPolja {
 };
 TEkstremiPolja EkstremiPolja(const TRezultati& rez, int polje);
 
-// Writes every block of the report, in order. `datum` is today's date in the
-// user's short date format.
+// Writes every block of the report, in order. `datum` is the report's date as
+// DatumIzvjestaja writes it.
 void PisiPoglavlja(const TUlaz& ulaz, const TRezultati& rez, const TSlikeIzvjestaja& slike,
                    const std::string& datum, TWord& w);

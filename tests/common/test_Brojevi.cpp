@@ -31,6 +31,9 @@ TEST_P(FormatirajBrojTest, PisePoPraviluZaokruzivanja) {
     const SlucajFormata& s = GetParam();
     PostaviDecimalniSeparator(s.separator);
     EXPECT_EQ(FormatirajBroj(s.vrijednost, s.decimala), s.ocekivano);
+    // The separator given wins over the process-wide one.
+    PostaviDecimalniSeparator(s.separator == ',' ? '.' : ',');
+    EXPECT_EQ(FormatirajBroj(s.vrijednost, s.decimala, s.separator), s.ocekivano);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -125,17 +125,16 @@ TEST_F(IzvjestajPrograma, OsamIstodobnihIzvjestajaNosiSvojeSlike) {
     EXPECT_TRUE(TmpPrazan());
 
     for (int k = 0; k < N; ++k) {
-        // The same design's pictures drawn alone.
-        const fs::path slike = mapa / ("slike" + std::to_string(k));
-        fs::create_directory(slike);
+        // The same design's report made alone (the report draws its own
+        // copies of the pictures, for paper).
+        const fs::path sam = mapa / ("sam" + std::to_string(k) + ".docx");
         const TProgram p = Pokreni(mapa,
                                    "'" + (mapa / ("ulaz" + std::to_string(k) + ".json")).string() +
-                                       "' --slike '" + slike.string() + "'",
+                                       "' --izvjestaj '" + sam.string() + "'",
                                    Okolina());
         ASSERT_EQ(p.kod, 0) << p.greske;
-        std::vector<QImage> sama;
-        for (const char* ime : DatotekeSlika)
-            sama.push_back(QImage((slike / ime).c_str()).convertToFormat(QImage::Format_RGB888));
+        const std::vector<QImage> sama = SlikeIzDocx(sam);
+        ASSERT_EQ(sama.size(), 6u) << "izvještaj " << k;
 
         const std::vector<QImage> ugradjene =
             SlikeIzDocx(mapa / ("r" + std::to_string(k) + ".docx"));
