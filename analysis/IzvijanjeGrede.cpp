@@ -94,6 +94,19 @@ TProvjeraSegmenta ProvjeriSegment(const TUlaz& ulaz, const TRezultati& rez, doub
     return r;
 }
 
+// The arrangement as the results name it: the spans on which each action is
+// placed.
+TKombinacijaBTI OpisKombinacije(const TKombinacija& k, int brojPolja) {
+    TKombinacijaBTI o;
+    o.GamaG = k.FaktorG;
+    o.Vodece = k.Vodece;
+    for (int a = 0; a < BrojPromjenjivih; ++a)
+        for (int j = 1; j <= brojPolja; ++j)
+            if (k.Faktori[static_cast<std::size_t>(a * brojPolja + j - 1)] != 0)
+                o.Polja[static_cast<std::size_t>(a)] |= 1u << (j - 1);
+    return o;
+}
+
 double VisinaOpterecenja(const TUlaz& ulaz, const TProfil& p) {
     switch (ulaz.HvatisteOpterecenja) {
     case 1:
@@ -134,6 +147,7 @@ TKombinacija KombinacijaUTocki(const TUlaz& ulaz, const TTablice& tablice, int b
         }
     }
     if (vodece < 0) return k;
+    k.Vodece = vodece;
     for (int a = 0; a < BrojPromjenjivih; ++a) {
         const double faktor = ulaz.GamaQ * (a == vodece ? 1.0 : psi[a]);
         for (int j = 1; j <= brojPolja; ++j) {
@@ -228,6 +242,7 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
                 mjerodavna = r;
                 rp.XBTI = rez.X[ue];
                 rp.AnvelopaBTI = najveci ? 1 : -1;
+                rp.KombinacijaBTI = OpisKombinacije(k, ulaz.BrojPolja);
                 ima = true;
             }
         }

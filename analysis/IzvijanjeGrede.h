@@ -15,6 +15,7 @@
 // factor (0 where the case does not enter).
 struct TKombinacija {
     double FaktorG = 0;
+    std::int32_t Vodece = -1; // the leading action, -1 when none leads
     // [a * n + j - 1] for action a and span j, as the load cases 1 .. 3n.
     std::array<double, BrojPromjenjivih * MaxBrojPolja> Faktori{};
 };

@@ -30,8 +30,6 @@
 // Half bandwidth kept by the factorisation: the numbering couples degrees
 // 2k .. 2k+3 only, so 6 holds every non-zero entry with room to spare.
 inline constexpr int SirinaPojasa = 6;
-// Variable actions: imposed load, snow, wind.
-inline constexpr int BrojPromjenjivih = 3;
 
 // --- Arithmetic faults ------------------------------------------------------
 // Faults are detected through the sticky IEEE flags; no trap is ever enabled.

@@ -19,6 +19,8 @@ using TMat = std::vector<TVek>;
 
 inline constexpr int MaxBrojPolja = 10;
 inline constexpr int ElemenataPoPolju = 20;
+// Variable actions: imposed load, snow, wind.
+inline constexpr int BrojPromjenjivih = 3;
 
 // One span: length and characteristic uniform loads (positive downward).
 struct TPolje {
@@ -65,6 +67,17 @@ struct TUlaz {
     std::int32_t HvatisteOpterecenja = 0;
 };
 
+// One EN 1990 (6.10) load arrangement, as the buckling check names the one that
+// governs a span: the permanent action's factor on every span, the leading
+// variable action and the spans on which each variable action is placed (the
+// leading one with gamma_Q, the others with gamma_Q psi0).
+struct TKombinacijaBTI {
+    double GamaG = 0;         // 0: no arrangement (nothing in the span to buckle)
+    std::int32_t Vodece = -1; // 0 imposed, 1 snow, 2 wind; -1 when none leads
+    // Bit j-1 of Polja[a] set: action a placed on span j.
+    std::array<std::uint32_t, BrojPromjenjivih> Polja{};
+};
+
 // Checks of one span; zero where not computed.
 struct TRezPolje {
     double MEd = 0, VEd = 0, EtaM = 0, EtaV = 0, EtaMV = 0;
@@ -73,9 +86,12 @@ struct TRezPolje {
     // Eigenvalue analysis only (NacinMcr = 1): the critical load factor of the
     // governing segment and diagram (0: no positive factor, chi_LT = 1), that
     // diagram's largest |M| in the segment (kNm), the station that defined it
-    // (m) and its envelope (1 = MEdMax, -1 = MEdMin, 0 = none).
+    // (m) and its envelope (1 = MEdMax, -1 = MEdMin, 0 = the governing
+    // arrangement is no envelope's at a station, XBTI then meaningless), and
+    // the governing arrangement itself.
     double AlfaCr = 0, MEdBTI = 0, XBTI = 0;
     std::int32_t AnvelopaBTI = 0;
+    TKombinacijaBTI KombinacijaBTI{};
 };
 
 using TPoljaRezultata = std::array<TRezPolje, MaxBrojPolja + 1>; // [1..BrojPolja]

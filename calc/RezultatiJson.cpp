@@ -67,6 +67,10 @@ struct TPisac {
         Kljuc(kljuc);
         DodajCijeli(v);
     }
+    void Null(const char* kljuc) {
+        Kljuc(kljuc);
+        Izlaz += "null";
+    }
     void Logicka(const char* kljuc, bool v) {
         Kljuc(kljuc);
         Izlaz += v ? "true" : "false";
@@ -126,7 +130,36 @@ void PisiProfil(TPisac& p, const TProfil& pr) {
     p.Broj("g0", pr.g0);
 }
 
-void PisiPolje(TPisac& p, const TRezPolje& r, bool analizaBTI) {
+// The governing load arrangement of the buckling check: {"GamaG": 1.35,
+// "Vodece": "S", "Q": [], "S": [1], "W": [2]} (spans 1-based), null when no
+// arrangement governs (nothing in the span to buckle).
+void PisiKombinaciju(TPisac& p, const TKombinacijaBTI& k, int brojPolja) {
+    if (!(k.GamaG > 0)) {
+        p.Izlaz += "null";
+        return;
+    }
+    static constexpr const char* Oznake[BrojPromjenjivih] = {"Q", "S", "W"};
+    // Inside a span's object: its members are indented by six spaces.
+    TPisac o{p.Izlaz, p.Uvuceno, "      "};
+    o.Otvori();
+    o.Broj("GamaG", k.GamaG);
+    o.Tekst("Vodece", k.Vodece >= 0 && k.Vodece < BrojPromjenjivih ? Oznake[k.Vodece] : "");
+    for (int a = 0; a < BrojPromjenjivih; ++a) {
+        o.Kljuc(Oznake[a]);
+        o.Izlaz += '[';
+        bool prvi = true;
+        for (int j = 1; j <= brojPolja; ++j)
+            if (k.Polja[static_cast<std::size_t>(a)] >> (j - 1) & 1u) {
+                if (!prvi) o.Izlaz += o.Uvuceno ? ", " : ",";
+                prvi = false;
+                o.DodajCijeli(j);
+            }
+        o.Izlaz += ']';
+    }
+    o.Zatvori();
+}
+
+void PisiPolje(TPisac& p, const TRezPolje& r, bool analizaBTI, int brojPolja) {
     p.Broj("MEd", r.MEd);
     p.Broj("VEd", r.VEd);
     p.Broj("EtaM", r.EtaM);
@@ -151,8 +184,17 @@ void PisiPolje(TPisac& p, const TRezPolje& r, bool analizaBTI) {
     // defined the diagram.
     p.Broj("AlfaCr", r.AlfaCr);
     p.Broj("MEdBTI", r.MEdBTI);
-    p.Broj("XBTI", r.XBTI);
-    p.Tekst("AnvelopaBTI", r.AnvelopaBTI > 0 ? "max" : r.AnvelopaBTI < 0 ? "min" : "");
+    // The station and envelope only where the governing diagram is an
+    // envelope's at a station.
+    if (r.AnvelopaBTI != 0) {
+        p.Broj("XBTI", r.XBTI);
+        p.Tekst("AnvelopaBTI", r.AnvelopaBTI > 0 ? "max" : "min");
+    } else {
+        p.Null("XBTI");
+        p.Null("AnvelopaBTI");
+    }
+    p.Kljuc("KombinacijaBTI");
+    PisiKombinaciju(p, r.KombinacijaBTI, brojPolja);
     if (!(r.AlfaCr > 0))
         p.Tekst("NapomenaBTI", "analiza ne nalazi pozitivan αcr (nijedan pojas nije tlačen): "
                                "χLT = 1.");
@@ -230,7 +272,7 @@ void PisiRezultateJson(std::string& izlaz, const TUlaz& ulaz, const TRezultati& 
         polje.Otvori();
         try {
             PisiPolje(polje, rez.Polja[static_cast<std::size_t>(i)],
-                      ulaz.ProvjeriBTI && ulaz.NacinMcr == 1);
+                      ulaz.ProvjeriBTI && ulaz.NacinMcr == 1, n);
         } catch (const EGreska& e) {
             throw EGreska(std::string(e.what()) + " (polje " + std::to_string(i) + ")");
         }

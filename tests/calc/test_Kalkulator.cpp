@@ -268,6 +268,22 @@ TEST_F(Kalkulator, JsonAnalizeIzvijanja) {
     EXPECT_EQ(polje(p1, "XBTI").Broj, rez.Polja[1].XBTI);
     EXPECT_EQ(polje(p1, "AnvelopaBTI").Tekst, rez.Polja[1].AnvelopaBTI > 0 ? "max" : "min");
     EXPECT_GT(rez.Polja[1].AlfaCr, 0);
+    // The governing arrangement: gamma_G, the leading action, the spans of
+    // each action, 1-based.
+    const TKombinacijaBTI& k = rez.Polja[1].KombinacijaBTI;
+    const TJson& jk = polje(p1, "KombinacijaBTI");
+    ASSERT_EQ(jk.Vrsta, EJson::Objekt);
+    EXPECT_EQ(polje(jk, "GamaG").Broj, k.GamaG);
+    EXPECT_EQ(polje(jk, "Vodece").Tekst, std::string(k.Vodece < 0 ? "" : k.Vodece == 0 ? "Q" : k.Vodece == 1 ? "S" : "W"));
+    const char* oznake[] = {"Q", "S", "W"};
+    for (int a = 0; a < 3; ++a) {
+        std::vector<double> ocekivano, procitano;
+        for (int j = 1; j <= 10; ++j)
+            if (k.Polja[a] >> (j - 1) & 1u) ocekivano.push_back(j);
+        for (const TJson& x : polje(jk, oznake[a]).Niz)
+            procitano.push_back(x.Broj);
+        EXPECT_EQ(procitano, ocekivano) << oznake[a];
+    }
     for (const auto& [k, v] : p1.Objekt)
         EXPECT_NE(k, "NapomenaBTI");
 
@@ -282,12 +298,17 @@ TEST_F(Kalkulator, JsonAnalizeIzvijanja) {
     EXPECT_EQ(polje(b1, "ChiLT").Broj, 1);
     EXPECT_EQ(polje(b1, "NapomenaBTI").Tekst,
               "analiza ne nalazi pozitivan αcr (nijedan pojas nije tlačen): χLT = 1.");
+    // No diagram governs: neither a station nor an arrangement.
+    for (const char* kljuc : {"XBTI", "AnvelopaBTI", "KombinacijaBTI"})
+        EXPECT_EQ(polje(b1, kljuc).Vrsta, EJson::Null) << kljuc;
 
     // The formula: none of the analysis's keys.
     const TIshod formula = Pokreni({"--primjer", "--json"});
     const TJson jf = ProcitajJson(formula.izlaz);
     for (const auto& [k, v] : polje(jf, "Polja").Niz.at(0).Objekt)
-        EXPECT_TRUE(k != "AlfaCr" && k != "MEdBTI" && k != "XBTI" && k != "AnvelopaBTI") << k;
+        EXPECT_TRUE(k != "AlfaCr" && k != "MEdBTI" && k != "XBTI" && k != "AnvelopaBTI" &&
+                    k != "KombinacijaBTI")
+            << k;
 
     // An unknown code: the input rules' message.
     const TIshod los = Pokreni({"-"}, R"({"HvatisteOpterecenja": 4, "NacinMcr": 1})");
