@@ -9,9 +9,10 @@
 
 // The decimal separator of the user's regional settings, ',' or '.' ('.' when
 // they name another one). POSIX: the locale named by LC_ALL, LC_NUMERIC or LANG
-// (the first one set), from the machine's locale data or, when that locale is
-// not generated, from its language and territory; Windows: the user's
-// settings (under Wine: the locale of its environment).
+// (the first one set), decided from its language and territory alone, the
+// same whether the locale is generated on the machine or not and in a
+// statically linked program; Windows: the user's settings (under Wine: the
+// locale of its environment).
 char SeparatorKorisnika();
 
 // The program's arguments without the program name, as UTF-8. Windows passes

@@ -1,10 +1,8 @@
 // The operating-system services on POSIX systems (Linux).
 #include "Platforma.h"
 
-#include <langinfo.h>
 #include <sched.h>
 #include <signal.h>
-#include <locale.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,8 +15,7 @@
 
 namespace {
 
-// Languages whose usual decimal separator is a comma; used when the locale
-// named in the environment is not generated on this machine.
+// Languages whose usual decimal separator is a comma.
 constexpr std::string_view JeziciSaZarezom[] = {
     "af", "an", "az", "be", "bg", "br", "bs", "ca", "cs", "cy", "da", "de", "el", "es",
     "et", "eu", "fi", "fo", "fr", "fy", "gl", "hr", "hu", "hy", "id", "is", "it", "ka",
@@ -27,20 +24,6 @@ constexpr std::string_view JeziciSaZarezom[] = {
 // Territories whose language otherwise uses a comma but which write a point.
 constexpr std::string_view IznimkeSaTockom[] = {"de_CH", "de_LI", "es_MX", "es_US", "es_PR",
                                                 "es_DO", "es_GT", "es_HN", "es_PA"};
-
-// Separator from the locale data of the machine, 0 when the locale is not
-// available (not generated) or names neither ',' nor '.'. A separate locale
-// object is used, so the process' own C locale is never touched.
-char SeparatorIzSustava(const std::string& ime) {
-    locale_t lok = newlocale(LC_NUMERIC_MASK, ime.c_str(), static_cast<locale_t>(nullptr));
-    if (lok == static_cast<locale_t>(nullptr)) return 0;
-    const char* tocka = nl_langinfo_l(RADIXCHAR, lok);
-    char rez = 0;
-    if (tocka != nullptr && std::strlen(tocka) == 1 && (tocka[0] == ',' || tocka[0] == '.'))
-        rez = tocka[0];
-    freelocale(lok);
-    return rez;
-}
 
 // Separator from the name alone: language[_territory][.codeset][@modifier].
 char SeparatorIzImena(const std::string& ime) {
@@ -67,8 +50,12 @@ char SeparatorKorisnika() {
         }
     }
     if (ime.empty() || ime == "C" || ime == "POSIX" || ime.rfind("C.", 0) == 0) return '.';
-    const char izSustava = SeparatorIzSustava(ime);
-    return izSustava != 0 ? izSustava : SeparatorIzImena(ime);
+    // Decided from the name and the table above, never from the machine's
+    // locale data: a statically linked program cannot load that data (glibc
+    // then answers with the C locale's point), whether the locale is generated
+    // changes nothing, and the window, the calculator and the Windows build
+    // answer alike for the same name.
+    return SeparatorIzImena(ime);
 }
 
 std::vector<std::string> ArgumentiPrograma(const int argc, char** const argv) {

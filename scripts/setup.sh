@@ -14,6 +14,7 @@ PAKETI=(
   xvfb xauth x11-utils xdotool
   g++-mingw-w64-x86-64-posix wine wine64 python3
   hyperfine
+  locales
 )
 # LibreOffice with its window (the user's viewer; it runs headless for the
 # tests and the PDF conversion too), without the rest of the office suite.
@@ -34,6 +35,9 @@ if [ ${#nedostaje[@]} -gt 0 ] || [ ${#nedostaje_bp[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
       "${nedostaje_bp[@]}"
 fi
+
+# The machine is Croatian, as the users' machines are.
+bash scripts/lokali.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)"

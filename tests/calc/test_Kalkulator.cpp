@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -663,6 +664,51 @@ TEST_F(Kalkulator, ProgramKoristiSeparatorIzLokalaIIzlazneKodove) {
               "Greška u ulaznim podacima: \"Celik\" mora biti od 0 do 2 (zadano 7).\n");
     EXPECT_EQ(PokreniProgram(mapa, "--nepoznata").kod, 2);
     EXPECT_EQ(PokreniProgram(mapa, "'" + (mapa / "nema.json").string() + "'").kod, 1);
+}
+
+// The separator follows the locale's name (LC_ALL, then LC_NUMERIC, then
+// LANG) in the statically linked program too, and whether the locale is
+// generated on the machine or not changes nothing: each case runs with the
+// machine's locales and again with LOCPATH pointing at an empty folder, where
+// the C library finds none.
+TEST_F(Kalkulator, ProgramOdredujeSeparatorPoImenuLokala) {
+    struct TSlucaj {
+        const char* okolina;
+        char separator;
+    };
+    const TSlucaj slucajevi[] = {
+        {"LC_ALL=hr_HR.UTF-8", ','},
+        {"env -u LC_ALL -u LC_NUMERIC LANG=hr_HR.UTF-8", ','},
+        {"env -u LC_ALL LC_NUMERIC=hr_HR.UTF-8 LANG=en_US.UTF-8", ','},
+        {"env -u LC_ALL LC_NUMERIC=en_US.UTF-8 LANG=hr_HR.UTF-8", '.'},
+        {"LC_ALL=en_US.UTF-8 LANG=hr_HR.UTF-8", '.'},
+        {"LC_ALL=C.UTF-8 LANG=hr_HR.UTF-8", '.'},
+    };
+    const fs::path prazna = mapa / "bez-lokala";
+    fs::create_directory(prazna);
+    for (const std::string lokali : {std::string(), "LOCPATH='" + prazna.string() + "' "}) {
+        for (const TSlucaj& s : slucajevi) {
+            const std::string okolina = lokali + s.okolina;
+            // '#' in a pattern stands for the expected separator.
+            const auto broj = [&](std::string t) {
+                std::replace(t.begin(), t.end(), '#', s.separator);
+                return t;
+            };
+            const TProgram sazetak = PokreniProgram(mapa, "--primjer --sazetak", okolina);
+            ASSERT_EQ(sazetak.kod, 0) << okolina << sazetak.greske;
+            EXPECT_NE(sazetak.izlaz.find(broj("vl. težina 0#422 kN/m\n")), std::string::npos)
+                << okolina << "\n" << sazetak.izlaz;
+            EXPECT_NE(sazetak.izlaz.find(broj("Najveća iskoristivost: 57#0 %  –  ZADOVOLJAVA\n")),
+                      std::string::npos)
+                << okolina;
+            const TProgram odabir = PokreniProgram(mapa, "--primjer --odabir --json", okolina);
+            ASSERT_EQ(odabir.kod, 0) << okolina << odabir.greske;
+            EXPECT_EQ(odabir.greske, broj("Odabran je profil IPE 270 (iskoristivost 78#3 %).\n"))
+                << okolina;
+            // JSON numbers always carry a point: a comma would not parse.
+            EXPECT_NO_THROW(ProcitajJson(odabir.izlaz)) << okolina;
+        }
+    }
 }
 
 #ifdef NOSTREL_CALC_SLIKE

@@ -501,6 +501,35 @@ TEST_F(Serija, BezQtBiblioteka) {
 #endif
 }
 
+// A folder named with Croatian letters, of designs named so too, run by the
+// real program under a Croatian locale, generated on the machine and not
+// (LOCPATH pointing at an empty folder): decimal commas in the table, and the
+// designs in the byte order of their names, not in the alphabet's order that
+// a locale-aware comparison would give (c, č, ć, d, đ, ..., z, ž).
+TEST_F(Serija, MapaSHrvatskimSlovimaPodHrvatskimLokalom) {
+    const fs::path projekti = mapa / "Nosači čćđšž";
+    fs::create_directory(projekti);
+    const std::vector<std::string> imena = {"Z", "c", "d", "z", "ć", "č", "đ", "š", "Ž", "ž"};
+    for (auto it = imena.rbegin(); it != imena.rend(); ++it)
+        std::ofstream(projekti / (*it + ".nostrel")) << "{}";
+    const fs::path prazna = mapa / "bez-lokala";
+    fs::create_directory(prazna);
+    for (const std::string lokali : {std::string(), "LOCPATH='" + prazna.string() + "' "}) {
+        const fs::path izlaz = mapa / "izlaz.txt";
+        ASSERT_EQ(Sustav(lokali + "LC_ALL=hr_HR.UTF-8 '" NOSTREL_CALC_PROGRAM "' --serija '" +
+                         projekti.string() + "' >'" + izlaz.string() + "'"),
+                  0)
+            << lokali;
+        const std::vector<std::string> r = Retci(Procitaj(izlaz));
+        ASSERT_EQ(r.size(), imena.size() + 3) << lokali;
+        for (std::size_t k = 0; k < imena.size(); ++k)
+            EXPECT_EQ(r[k + 1], std::string(k + 1 < 10 ? 4 : 3, ' ') + std::to_string(k + 1) +
+                                    "  IPE 300          57,0 %  BTI polje 1      ZADOVOLJAVA     " +
+                                    imena[k])
+                << lokali;
+    }
+}
+
 #ifdef NOSTREL_CALC_SLIKE
 // The picture and report program is the one beside the calculator, never one
 // found through PATH: a copy of the calculator alone in a folder says the
