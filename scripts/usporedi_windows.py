@@ -53,8 +53,19 @@ with open(serija, "w", encoding="utf-8") as f:
 wine_okolina = {"WINEPREFIX": prefix, "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
 
 
+# A locale name ending in BEZ_LOKALA runs with LOCPATH at an empty folder: the
+# C library finds no locale data, as on a machine where it is not generated.
+BEZ_LOKALA = " bez lokala"
+prazna_mapa = os.path.join(radna, "bez-lokala")
+os.makedirs(prazna_mapa, exist_ok=True)
+
+
 def pokreni(program, argumenti, lokal, ulaz):
-    okolina = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
+    okolina = {k: v for k, v in os.environ.items()
+               if not k.startswith("LC_") and k not in ("LANG", "LOCPATH")}
+    if lokal.endswith(BEZ_LOKALA):
+        lokal = lokal[:-len(BEZ_LOKALA)]
+        okolina["LOCPATH"] = prazna_mapa
     okolina["LC_ALL"] = lokal
     naredba = [program] + argumenti
     if program.endswith(".exe"):
@@ -104,6 +115,12 @@ def usporedi_json(a, b, put, greske):
 SLUCAJEVI = [
     ("primjer sažetak hr", ["--primjer", "--sazetak"], "hr_HR.UTF-8", b"", 0),
     ("primjer sažetak C", ["--primjer"], "C", b"", 0),
+    # The separator from the locale's name, whether the locale is generated on
+    # the machine or not, on both systems.
+    ("primjer sažetak hr bez lokala", ["--primjer", "--odabir"], "hr_HR.UTF-8" + BEZ_LOKALA,
+     b"", 0),
+    ("primjer sažetak en", ["--primjer", "--odabir"], "en_US.UTF-8", b"", 0),
+    ("primjer sažetak de_CH", ["--primjer"], "de_CH.UTF-8", b"", 0),
     ("primjer json", ["--primjer", "--json"], "hr_HR.UTF-8", b"", 0),
     ("deset sažetak hr", [deset, "--sazetak"], "hr_HR.UTF-8", b"", 0),
     ("deset json", [deset, "--json"], "C", b"", 0),
@@ -122,6 +139,7 @@ SLUCAJEVI = [
     ("bez ulaza", ["--json"], "C", b"", 2),
     ("serija json", ["--serija", serija, "--json", "--puno"], "hr_HR.UTF-8", b"", 1),
     ("serija odabir tablica", ["--serija", serija, "--odabir"], "hr_HR.UTF-8", b"", 1),
+    ("serija tablica hr bez lokala", ["--serija", serija], "hr_HR.UTF-8" + BEZ_LOKALA, b"", 1),
     ("serija mape s hrvatskim slovima", ["--serija", mapa_serije], "C.UTF-8", b"", 0),
 ]
 
