@@ -51,7 +51,7 @@ void BM_StvaranjeProzora(benchmark::State& stanje) {
         TFormMain prozor(&dijalozi, [](const TUlaz&, const TRezultati&) {});
         prozor.show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(prozor.GridPolja);
+        benchmark::DoNotOptimize(prozor.BrojRedakaMreze());
     }
 }
 BENCHMARK(BM_StvaranjeProzora)->Unit(benchmark::kMillisecond);
@@ -60,7 +60,7 @@ void BM_ProracunDesetPolja(benchmark::State& stanje) {
     Aplikacija();
     TTihiDijalozi dijalozi;
     TFormMain prozor(&dijalozi, [](const TUlaz&, const TRezultati&) {});
-    prozor.EdBrojPolja->setText("10");
+    prozor.findChild<QLineEdit*>("EdBrojPolja")->setText("10");
     for (auto _ : stanje)
         prozor.BtnProracunClick();
     if (dijalozi.Poruka_ != 0) stanje.SkipWithError("calculation showed a message");
@@ -74,7 +74,7 @@ void BM_AutomatskiOdabir(benchmark::State& stanje) {
     TFormMain prozor(&dijalozi, [](const TUlaz&, const TRezultati&) {});
     for (auto _ : stanje)
         prozor.BtnOdabirClick();
-    stanje.counters["profil"] = prozor.Ulaz.ProfilIdx;
+    stanje.counters["profil"] = prozor.Ulaz().ProfilIdx;
 }
 BENCHMARK(BM_AutomatskiOdabir)->Unit(benchmark::kMillisecond);
 
@@ -83,13 +83,14 @@ void BM_AutomatskiOdabirSvihProfila(benchmark::State& stanje) {
     Aplikacija();
     TTihiDijalozi dijalozi;
     TFormMain prozor(&dijalozi, [](const TUlaz&, const TRezultati&) {});
-    prozor.EdBrojPolja->setText("10");
-    prozor.CbSerija->setCurrentIndex(1);
-    for (int red = 0; red < prozor.GridPolja->rowCount(); ++red)
-        prozor.GridPolja->item(red, 2)->setText("900");
+    prozor.findChild<QLineEdit*>("EdBrojPolja")->setText("10");
+    prozor.findChild<QComboBox*>("CbSerija")->setCurrentIndex(1);
+    auto* mreza = prozor.findChild<QTableWidget*>("GridPolja");
+    for (int red = 0; red < mreza->rowCount(); ++red)
+        mreza->item(red, 2)->setText("900");
     for (auto _ : stanje)
         prozor.BtnOdabirClick();
-    stanje.counters["profil"] = prozor.Ulaz.ProfilIdx;
+    stanje.counters["profil"] = prozor.Ulaz().ProfilIdx;
 }
 BENCHMARK(BM_AutomatskiOdabirSvihProfila)->Unit(benchmark::kMillisecond);
 

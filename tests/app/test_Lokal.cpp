@@ -16,6 +16,7 @@
 
 #include "Brojevi.h"
 #include "GlavniProzor.h"
+#include "VozacProzora.h"
 #include "ZapisDijaloga.h"
 
 namespace {
@@ -40,9 +41,9 @@ class LokalProzora : public ::testing::Test {
 TEST_F(LokalProzora, ProzorIKalkulatorPisuIstiSazetak) {
     TZapisDijaloga zapis;
     TFormMain p(&zapis);
-    p.BtnProracun->click();
+    V(p).Tipka("BtnProracun")->click();
     ASSERT_TRUE(zapis.Greske.empty()) << zapis.Greske.front();
-    const std::string prozor = p.MemoRezultati->toPlainText().toStdString() + "\n";
+    const std::string prozor = V(p).Sazetak()->toPlainText().toStdString() + "\n";
     EXPECT_EQ(prozor, IzlazNaredbe("'" NOSTREL_CALC_PROGRAM "' --primjer --sazetak"));
     if (const char* s = std::getenv("NOSTREL_OCEKIVANI_SEPARATOR")) {
         EXPECT_NE(prozor.find(std::string("Najveća iskoristivost: 57") + s + "0 %"),
@@ -60,11 +61,11 @@ TEST_F(LokalProzora, KuticeCitajuZarezITocku) {
     std::string sazetci[2];
     const char* const unosi[2] = {"1,45", "1.45"};
     for (int k = 0; k < 2; ++k) {
-        p.EdGamaQ->setText(QString::fromUtf8(unosi[k]));
-        p.GridPolja->item(0, 1)->setText(k == 0 ? QStringLiteral("5,5") : QStringLiteral("5.5"));
-        p.BtnProracun->click();
+        V(p).Okvir("EdGamaQ")->setText(QString::fromUtf8(unosi[k]));
+        V(p).Mreza()->item(0, 1)->setText(k == 0 ? QStringLiteral("5,5") : QStringLiteral("5.5"));
+        V(p).Tipka("BtnProracun")->click();
         ASSERT_TRUE(zapis.Greske.empty()) << zapis.Greske.front();
-        sazetci[k] = p.MemoRezultati->toPlainText().toStdString();
+        sazetci[k] = V(p).Sazetak()->toPlainText().toStdString();
     }
     EXPECT_EQ(sazetci[0], sazetci[1]);
     EXPECT_NE(sazetci[0].find(std::string("5") + DecimalniSeparator() + "50"), std::string::npos)

@@ -24,6 +24,7 @@
 #include "ObavijestIzvjestaja.h"
 #include "SpremanjeIzvjestaja.h"
 #include "UlazZaTest.h"
+#include "VozacProzora.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ class IzvjestajProzora : public ::testing::Test {
         stariXdg = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", korijen.filePath("cache").toUtf8());
         P = std::make_unique<TFormMain>(&Zapis);
+        D = TVozacProzora(*P);
         P->resize(SirinaProzora, VisinaProzora);
         P->show();
         QApplication::processEvents();
@@ -67,13 +69,14 @@ class IzvjestajProzora : public ::testing::Test {
     QByteArray stariXdg;
     TZapis Zapis;
     std::unique_ptr<TFormMain> P;
+    TVozacProzora D;
 };
 
 TEST_F(IzvjestajProzora, BezPreglednikaDokumentJeSpremljenIPutJePrikazan) {
     P->OtvaranjeIzvjestaja.Pronadji = [] { return std::optional<TPreglednik>(); };
-    const QRect ulaz = P->PanelUlaz->geometry();
-    const int visinaKartica = P->PageRezultati->height();
-    EXPECT_FALSE(P->ObavijestIzvjestaja->isVisible());
+    const QRect ulaz = D.PanelUlaza()->geometry();
+    const int visinaKartica = D.Kartice()->height();
+    EXPECT_FALSE(D.ObavijestIzvjestaja()->isVisible());
 
     P->BtnWordClick();
     QApplication::processEvents();
@@ -85,22 +88,22 @@ TEST_F(IzvjestajProzora, BezPreglednikaDokumentJeSpremljenIPutJePrikazan) {
                                "datoteku " +
                                    put + ".");
     // The notice says where, under the tabs, which gave it their height.
-    EXPECT_TRUE(P->ObavijestIzvjestaja->isVisible());
-    EXPECT_TRUE(P->ObavijestIzvjestaja->Tekst().contains(QString::fromStdString(put)));
-    EXPECT_TRUE(P->ObavijestIzvjestaja->Tekst().contains(QString::fromUtf8("radne kopije")));
-    EXPECT_EQ(P->ObavijestIzvjestaja->BtnOtvoriMapu->text(), QString::fromUtf8("Otvori mapu"));
-    EXPECT_EQ(P->PanelUlaz->geometry(), ulaz);
-    EXPECT_EQ(P->PageRezultati->height() + P->ObavijestIzvjestaja->height(), visinaKartica);
-    EXPECT_EQ(P->ObavijestIzvjestaja->geometry().top(), P->PageRezultati->geometry().bottom() + 1);
-    EXPECT_LE(P->ObavijestIzvjestaja->height(), 2 * P->BtnWord->height());
+    EXPECT_TRUE(D.ObavijestIzvjestaja()->isVisible());
+    EXPECT_TRUE(D.ObavijestIzvjestaja()->Tekst().contains(QString::fromStdString(put)));
+    EXPECT_TRUE(D.ObavijestIzvjestaja()->Tekst().contains(QString::fromUtf8("radne kopije")));
+    EXPECT_EQ(D.ObavijestIzvjestaja()->BtnOtvoriMapu->text(), QString::fromUtf8("Otvori mapu"));
+    EXPECT_EQ(D.PanelUlaza()->geometry(), ulaz);
+    EXPECT_EQ(D.Kartice()->height() + D.ObavijestIzvjestaja()->height(), visinaKartica);
+    EXPECT_EQ(D.ObavijestIzvjestaja()->geometry().top(), D.Kartice()->geometry().bottom() + 1);
+    EXPECT_LE(D.ObavijestIzvjestaja()->height(), 2 * D.Tipka("BtnWord")->height());
     EXPECT_EQ(P->width(), SirinaProzora); // a long path does not widen the window
 
     QString otvorena;
-    P->ObavijestIzvjestaja->OtvoriMapu = [&](const QString& m) {
+    D.ObavijestIzvjestaja()->OtvoriMapu = [&](const QString& m) {
         otvorena = m;
         return true;
     };
-    P->ObavijestIzvjestaja->BtnOtvoriMapu->click();
+    D.ObavijestIzvjestaja()->BtnOtvoriMapu->click();
     EXPECT_EQ(otvorena, korijen.filePath("cache/nostrel"));
 }
 
@@ -117,7 +120,7 @@ TEST_F(IzvjestajProzora, SPreglednikomSamoObavijest) {
     P->BtnWordClick();
     EXPECT_TRUE(Zapis.Poruke.empty());
     ASSERT_EQ(pokrenuto.size(), 1u);
-    EXPECT_TRUE(P->ObavijestIzvjestaja->Tekst().contains(QString::fromStdString(pokrenuto[0])));
+    EXPECT_TRUE(D.ObavijestIzvjestaja()->Tekst().contains(QString::fromStdString(pokrenuto[0])));
 }
 
 // ---- saving to a chosen file ------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "KarticaSlike.h"
 #include "Prijevodi.h"
 #include "Verzija.h"
+#include "VozacProzora.h"
 #include "ZapisDijaloga.h"
 
 namespace {
@@ -45,6 +46,7 @@ class ProzorDatoteke : public ::testing::Test {
         PostaviDecimalniSeparator(',');
         ASSERT_TRUE(Mapa.isValid());
         P = NoviProzor(Zapis);
+        D = TVozacProzora(*P);
     }
     std::unique_ptr<TFormMain> NoviProzor(TZapisDijaloga& zapis) {
         return std::make_unique<TFormMain>(
@@ -56,7 +58,7 @@ class ProzorDatoteke : public ::testing::Test {
     }
     std::string Put(const char* ime) const { return Mapa.filePath(Q(ime)).toStdString(); }
     void Celija(int stupac, int red, const char* tekst) {
-        P->GridPolja->item(red - 1, stupac)->setText(Q(tekst));
+        D.Mreza()->item(red - 1, stupac)->setText(Q(tekst));
     }
     // Saves through "Spremi kao…" with `ime` chosen in the dialog.
     void SpremiKao(const char* ime) {
@@ -79,31 +81,32 @@ class ProzorDatoteke : public ::testing::Test {
     std::vector<std::string> IzvjestajiKao;
     int BrojPoljaIzvjestaja = 0;
     std::unique_ptr<TFormMain> P;
+    TVozacProzora D;
 };
 
 TEST_F(ProzorDatoteke, SpremanjeIOtvaranjeVracajuSvakiOkvirTocnoKakoJeUpisan) {
-    P->EdProjekt->setText(Q("Skladište \"Đurđevac\" – č ć đ š ž"));
-    P->EdPozicija->setText("");
-    P->EdBrojPolja->setText(" 3");
+    D.Okvir("EdProjekt")->setText(Q("Skladište \"Đurđevac\" – č ć đ š ž"));
+    D.Okvir("EdPozicija")->setText("");
+    D.Okvir("EdBrojPolja")->setText(" 3");
     Celija(1, 1, "5,5");
     Celija(2, 1, "");
     Celija(3, 2, " 2.5 ");
     Celija(5, 3, "x");
-    P->CbSerija->setCurrentIndex(2);
-    P->CbProfil->setCurrentIndex(18);
-    P->CbCelik->setCurrentIndex(0);
-    P->ChkVlastitaTezina->setChecked(false);
-    P->ChkLijeviUpet->setChecked(true);
-    P->ChkDesniUpet->setChecked(true);
-    P->ChkBTI->setChecked(false);
-    P->EdGamaGsup->setText("");
-    P->EdGamaQ->setText("1.5");
-    P->EdPsi0Q->setText(" ");
-    P->EdC1->setText("abc");
+    D.Lista("CbSerija")->setCurrentIndex(2);
+    D.Lista("CbProfil")->setCurrentIndex(18);
+    D.Lista("CbCelik")->setCurrentIndex(0);
+    D.Kvacica("ChkVlastitaTezina")->setChecked(false);
+    D.Kvacica("ChkLijeviUpet")->setChecked(true);
+    D.Kvacica("ChkDesniUpet")->setChecked(true);
+    D.Kvacica("ChkBTI")->setChecked(false);
+    D.Okvir("EdGamaGsup")->setText("");
+    D.Okvir("EdGamaQ")->setText("1.5");
+    D.Okvir("EdPsi0Q")->setText(" ");
+    D.Okvir("EdC1")->setText("abc");
     // Rows beyond the count are remembered and saved too.
-    P->EdBrojPolja->setText("4");
+    D.Okvir("EdBrojPolja")->setText("4");
     Celija(1, 4, "9");
-    P->EdBrojPolja->setText(" 3");
+    D.Okvir("EdBrojPolja")->setText(" 3");
     const TProjekt prije = P->Projekt();
 
     SpremiKao("greda"); // the extension is added
@@ -116,24 +119,24 @@ TEST_F(ProzorDatoteke, SpremanjeIOtvaranjeVracajuSvakiOkvirTocnoKakoJeUpisan) {
     ASSERT_TRUE(drugi->Otvori(QString::fromStdString(Put("greda.nostrel"))));
     EXPECT_TRUE(zapis.Poruke.empty());
     EXPECT_EQ(ProjektUJson(drugi->Projekt()), ProjektUJson(prije));
-    EXPECT_EQ(drugi->EdBrojPolja->text(), " 3");
+    EXPECT_EQ(V(*drugi).Okvir("EdBrojPolja")->text(), " 3");
     EXPECT_EQ(drugi->BrojRedakaMreze(), 4);
     EXPECT_EQ(drugi->Celija(2, 1), "");
     EXPECT_EQ(drugi->Celija(3, 2), " 2.5 ");
-    EXPECT_EQ(drugi->EdGamaGsup->text(), "");
-    EXPECT_EQ(drugi->EdPsi0Q->text(), " ");
-    EXPECT_EQ(drugi->EdC1->text(), "abc");
-    EXPECT_EQ(drugi->CbProfil->currentText(), "HEB 600");
-    EXPECT_FALSE(drugi->ChkBTI->isChecked());
+    EXPECT_EQ(V(*drugi).Okvir("EdGamaGsup")->text(), "");
+    EXPECT_EQ(V(*drugi).Okvir("EdPsi0Q")->text(), " ");
+    EXPECT_EQ(V(*drugi).Okvir("EdC1")->text(), "abc");
+    EXPECT_EQ(V(*drugi).Lista("CbProfil")->currentText(), "HEB 600");
+    EXPECT_FALSE(V(*drugi).Kvacica("ChkBTI")->isChecked());
     EXPECT_FALSE(drugi->Izmijenjeno());
     // The remembered fourth row comes back when the count rises.
-    drugi->EdBrojPolja->setText("4");
+    V(*drugi).Okvir("EdBrojPolja")->setText("4");
     EXPECT_EQ(drugi->Celija(1, 4), "9");
     // Both windows list the file first among the recent ones.
     ASSERT_FALSE(drugi->NedavneDatoteke().isEmpty());
     EXPECT_EQ(drugi->NedavneDatoteke().front(), QString::fromStdString(Put("greda.nostrel")));
-    EXPECT_TRUE(drugi->AkcNedavne[0]->isVisible());
-    EXPECT_EQ(drugi->AkcNedavne[0]->text(), "&1 greda.nostrel");
+    EXPECT_TRUE(V(*drugi).Nedavna(0)->isVisible());
+    EXPECT_EQ(V(*drugi).Nedavna(0)->text(), "&1 greda.nostrel");
 }
 
 TEST_F(ProzorDatoteke, OstecenaStranaINovijaDatotekaNistaNeMijenjaju) {
@@ -180,24 +183,24 @@ TEST_F(ProzorDatoteke, OstecenaStranaINovijaDatotekaNistaNeMijenjaju) {
     Zapisi(Put("ulaz.json"), R"({"BrojPolja": 3, "GamaQ": 1.4})");
     Zapis.Poruke.clear();
     ASSERT_TRUE(P->Otvori(QString::fromStdString(Put("ulaz.json"))));
-    EXPECT_EQ(P->EdBrojPolja->text(), "3");
+    EXPECT_EQ(D.Okvir("EdBrojPolja")->text(), "3");
     EXPECT_EQ(P->BrojRedakaMreze(), 4);
-    EXPECT_EQ(P->EdGamaQ->text(), "1.4");
+    EXPECT_EQ(D.Okvir("EdGamaQ")->text(), "1.4");
 }
 
 TEST_F(ProzorDatoteke, NaslovSaZvjezdicomSamoDokImaNespremljenihIzmjena) {
     EXPECT_EQ(P->windowTitle(), Naslov);
-    P->EdProjekt->setText("Most");
+    D.Okvir("EdProjekt")->setText("Most");
     // Without a file the caption stays the designed one.
     EXPECT_EQ(P->windowTitle(), Naslov);
     EXPECT_TRUE(P->Izmijenjeno());
     SpremiKao("most.nostrel");
     EXPECT_EQ(P->windowTitle(), Q("most.nostrel – ") + Naslov);
-    P->EdGamaQ->setText("1,4");
+    D.Okvir("EdGamaQ")->setText("1,4");
     EXPECT_EQ(P->windowTitle(), Q("most.nostrel* – ") + Naslov);
-    P->EdGamaQ->setText("1,50");
+    D.Okvir("EdGamaQ")->setText("1,50");
     EXPECT_EQ(P->windowTitle(), Q("most.nostrel – ") + Naslov);
-    P->CbCelik->setCurrentIndex(0);
+    D.Lista("CbCelik")->setCurrentIndex(0);
     EXPECT_EQ(P->windowTitle(), Q("most.nostrel* – ") + Naslov);
     P->NaredbaSpremi();
     EXPECT_EQ(P->windowTitle(), Q("most.nostrel – ") + Naslov);
@@ -209,12 +212,12 @@ TEST_F(ProzorDatoteke, PitanjeOIzmjenama) {
     P->NaredbaNovi();
     EXPECT_TRUE(Zapis.Pitanja.empty());
 
-    P->EdProjekt->setText("Most");
+    D.Okvir("EdProjekt")->setText("Most");
     Zapis.Odgovor = EOdgovor::Odustani;
     P->NaredbaNovi();
     ASSERT_EQ(Zapis.Pitanja.size(), 1u);
     EXPECT_EQ(Zapis.Pitanja[0], "Spremiti izmjene?");
-    EXPECT_EQ(P->EdProjekt->text(), "Most");
+    EXPECT_EQ(D.Okvir("EdProjekt")->text(), "Most");
     EXPECT_FALSE(P->close());
     EXPECT_EQ(Zapis.Pitanja.size(), 2u);
     P->NaredbaOtvori();
@@ -224,19 +227,19 @@ TEST_F(ProzorDatoteke, PitanjeOIzmjenama) {
     Zapis.Odgovor = EOdgovor::Spremi;
     Zapis.ZaSpremanje = "";
     P->NaredbaNovi();
-    EXPECT_EQ(P->EdProjekt->text(), "Most");
+    EXPECT_EQ(D.Okvir("EdProjekt")->text(), "Most");
 
     // Spremi into a file, then the command goes on.
     Zapis.ZaSpremanje = Put("most.nostrel");
     P->NaredbaNovi();
-    EXPECT_EQ(P->EdProjekt->text(), "Hala");
+    EXPECT_EQ(D.Okvir("EdProjekt")->text(), "Hala");
     EXPECT_EQ(P->DatotekaProjekta(), "");
     EXPECT_EQ(P->windowTitle(), Naslov);
     EXPECT_NE(Sadrzaj(Put("most.nostrel")).find("\"Projekt\": \"Most\""), std::string::npos);
 
     // With a file the question names it; Odbaci discards.
     ASSERT_TRUE(P->Otvori(QString::fromStdString(Put("most.nostrel"))));
-    P->EdPozicija->setText("POZ 9");
+    D.Okvir("EdPozicija")->setText("POZ 9");
     Zapis.Odgovor = EOdgovor::Odbaci;
     Zapis.Pitanja.clear();
     EXPECT_TRUE(P->close());
@@ -249,7 +252,7 @@ TEST_F(ProzorDatoteke, PitanjeOIzmjenama) {
 TEST_F(ProzorDatoteke, NeuspjeloSpremanjeCuvaStaruDatotekuIKazeZasto) {
     SpremiKao("greda.nostrel");
     const std::string staro = Sadrzaj(Put("greda.nostrel"));
-    P->EdProjekt->setText("Novo");
+    D.Okvir("EdProjekt")->setText("Novo");
     // A folder stands where the file should go, or the folder is missing.
     ASSERT_TRUE(QDir(Mapa.path()).mkdir("mapa.nostrel"));
     for (const char* ime : {"mapa.nostrel", "nema/greda.nostrel"}) {
@@ -276,22 +279,22 @@ TEST_F(ProzorDatoteke, NeuspjeloSpremanjeCuvaStaruDatotekuIKazeZasto) {
 // Typing "10" over three different spans passes through "1".
 TEST_F(ProzorDatoteke, TipkanjeBrojaPoljaNeGubiPolja) {
     const auto triPolja = [this](TFormMain& p) {
-        p.EdBrojPolja->setText("3");
+        V(p).Okvir("EdBrojPolja")->setText("3");
         for (int red = 1; red <= 3; ++red)
-            p.GridPolja->item(red - 1, 1)->setText(QString::number(4 + red));
+            V(p).Mreza()->item(red - 1, 1)->setText(QString::number(4 + red));
     };
     triPolja(*P);
-    P->EdBrojPolja->setFocus();
-    P->EdBrojPolja->selectAll();
-    QTest::keyClicks(P->EdBrojPolja, "1");
+    D.Okvir("EdBrojPolja")->setFocus();
+    D.Okvir("EdBrojPolja")->selectAll();
+    QTest::keyClicks(D.Okvir("EdBrojPolja"), "1");
     EXPECT_EQ(P->BrojRedakaMreze(), 2);
-    QTest::keyClicks(P->EdBrojPolja, "0");
+    QTest::keyClicks(D.Okvir("EdBrojPolja"), "0");
     ASSERT_EQ(P->BrojRedakaMreze(), 11);
 
     TZapisDijaloga zapis;
     auto izravno = NoviProzor(zapis);
     triPolja(*izravno);
-    izravno->EdBrojPolja->setText("10");
+    V(*izravno).Okvir("EdBrojPolja")->setText("10");
     for (int red = 1; red <= 10; ++red)
         for (int stupac = 1; stupac <= 5; ++stupac)
             EXPECT_EQ(P->Celija(stupac, red), izravno->Celija(stupac, red)) << red << "," << stupac;
@@ -302,61 +305,61 @@ TEST_F(ProzorDatoteke, TipkanjeBrojaPoljaNeGubiPolja) {
 
 TEST_F(ProzorDatoteke, ObavijestOZastarjelimRezultatima) {
     EXPECT_FALSE(P->RezultatiZastarjeli()); // nothing calculated yet
-    P->EdGamaQ->setText("1,4");
+    D.Okvir("EdGamaQ")->setText("1,4");
     EXPECT_FALSE(P->RezultatiZastarjeli());
-    P->BtnProracun->click();
+    D.Tipka("BtnProracun")->click();
     ASSERT_TRUE(Zapis.Poruke.empty());
     EXPECT_FALSE(P->RezultatiZastarjeli());
-    EXPECT_EQ(P->ObavijestZastarjelo->text(),
+    EXPECT_EQ(D.ObavijestZastarjelo()->text(),
               Q("Rezultati ne odgovaraju unesenim podacima – pokrenite Proračun."));
 
     Celija(3, 2, "5");
     EXPECT_TRUE(P->RezultatiZastarjeli());
     // A failed calculation keeps the old results and the notice.
-    const QString sazetak = P->MemoRezultati->toPlainText();
+    const QString sazetak = D.Sazetak()->toPlainText();
     Celija(1, 2, "");
-    P->BtnProracun->click();
+    D.Tipka("BtnProracun")->click();
     ASSERT_EQ(Zapis.Poruke.size(), 1u);
     EXPECT_TRUE(P->RezultatiZastarjeli());
-    EXPECT_EQ(P->MemoRezultati->toPlainText(), sazetak);
+    EXPECT_EQ(D.Sazetak()->toPlainText(), sazetak);
     Celija(1, 2, "6,00");
-    P->BtnProracun->click();
+    D.Tipka("BtnProracun")->click();
     EXPECT_FALSE(P->RezultatiZastarjeli());
     // Any input: a list, a check box, the span count.
-    P->ChkBTI->setChecked(false);
+    D.Kvacica("ChkBTI")->setChecked(false);
     EXPECT_TRUE(P->RezultatiZastarjeli());
-    P->ChkBTI->setChecked(true);
+    D.Kvacica("ChkBTI")->setChecked(true);
     EXPECT_FALSE(P->RezultatiZastarjeli());
-    P->EdBrojPolja->setText("1");
+    D.Okvir("EdBrojPolja")->setText("1");
     EXPECT_TRUE(P->RezultatiZastarjeli());
-    P->EdBrojPolja->setText("2");
+    D.Okvir("EdBrojPolja")->setText("2");
     // The automatic selection shows results for the profile it selects.
-    P->CbSerija->setCurrentIndex(1);
+    D.Lista("CbSerija")->setCurrentIndex(1);
     EXPECT_TRUE(P->RezultatiZastarjeli());
-    P->BtnOdabir->click();
+    D.Tipka("BtnOdabir")->click();
     EXPECT_FALSE(P->RezultatiZastarjeli());
     // The notice takes its height from the results, not from the window.
     P->show();
-    EXPECT_TRUE(P->ObavijestZastarjelo->isHidden());
-    P->EdProjekt->setText("Drugi");
-    EXPECT_TRUE(P->ObavijestZastarjelo->isVisible());
+    EXPECT_TRUE(D.ObavijestZastarjelo()->isHidden());
+    D.Okvir("EdProjekt")->setText("Drugi");
+    EXPECT_TRUE(D.ObavijestZastarjelo()->isVisible());
     EXPECT_EQ(P->size(), QSize(1320, 880));
-    EXPECT_EQ(P->ObavijestZastarjelo->geometry().bottom() + 1, P->PageRezultati->y());
+    EXPECT_EQ(D.ObavijestZastarjelo()->geometry().bottom() + 1, D.Kartice()->y());
     // Novi starts without results, so without the notice.
     Zapis.Odgovor = EOdgovor::Odbaci;
     P->NaredbaNovi();
     EXPECT_FALSE(P->RezultatiZastarjeli());
-    EXPECT_TRUE(P->MemoRezultati->toPlainText().isEmpty());
+    EXPECT_TRUE(D.Sazetak()->toPlainText().isEmpty());
 }
 
 TEST_F(ProzorDatoteke, KotacicBezFokusaListaPomicePopisUnosa) {
     P->resize(1320, 400); // the input column scrolls
     P->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(P.get()));
-    QScrollBar* traka = P->ScrollUlaz->verticalScrollBar();
+    QScrollBar* traka = D.Stupac()->verticalScrollBar();
     ASSERT_GT(traka->maximum(), 0);
-    P->EdProjekt->setFocus();
-    for (QComboBox* lista : {P->CbSerija, P->CbProfil, P->CbCelik}) {
+    D.Okvir("EdProjekt")->setFocus();
+    for (QComboBox* lista : {D.Lista("CbSerija"), D.Lista("CbProfil"), D.Lista("CbCelik")}) {
         SCOPED_TRACE(lista->currentText().toStdString());
         traka->setValue(0);
         const int indeks = lista->currentIndex();
@@ -369,13 +372,13 @@ TEST_F(ProzorDatoteke, KotacicBezFokusaListaPomicePopisUnosa) {
         EXPECT_FALSE(lista->hasFocus());
     }
     // With the keyboard focus the wheel is the user's way to choose.
-    P->CbProfil->setFocus();
-    const int indeks = P->CbProfil->currentIndex();
-    const QPoint sredina = P->CbProfil->rect().center();
-    QWheelEvent kotacic(sredina, P->CbProfil->mapToGlobal(sredina), QPoint(), QPoint(0, -120),
-                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(P->CbProfil, &kotacic);
-    EXPECT_EQ(P->CbProfil->currentIndex(), indeks + 1);
+    D.Lista("CbProfil")->setFocus();
+    const int indeks = D.Lista("CbProfil")->currentIndex();
+    const QPoint sredina = D.Lista("CbProfil")->rect().center();
+    QWheelEvent kotacic(sredina, D.Lista("CbProfil")->mapToGlobal(sredina), QPoint(),
+                        QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(D.Lista("CbProfil"), &kotacic);
+    EXPECT_EQ(D.Lista("CbProfil")->currentIndex(), indeks + 1);
 }
 
 TEST_F(ProzorDatoteke, LijepljenjeBlokaIzTabliceRastePoljima) {
@@ -384,10 +387,10 @@ TEST_F(ProzorDatoteke, LijepljenjeBlokaIzTabliceRastePoljima) {
     // A 3 x 5 block as a spreadsheet copies it, pasted at span 2: four spans.
     QApplication::clipboard()->setText(
         "5,5\t1\t2\t3\t-1\r\n6\t1,5\t0\t0\t\r\n7,25\t2\t1\t0,5\t0\r\n");
-    P->GridPolja->setFocus();
-    P->GridPolja->setCurrentCell(1, 1);
-    QTest::keyClick(P->GridPolja, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(P->EdBrojPolja->text(), "4");
+    D.Mreza()->setFocus();
+    D.Mreza()->setCurrentCell(1, 1);
+    QTest::keyClick(D.Mreza(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(D.Okvir("EdBrojPolja")->text(), "4");
     ASSERT_EQ(P->BrojRedakaMreze(), 5);
     const char* const ocekivano[4][5] = {{"6,00", "4,00", "2,00", "3,00", "-1,50"},
                                          {"5,5", "1", "2", "3", "-1"},
@@ -399,10 +402,10 @@ TEST_F(ProzorDatoteke, LijepljenjeBlokaIzTabliceRastePoljima) {
                 << red << "," << stupac;
     // The pasted block stays selected: Ctrl+C gives it back, Delete clears it.
     QApplication::clipboard()->clear();
-    QTest::keyClick(P->GridPolja, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(D.Mreza(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
               "5,5\t1\t2\t3\t-1\n6\t1,5\t0\t0\t\n7,25\t2\t1\t0,5\t0\n");
-    QTest::keyClick(P->GridPolja, Qt::Key_Delete);
+    QTest::keyClick(D.Mreza(), Qt::Key_Delete);
     for (int red = 2; red <= 4; ++red)
         for (int stupac = 1; stupac <= 5; ++stupac)
             EXPECT_EQ(P->Celija(stupac, red), "") << red << "," << stupac;
@@ -413,65 +416,65 @@ TEST_F(ProzorDatoteke, LijepljenjeBlokaIzTabliceRastePoljima) {
     for (int i = 0; i < 12; ++i)
         dugi += QString::number(i + 1) + "\n";
     QApplication::clipboard()->setText(dugi);
-    P->GridPolja->setCurrentCell(0, 1);
-    QTest::keyClick(P->GridPolja, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(P->EdBrojPolja->text(), "10");
+    D.Mreza()->setCurrentCell(0, 1);
+    QTest::keyClick(D.Mreza(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(D.Okvir("EdBrojPolja")->text(), "10");
     EXPECT_EQ(P->Celija(1, 10), "10");
 }
 
 TEST_F(ProzorDatoteke, GreskaUlazaStavljaFokusUOkvir) {
     P->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
-    P->EdGamaQ->setText("1,5x");
-    P->BtnProracun->click();
+    D.Okvir("EdGamaQ")->setText("1,5x");
+    D.Tipka("BtnProracun")->click();
     ASSERT_EQ(Zapis.Poruke.size(), 1u);
     EXPECT_EQ(Zapis.Poruke[0],
               "Greška u ulaznim podacima: '1,5x' is not a valid floating point value");
-    EXPECT_EQ(QApplication::focusWidget(), P->EdGamaQ);
-    EXPECT_EQ(P->EdGamaQ->selectedText(), "1,5x");
+    EXPECT_EQ(QApplication::focusWidget(), D.Okvir("EdGamaQ"));
+    EXPECT_EQ(D.Okvir("EdGamaQ")->selectedText(), "1,5x");
 
-    P->EdGamaQ->setText("1,5");
+    D.Okvir("EdGamaQ")->setText("1,5");
     Celija(1, 2, "0");
-    P->BtnProracun->click();
+    D.Tipka("BtnProracun")->click();
     ASSERT_EQ(Zapis.Poruke.size(), 2u);
     EXPECT_EQ(Zapis.Poruke[1],
               "Greška u ulaznim podacima: duljina polja 2 mora biti veća od nule.");
-    EXPECT_EQ(P->GridPolja->currentRow(), 1);
-    EXPECT_EQ(P->GridPolja->currentColumn(), 1);
+    EXPECT_EQ(D.Mreza()->currentRow(), 1);
+    EXPECT_EQ(D.Mreza()->currentColumn(), 1);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->selectedText(), "0");
 
-    P->GridPolja->PotvrdiUredjivanje();
+    D.Mreza()->PotvrdiUredjivanje();
     Celija(1, 2, "6");
-    P->EdGranicaProm->setText("0");
-    P->BtnProracun->click();
-    EXPECT_EQ(QApplication::focusWidget(), P->EdGranicaProm);
+    D.Okvir("EdGranicaProm")->setText("0");
+    D.Tipka("BtnProracun")->click();
+    EXPECT_EQ(QApplication::focusWidget(), D.Okvir("EdGranicaProm"));
 }
 
 TEST_F(ProzorDatoteke, F9IEnterRacunajuSUpisanomVrijednoscu) {
     P->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
-    EXPECT_EQ(QApplication::focusWidget(), P->EdProjekt);
+    EXPECT_EQ(QApplication::focusWidget(), D.Okvir("EdProjekt"));
     // F9 while a cell editor is open: the value being typed is used.
-    P->GridPolja->setFocus();
-    P->GridPolja->setCurrentCell(1, 1);
-    QTest::keyClicks(P->GridPolja, "7");
-    ASSERT_NE(QApplication::focusWidget(), P->GridPolja); // the editor is open
+    D.Mreza()->setFocus();
+    D.Mreza()->setCurrentCell(1, 1);
+    QTest::keyClicks(D.Mreza(), "7");
+    ASSERT_NE(QApplication::focusWidget(), D.Mreza()); // the editor is open
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     ASSERT_TRUE(Zapis.Poruke.empty()) << Zapis.Poruke[0];
     EXPECT_EQ(P->Celija(1, 2), "7");
-    EXPECT_EQ(P->Ulaz.Polja[2].L, 7.0);
-    EXPECT_FALSE(P->MemoRezultati->toPlainText().isEmpty());
+    EXPECT_EQ(P->Ulaz().Polja[2].L, 7.0);
+    EXPECT_FALSE(D.Sazetak()->toPlainText().isEmpty());
     // Enter presses the focused button.
-    P->MemoRezultati->clear();
-    P->BtnProracun->setFocus();
-    QTest::keyClick(P->BtnProracun, Qt::Key_Return);
-    EXPECT_FALSE(P->MemoRezultati->toPlainText().isEmpty());
+    D.Sazetak()->clear();
+    D.Tipka("BtnProracun")->setFocus();
+    QTest::keyClick(D.Tipka("BtnProracun"), Qt::Key_Return);
+    EXPECT_FALSE(D.Sazetak()->toPlainText().isEmpty());
     // Closing the window also keeps what is being typed: the question comes.
-    P->GridPolja->setFocus();
-    P->GridPolja->setCurrentCell(0, 2);
-    QTest::keyClicks(P->GridPolja, "9");
+    D.Mreza()->setFocus();
+    D.Mreza()->setCurrentCell(0, 2);
+    QTest::keyClicks(D.Mreza(), "9");
     Zapis.Odgovor = EOdgovor::Odustani;
     EXPECT_FALSE(P->close());
     EXPECT_EQ(P->Celija(2, 1), "9");
@@ -480,17 +483,36 @@ TEST_F(ProzorDatoteke, F9IEnterRacunajuSUpisanomVrijednoscu) {
 TEST_F(ProzorDatoteke, TabulatorProlaziStupacUnosaRedomKakoJeNapravljen) {
     P->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
-    ASSERT_EQ(QApplication::focusWidget(), P->EdProjekt);
-    const std::vector<QWidget*> redoslijed = {
-        P->EdProjekt,     P->EdPozicija,   P->EdBrojPolja, P->GridPolja,
-        P->CbSerija,      P->CbProfil,     P->CbCelik,     P->ChkVlastitaTezina,
-        P->ChkLijeviUpet, P->ChkDesniUpet, P->EdGamaGsup,  P->EdGamaGinf,
-        P->EdGamaQ,       P->EdGamaM0,     P->EdGamaM1,    P->EdPsi0Q,
-        P->EdPsi0S,       P->EdPsi0W,      P->EdGranicaUk, P->EdGranicaProm,
-        P->ChkBTI,        P->EdLcr,        P->EdC1,        P->CbNacinMcr,
-        P->BtnProracun,   P->BtnOdabir,    P->BtnWord};
+    ASSERT_EQ(QApplication::focusWidget(), D.Okvir("EdProjekt"));
+    const std::vector<QWidget*> redoslijed = {D.Okvir("EdProjekt"),
+                                              D.Okvir("EdPozicija"),
+                                              D.Okvir("EdBrojPolja"),
+                                              D.Mreza(),
+                                              D.Lista("CbSerija"),
+                                              D.Lista("CbProfil"),
+                                              D.Lista("CbCelik"),
+                                              D.Kvacica("ChkVlastitaTezina"),
+                                              D.Kvacica("ChkLijeviUpet"),
+                                              D.Kvacica("ChkDesniUpet"),
+                                              D.Okvir("EdGamaGsup"),
+                                              D.Okvir("EdGamaGinf"),
+                                              D.Okvir("EdGamaQ"),
+                                              D.Okvir("EdGamaM0"),
+                                              D.Okvir("EdGamaM1"),
+                                              D.Okvir("EdPsi0Q"),
+                                              D.Okvir("EdPsi0S"),
+                                              D.Okvir("EdPsi0W"),
+                                              D.Okvir("EdGranicaUk"),
+                                              D.Okvir("EdGranicaProm"),
+                                              D.Kvacica("ChkBTI"),
+                                              D.Okvir("EdLcr"),
+                                              D.Okvir("EdC1"),
+                                              D.Lista("CbNacinMcr"),
+                                              D.Tipka("BtnProracun"),
+                                              D.Tipka("BtnOdabir"),
+                                              D.Tipka("BtnWord")};
     std::vector<QWidget*> prodjeno = {QApplication::focusWidget()};
-    for (int i = 0; i < 60 && prodjeno.back() != P->BtnWord; ++i) {
+    for (int i = 0; i < 60 && prodjeno.back() != D.Tipka("BtnWord"); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         // Inside the grid Tab moves from cell to cell; the grid counts once.
         if (QApplication::focusWidget() != prodjeno.back())
@@ -501,12 +523,12 @@ TEST_F(ProzorDatoteke, TabulatorProlaziStupacUnosaRedomKakoJeNapravljen) {
 
 TEST_F(ProzorDatoteke, IzvjestajKaoIOProgramu) {
     Zapis.ZaSpremanje = Put("izvjestaj");
-    P->EdBrojPolja->setText("3");
+    D.Okvir("EdBrojPolja")->setText("3");
     P->NaredbaIzvjestajKao();
     ASSERT_EQ(IzvjestajiKao.size(), 1u);
     EXPECT_EQ(IzvjestajiKao[0], Put("izvjestaj.docx"));
     EXPECT_EQ(BrojPoljaIzvjestaja, 3);
-    EXPECT_FALSE(P->MemoRezultati->toPlainText().isEmpty()); // calculated first
+    EXPECT_FALSE(D.Sazetak()->toPlainText().isEmpty()); // calculated first
     Zapis.ZaSpremanje = Put("izvjestaj.pdf");
     P->NaredbaIzvjestajKao();
     EXPECT_EQ(IzvjestajiKao.back(), Put("izvjestaj.pdf"));
@@ -526,17 +548,17 @@ TEST_F(ProzorDatoteke, IzvjestajKaoIOProgramu) {
 }
 
 TEST_F(ProzorDatoteke, IzbornikDatoteka) {
-    ASSERT_EQ(P->Izbornik->actions().size(), 2);
-    EXPECT_EQ(P->Izbornik->actions()[0]->text(), "&Datoteka");
-    EXPECT_EQ(P->Izbornik->actions()[1]->text(), Q("&Pomoć"));
-    EXPECT_EQ(P->AkcNovi->shortcut(), QKeySequence("Ctrl+N"));
-    EXPECT_EQ(P->AkcOtvori->shortcut(), QKeySequence("Ctrl+O"));
-    EXPECT_EQ(P->AkcSpremi->shortcut(), QKeySequence("Ctrl+S"));
-    EXPECT_EQ(P->AkcSpremiKao->shortcut(), QKeySequence("Ctrl+Shift+S"));
-    EXPECT_EQ(P->AkcIzlaz->shortcut(), QKeySequence("Ctrl+Q"));
-    EXPECT_EQ(P->AkcProracun->shortcut(), QKeySequence("F9"));
-    EXPECT_EQ(P->AkcOtvori->text(), Q("&Otvori…"));
-    EXPECT_EQ(P->AkcIzvjestajKao->text(), Q("Spremi &izvještaj kao…"));
+    ASSERT_EQ(D.Izbornik()->actions().size(), 2);
+    EXPECT_EQ(D.Izbornik()->actions()[0]->text(), "&Datoteka");
+    EXPECT_EQ(D.Izbornik()->actions()[1]->text(), Q("&Pomoć"));
+    EXPECT_EQ(D.Akcija("AkcNovi")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(D.Akcija("AkcOtvori")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(D.Akcija("AkcSpremi")->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(D.Akcija("AkcSpremiKao")->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    EXPECT_EQ(D.Akcija("AkcIzlaz")->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(D.Akcija("AkcProracun")->shortcut(), QKeySequence("F9"));
+    EXPECT_EQ(D.Akcija("AkcOtvori")->text(), Q("&Otvori…"));
+    EXPECT_EQ(D.Akcija("AkcIzvjestajKao")->text(), Q("Spremi &izvještaj kao…"));
     // The list keeps eight files, the last opened first.
     for (int i = 0; i < 10; ++i) {
         Zapis.ZaSpremanje = Mapa.filePath(QString("d%1.nostrel").arg(i)).toStdString();
@@ -547,23 +569,23 @@ TEST_F(ProzorDatoteke, IzbornikDatoteka) {
     EXPECT_EQ(nedavne.front(), QString::fromStdString(Put("d9.nostrel")));
     EXPECT_EQ(nedavne.back(), QString::fromStdString(Put("d2.nostrel")));
     // Choosing one opens it (after the question, when there are changes).
-    P->EdProjekt->setText("izmjena");
+    D.Okvir("EdProjekt")->setText("izmjena");
     Zapis.Odgovor = EOdgovor::Odbaci;
-    P->AkcNedavne[3]->trigger();
+    D.Nedavna(3)->trigger();
     EXPECT_EQ(P->DatotekaProjekta(), QString::fromStdString(Put("d6.nostrel")));
-    EXPECT_EQ(P->EdProjekt->text(), "Hala");
+    EXPECT_EQ(D.Okvir("EdProjekt")->text(), "Hala");
 }
 
 TEST_F(ProzorDatoteke, SlikaSePrilagodjavaZumiraKopiraISprema) {
     P->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(P.get()));
-    P->BtnProracun->click();
-    P->PageRezultati->setCurrentIndex(2);
+    D.Tipka("BtnProracun")->click();
+    D.Kartice()->setCurrentIndex(2);
     TKarticaSlike* kartica = P->KarticaSlike(2);
     // Natural size, pixel for pixel.
     EXPECT_EQ(kartica->Slika()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               P->Bitmapa(2).convertToFormat(QImage::Format_RGB32));
-    auto* prilagodi = qobject_cast<QToolButton*>(P->PageRezultati->cornerWidget());
+    auto* prilagodi = qobject_cast<QToolButton*>(D.Kartice()->cornerWidget());
     ASSERT_NE(prilagodi, nullptr);
     prilagodi->click();
     EXPECT_TRUE(kartica->Prilagodjeno());
@@ -571,11 +593,11 @@ TEST_F(ProzorDatoteke, SlikaSePrilagodjavaZumiraKopiraISprema) {
     EXPECT_GT(kartica->Slika()->width(), kartica->viewport()->width() - 2);
     EXPECT_EQ(kartica->horizontalScrollBar()->maximum(), 0);
     // Another tab keeps its own mode; the button follows the tab in front.
-    P->PageRezultati->setCurrentIndex(3);
+    D.Kartice()->setCurrentIndex(3);
     EXPECT_FALSE(prilagodi->isChecked());
-    P->PageRezultati->setCurrentIndex(6);
+    D.Kartice()->setCurrentIndex(6);
     EXPECT_FALSE(prilagodi->isEnabled());
-    P->PageRezultati->setCurrentIndex(2);
+    D.Kartice()->setCurrentIndex(2);
     EXPECT_TRUE(prilagodi->isChecked());
     prilagodi->click();
     EXPECT_EQ(kartica->Slika()->size(), P->Bitmapa(2).size());
@@ -622,15 +644,14 @@ TEST(MaliEkran, ProzorStajeNaEkranIZadrzavaRasporedUnosa) {
     EXPECT_LE(p.frameGeometry().height(), podrucje.height());
     EXPECT_TRUE(podrucje.contains(p.frameGeometry().topLeft()));
     EXPECT_LT(p.height(), 880);
-    EXPECT_EQ(p.PanelUlaz->width(), 460);
-    // Inside the column everything stands where it is designed; the column
-    // scrolls to its last control.
-    EXPECT_EQ(p.BtnProracun->geometry(), QRect(8, 678, 130, 30));
-    EXPECT_EQ(p.GridPolja->geometry().topLeft(), QPoint(8, 96));
-    EXPECT_GT(p.ScrollUlaz->verticalScrollBar()->maximum(), 0);
-    p.ScrollUlaz->ensureWidgetVisible(p.BtnWord);
-    EXPECT_TRUE(p.ScrollUlaz->viewport()->rect().contains(
-        p.BtnWord->mapTo(p.ScrollUlaz->viewport(), QPoint(0, 0))));
+    EXPECT_EQ(V(p).PanelUlaza()->width(), 460);
+    // Inside the column the layout is the large screen's; the column scrolls
+    // to its last control.
+    ProvjeriStupacUnosa(V(p));
+    EXPECT_GT(V(p).Stupac()->verticalScrollBar()->maximum(), 0);
+    V(p).Stupac()->ensureWidgetVisible(V(p).Tipka("BtnWord"));
+    EXPECT_TRUE(V(p).Stupac()->viewport()->rect().contains(
+        V(p).Tipka("BtnWord")->mapTo(V(p).Stupac()->viewport(), QPoint(0, 0))));
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// The design as a document, without any control: the file it lives in, its
+// text as last saved or opened (so "changed" means "differs from the file"),
+// the caption that follows from both, and the list of recent files.
+#include <QString>
+#include <QStringList>
+#include <string>
+
+// Window caption.
+inline constexpr const char* NaslovProzora =
+    "Kontinuirana čelična nostrel – GSN / GSU prema HRN EN 1993-1-1";
+// Files listed under "Datoteka" for opening again.
+inline constexpr int BrojNedavnih = 8;
+
+class TDokumentProjekta {
+  public:
+    // The design file (absolute), empty for a new design.
+    const QString& Datoteka() const { return Put; }
+    // A new design without a file whose text is `zapis`.
+    void Novi(std::string zapis);
+    // The design now matches the file `put` (opened or saved) with text `zapis`.
+    void Spremljen(const QString& put, std::string zapis);
+    // True when the design's present text differs from the file's.
+    bool Izmijenjeno(const std::string& zapis) const { return zapis != SpremljeniZapis; }
+    // The designed caption, preceded by the file name and a star for unsaved
+    // changes once there is a file.
+    QString Naslov(const std::string& zapis) const;
+    // "Spremiti izmjene?" or "Spremiti izmjene u IME?".
+    std::string PitanjeSpremanja() const;
+    // Where the file dialogs start: the file's folder, else the home folder.
+    QString Mapa() const;
+
+    // The recent files, last opened or saved first (at most BrojNedavnih).
+    static QStringList Nedavne();
+    static void DodajNedavnu(const QString& put);
+
+  private:
+    QString Put;
+    std::string SpremljeniZapis;
+};

@@ -1,0 +1,172 @@
+#include "PanelRezultata.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "Crtanje.h"
+#include "KarticaSlike.h"
+#include "ObavijestIzvjestaja.h"
+#include "Sazetak.h"
+
+namespace {
+
+constexpr int VelicinaFontaSazetka = 9;
+
+QString Q(const char* tekst) {
+    return QString::fromUtf8(tekst);
+}
+
+QFont FontSazetka() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSize(VelicinaFontaSazetka);
+    return font;
+}
+
+} // namespace
+
+TPanelRezultata::TPanelRezultata(QWidget* roditelj) : QWidget(roditelj) {
+    setObjectName(QStringLiteral("PanelRezultata"));
+    auto* desno = new QVBoxLayout(this);
+    desno->setContentsMargins(0, 0, 0, 0);
+    desno->setSpacing(0);
+    ObavijestZastarjelo = new QLabel(Q(PorukaZastarjelo), this);
+    ObavijestZastarjelo->setObjectName(QStringLiteral("ObavijestZastarjelo"));
+    ObavijestZastarjelo->setWordWrap(true);
+    ObavijestZastarjelo->setContentsMargins(8, 4, 8, 4);
+    ObavijestZastarjelo->setAutoFillBackground(true);
+    {
+        QPalette zuta = ObavijestZastarjelo->palette();
+        zuta.setColor(QPalette::Window, QColor(255, 236, 160));
+        zuta.setColor(QPalette::WindowText, Qt::black);
+        ObavijestZastarjelo->setPalette(zuta);
+        QFont podebljani = ObavijestZastarjelo->font();
+        podebljani.setBold(true);
+        ObavijestZastarjelo->setFont(podebljani);
+    }
+    ObavijestZastarjelo->hide();
+    desno->addWidget(ObavijestZastarjelo);
+    PageRezultati = new QTabWidget(this);
+    PageRezultati->setObjectName(QStringLiteral("PageRezultati"));
+    // On a narrow screen the results give way (their tabs scroll), never the
+    // input column.
+    PageRezultati->setMinimumSize(1, 1);
+    desno->addWidget(PageRezultati, 1);
+    Obavijest = new TObavijestIzvjestaja(this);
+    Obavijest->setObjectName(QStringLiteral("ObavijestIzvjestaja"));
+    desno->addWidget(Obavijest);
+
+    for (const char* naziv :
+         {"Shema", "Presjek", "Momenti M", "Poprečne sile V", "Progibi w", "Reakcije"})
+        NovaKartica(Q(naziv));
+    MemoRezultati = new QPlainTextEdit;
+    MemoRezultati->setObjectName(QStringLiteral("MemoRezultati"));
+    MemoRezultati->setReadOnly(true);
+    MemoRezultati->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoRezultati->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoRezultati->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoRezultati->setFont(FontSazetka());
+    PageRezultati->addTab(MemoRezultati, Q("Rezultati"));
+    // Fit to width or natural size, for the picture tab in front.
+    auto* prilagodi = new QToolButton(PageRezultati);
+    prilagodi->setObjectName(QStringLiteral("BtnPrilagodi"));
+    prilagodi->setText(Q("Prilagodi širini"));
+    prilagodi->setToolTip(
+        Q("Slika prilagođena širini kartice ili u prirodnoj veličini (Ctrl + kotačić: "
+          "povećanje)"));
+    prilagodi->setCheckable(true);
+    prilagodi->setAutoRaise(true);
+    prilagodi->setFocusPolicy(Qt::NoFocus);
+    PageRezultati->setCornerWidget(prilagodi, Qt::TopRightCorner);
+    const auto osvjeziPrilagodi = [this, prilagodi] {
+        const int k = PageRezultati->currentIndex();
+        const bool slika = k >= 0 && k < BrojSlika;
+        prilagodi->setEnabled(slika);
+        const QSignalBlocker bez(prilagodi);
+        prilagodi->setChecked(slika && KarticeSlika[k]->Prilagodjeno());
+    };
+    connect(prilagodi, &QToolButton::toggled, this, [this](bool ukljuceno) {
+        const int k = PageRezultati->currentIndex();
+        if (k >= 0 && k < BrojSlika) KarticeSlika[k]->PostaviPrilagodjeno(ukljuceno);
+    });
+    connect(PageRezultati, &QTabWidget::currentChanged, this, osvjeziPrilagodi);
+    for (int k = 0; k < BrojSlika; ++k) {
+        connect(KarticeSlika[k], &TKarticaSlike::NacinPromijenjen, this, osvjeziPrilagodi);
+        connect(KarticeSlika[k], &TKarticaSlike::SpremanjeZatrazeno, this,
+                [this, k] { emit SpremanjeSlike(k); });
+    }
+    osvjeziPrilagodi();
+    // The tab bar always shows one tab; what matters is whether the user has
+    // chosen one. Connected after the tabs exist, so only later changes count.
+    connect(PageRezultati, &QTabWidget::currentChanged, this, [this] { Odabrana = true; });
+}
+
+void TPanelRezultata::NovaKartica(const QString& natpis) {
+    auto* kartica = new TKarticaSlike;
+    KarticeSlika.at(static_cast<std::size_t>(PageRezultati->count())) = kartica;
+    PageRezultati->addTab(kartica, natpis);
+}
+
+QWidget* TPanelRezultata::Kartice() const {
+    return PageRezultati;
+}
+
+QString TPanelRezultata::NazivKartice(int k) const {
+    return PageRezultati->tabText(k);
+}
+
+void TPanelRezultata::Prikazi(const TUlaz& ulaz, const TRezultati& rez) {
+    // Everything is drawn and written off screen first: a failure part-way
+    // leaves the last good results on screen instead of a mixture of two.
+    std::array<QImage, BrojSlika> nove;
+    NacrtajShemu(nove[0], ulaz, rez);
+    NacrtajPresjek(nove[1], rez.Profil, NazivCelika(ulaz.Celik));
+    NacrtajDijagram(nove[2], ulaz, rez, 0);
+    NacrtajDijagram(nove[3], ulaz, rez, 1);
+    NacrtajDijagram(nove[4], ulaz, rez, 2);
+    NacrtajReakcije(nove[5], ulaz, rez);
+    QStringList linije;
+    for (const std::string& linija : SazetakRezultata(ulaz, rez))
+        linije << QString::fromStdString(linija);
+
+    for (int k = 0; k < BrojSlika; ++k) {
+        Bitmape[k].swap(nove[k]);
+        KarticeSlika[k]->PostaviSliku(Bitmape[k]);
+    }
+    {
+        // One update of the memo, reopened however this block is left.
+        MemoRezultati->setUpdatesEnabled(false);
+        const auto ponovo = [](QPlainTextEdit* memo) { memo->setUpdatesEnabled(true); };
+        const std::unique_ptr<QPlainTextEdit, decltype(ponovo)> otvori(MemoRezultati, ponovo);
+        MemoRezultati->clear();
+        MemoRezultati->setPlainText(linije.join(QChar('\n')));
+    }
+    if (!Odabrana) {
+        const QSignalBlocker bez(PageRezultati);
+        PageRezultati->setCurrentIndex(0);
+    }
+}
+
+void TPanelRezultata::Ocisti() {
+    for (int k = 0; k < BrojSlika; ++k) {
+        Bitmape[k] = QImage();
+        KarticeSlika[k]->PostaviSliku(QImage());
+    }
+    MemoRezultati->clear();
+    ObavijestZastarjelo->hide();
+}
+
+void TPanelRezultata::PostaviZastarjelo(bool zastarjelo) {
+    ObavijestZastarjelo->setVisible(zastarjelo);
+}
+
+bool TPanelRezultata::Zastarjelo() const {
+    return !ObavijestZastarjelo->isHidden();
+}

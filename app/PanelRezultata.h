@@ -1,0 +1,61 @@
+#pragma once
+// The results side of the window: the notice over stale results, the six
+// picture tabs and the summary tab, and the notice of the last report under
+// them. It shows what it is given; it does not read the input or calculate.
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+#include "Proracun.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+class TKarticaSlike;
+class TObavijestIzvjestaja;
+
+inline constexpr int BrojSlika = 6;
+// Shown over the results while they no longer match the input.
+inline constexpr const char* PorukaZastarjelo =
+    "Rezultati ne odgovaraju unesenim podacima – pokrenite Proračun.";
+
+class TPanelRezultata : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TPanelRezultata(QWidget* roditelj = nullptr);
+
+    // Redraws the six pictures and rewrites the summary from `ulaz` and
+    // `rez`; nothing on screen changes unless all of it succeeds (throws).
+    void Prikazi(const TUlaz& ulaz, const TRezultati& rez);
+    // No results: empty tabs, no notice.
+    void Ocisti();
+    // The notice over the results that they no longer match the input.
+    void PostaviZastarjelo(bool zastarjelo);
+    bool Zastarjelo() const;
+
+    // The bitmap of picture k (0 = scheme ... 5 = reactions), as last shown.
+    const QImage& Bitmapa(int k) const { return Bitmape.at(k); }
+    TKarticaSlike* KarticaSlike(int k) const { return KarticeSlika.at(k); }
+    QString NazivKartice(int k) const;
+    // True once the user has brought a result tab to the front.
+    bool KarticaOdabrana() const { return Odabrana; }
+    // The tab widget: the window's Tab order runs from the input column to it.
+    QWidget* Kartice() const;
+    TObavijestIzvjestaja& ObavijestIzvjestaja() const { return *Obavijest; }
+
+  signals:
+    // The user asked to save picture k.
+    void SpremanjeSlike(int k);
+
+  private:
+    void NovaKartica(const QString& natpis);
+
+    QLabel* ObavijestZastarjelo = nullptr;
+    QTabWidget* PageRezultati = nullptr;
+    QPlainTextEdit* MemoRezultati = nullptr;
+    TObavijestIzvjestaja* Obavijest = nullptr;
+    std::array<TKarticaSlike*, BrojSlika> KarticeSlika{};
+    // The pictures' bitmaps, kept for the life of the window.
+    std::array<QImage, BrojSlika> Bitmape;
+    bool Odabrana = false;
+};

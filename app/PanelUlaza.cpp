@@ -1,0 +1,525 @@
+#include "PanelUlaza.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "GoreDolje.h"
+#include "MrezaPolja.h"
+#include "Profili.h"
+#include "UlazJson.h"
+
+namespace {
+
+constexpr int PomakLabela = 3;       // a label's text lines up with an edit box 3 px lower
+constexpr int PomakPoljaUnosa = 120; // labelled input: edit box right of its label
+constexpr int SirinaPoljaUnosa = 60;
+constexpr int LijeviStupac = 8;  // x of the left labelled input of a row
+constexpr int DesniStupac = 225; // x of the right labelled input of a row
+constexpr int RedOkvira = 26;    // from one row of boxes to the next
+constexpr int RubSadrzaja = 8;   // free space below the last control of the column
+constexpr int VisinaMreze = 214;
+constexpr int PrikazanihProfila = 20;
+
+const char* const ZaglavljeMreze[StupacaMreze] = {"Polje",    "L [m]",    "g [kN/m]",
+                                                  "q [kN/m]", "s [kN/m]", "w [kN/m]"};
+
+QString Q(const char* tekst) {
+    return QString::fromUtf8(tekst);
+}
+QString Q(const std::string& tekst) {
+    return QString::fromStdString(tekst);
+}
+
+// The numbering column of the grid is fixed: shown like a header, never
+// edited, selected or reached by Tab.
+QTableWidgetItem* NovaOznakaRetka(int red, const QPalette& paleta) {
+    auto* stavka = new QTableWidgetItem(QString::number(red));
+    stavka->setFlags(Qt::NoItemFlags);
+    stavka->setBackground(paleta.color(QPalette::Button));
+    stavka->setForeground(paleta.color(QPalette::ButtonText));
+    return stavka;
+}
+
+void PostaviCeliju(QTableWidget& mreza, int stupac, int redak, const QString& tekst) {
+    if (QTableWidgetItem* stavka = mreza.item(redak, stupac))
+        stavka->setText(tekst);
+    else
+        mreza.setItem(redak, stupac, new QTableWidgetItem(tekst));
+}
+
+} // namespace
+
+TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
+    setObjectName(QStringLiteral("PanelUlaz"));
+    setFixedWidth(SirinaUlaza);
+    auto* raspored = new QVBoxLayout(this);
+    raspored->setContentsMargins(0, 0, 0, 0);
+    ScrollUlaz = new QScrollArea(this);
+    ScrollUlaz->setObjectName(QStringLiteral("ScrollUlaz"));
+    ScrollUlaz->setFrameShape(QFrame::NoFrame);
+    ScrollUlaz->setWidgetResizable(false);
+    raspored->addWidget(ScrollUlaz);
+    Sadrzaj = new QWidget;
+    ScrollUlaz->setWidget(Sadrzaj);
+
+    // Every control starts with the example's value. The rows stand one below
+    // the other from the top: `y` is the top of the row being built, and a
+    // row added anywhere moves every row below it down.
+    const TUlazTekst primjer = PrimjerUlaza();
+    int y = 8;
+
+    // Project, position and span count.
+    NoviLabel(8, y, Q("Projekt:"));
+    EdProjekt = NoviEdit(90, y, 340, Q(primjer.Projekt), "EdProjekt");
+    y += RedOkvira;
+    NoviLabel(8, y, Q("Pozicija:"));
+    EdPozicija = NoviEdit(90, y, 340, Q(primjer.Pozicija), "EdPozicija");
+    y += 34;
+    NoviLabel(8, y, Q("Broj polja:"));
+    EdBrojPolja = NoviEdit(90, y, 40, Q("1"), "EdBrojPolja");
+    NoviLabel(160, y, Q("(najviše ") + QString::number(MaxBrojPolja) + Q(")"));
+    y += 28;
+
+    // Span grid with its header and the first span.
+    GridPolja = new TMrezaPolja(1, StupacaMreze, Sadrzaj);
+    GridPolja->setObjectName(QStringLiteral("GridPolja"));
+    GridPolja->setGeometry(8, y, 425, VisinaMreze);
+    GridPolja->verticalHeader()->hide();
+    GridPolja->verticalHeader()->setMinimumSectionSize(0);
+    GridPolja->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GridPolja->verticalHeader()->setDefaultSectionSize(VisinaRetkaMreze);
+    QHeaderView* zaglavlje = GridPolja->horizontalHeader();
+    zaglavlje->setMinimumSectionSize(0);
+    zaglavlje->setSectionResizeMode(QHeaderView::Fixed);
+    zaglavlje->setFixedHeight(VisinaRetkaMreze);
+    zaglavlje->setHighlightSections(false);
+    zaglavlje->setSectionsClickable(false);
+    GridPolja->setColumnWidth(0, SirinaStupcaBroja);
+    for (int stupac = 1; stupac < StupacaMreze; ++stupac)
+        GridPolja->setColumnWidth(stupac, SirinaStupcaVrijednosti);
+    for (int stupac = 0; stupac < StupacaMreze; ++stupac)
+        GridPolja->setHorizontalHeaderItem(stupac, new QTableWidgetItem(Q(ZaglavljeMreze[stupac])));
+    GridPolja->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // A pasted block longer than the grid raises the span count (up to ten).
+    GridPolja->TrebaRedaka = [this](int redaka) {
+        if (redaka > GridPolja->rowCount())
+            EdBrojPolja->setText(QString::number(std::min(redaka, MaxBrojPolja)));
+    };
+    GridPolja->setTabKeyNavigation(true);
+    GridPolja->setItem(0, 0, NovaOznakaRetka(1, palette()));
+    for (int stupac = 1; stupac < StupacaMreze; ++stupac)
+        PostaviCeliju(*GridPolja, stupac, 0, Q(primjer.Polja.front()[stupac - 1]));
+    GridPolja->setCurrentCell(0, 1);
+    y += VisinaMreze + 10;
+
+    // Every change of the span box's text, typed or stepped, reshapes the grid.
+    connect(EdBrojPolja, &QLineEdit::textChanged, this, [this] { EdBrojPoljaChange(); });
+    // The spinner writes its position 0 on attaching (one span, which the grid
+    // already has); the example's span count reaches the box when it is set.
+    UdBrojPolja = new TGoreDolje(Sadrzaj);
+    UdBrojPolja->setObjectName(QStringLiteral("UdBrojPolja"));
+    UdBrojPolja->PostaviOpseg(1, MaxBrojPolja);
+    UdBrojPolja->Pridruzi(EdBrojPolja);
+    EdBrojPoljaChange();
+    UdBrojPolja->PostaviPoziciju(static_cast<int>(primjer.Polja.size()));
+
+    // Profile and steel grade.
+    NoviLabel(8, y, Q("Profil:"));
+    CbSerija = new QComboBox(Sadrzaj);
+    CbSerija->setObjectName(QStringLiteral("CbSerija"));
+    CbSerija->setGeometry(90, y, 70, CbSerija->sizeHint().height());
+    for (const char* serija : NaziviSerija)
+        CbSerija->addItem(Q(serija));
+    CbSerija->setCurrentIndex(primjer.Serija);
+    // Only the user's choice reaches the handler: selections made in code are
+    // done with the list's signals blocked.
+    connect(CbSerija, &QComboBox::currentIndexChanged, this, [this] { CbSerijaChange(); });
+    CbProfil = new QComboBox(Sadrzaj);
+    CbProfil->setObjectName(QStringLiteral("CbProfil"));
+    CbProfil->setGeometry(166, y, 100, CbProfil->sizeHint().height());
+    CbProfil->setMaxVisibleItems(PrikazanihProfila);
+    CbSerijaChange();
+    {
+        const QSignalBlocker bez(CbProfil);
+        CbProfil->setCurrentIndex(primjer.ProfilIdx);
+    }
+    NoviLabel(285, y, Q("Čelik:"));
+    CbCelik = new QComboBox(Sadrzaj);
+    CbCelik->setObjectName(QStringLiteral("CbCelik"));
+    CbCelik->setGeometry(330, y, 80, CbCelik->sizeHint().height());
+    for (const char* celik : NaziviCelika)
+        CbCelik->addItem(Q(celik));
+    CbCelik->setCurrentIndex(primjer.Celik);
+    y += 30;
+
+    // Check boxes, factors, limits, buckling data, commands, note.
+    ChkVlastitaTezina = NoviCheck(8, y, 140, Q("Vlastita težina profila"), primjer.VlastitaTezina,
+                                  "ChkVlastitaTezina");
+    ChkLijeviUpet =
+        NoviCheck(160, y, 120, Q("Lijevi kraj upet"), primjer.LijeviUpet, "ChkLijeviUpet");
+    ChkDesniUpet = NoviCheck(290, y, 130, Q("Desni kraj upet"), primjer.DesniUpet, "ChkDesniUpet");
+    y += 30;
+
+    // Section headings are bold; the label sizes itself to the bold text.
+    const auto naslov = [](QLabel* label) {
+        QFont podebljani = label->font();
+        podebljani.setBold(true);
+        label->setFont(podebljani);
+        label->adjustSize();
+    };
+    naslov(NoviLabel(8, y, Q("Parcijalni faktori i kombinacije (HRN EN 1990, HRN EN 1993-1-1)")));
+    y += 22;
+    // The twelve boxes in their reading order, two to a row.
+    const char* const natpisi[BrojFaktora] = {
+        "Gama G,sup",          "Gama G,inf",  "Gama Q",      "Gama M0",      "Gama M1",
+        "Psi0 uporabno",       "Psi0 snijeg", "Psi0 vjetar", "Ukupni:  L /", "Promjenjivi:  L /",
+        "Lcr [m] (0 = polje)", "C1"};
+    const char* const imena[BrojFaktora] = {"EdGamaGsup",  "EdGamaGinf",    "EdGamaQ", "EdGamaM0",
+                                            "EdGamaM1",    "EdPsi0Q",       "EdPsi0S", "EdPsi0W",
+                                            "EdGranicaUk", "EdGranicaProm", "EdLcr",   "EdC1"};
+    const auto par = [&](std::size_t k) {
+        Faktori[k] = NovoPolje(LijeviStupac, y, Q(natpisi[k]), Q(primjer.Faktori[k]), imena[k]);
+        Faktori[k + 1] =
+            NovoPolje(DesniStupac, y, Q(natpisi[k + 1]), Q(primjer.Faktori[k + 1]), imena[k + 1]);
+    };
+    for (std::size_t k = 0; k < 8; k += 2) {
+        par(k);
+        y += RedOkvira;
+    }
+    y += 6;
+    naslov(NoviLabel(8, y, Q("Granični progibi (GSU)")));
+    y += 22;
+    par(8);
+    y += 32;
+    naslov(NoviLabel(8, y, Q("Bočno-torzijsko izvijanje")));
+    y += 22;
+    ChkBTI = NoviCheck(8, y, 300, Q("Provjeri BTI (tlačni pojas nije kontinuirano pridržan)"),
+                       primjer.ProvjeriBTI, "ChkBTI");
+    y += 24;
+    par(10);
+    y += RedOkvira;
+    // How Mcr is found, and where the loads act for the eigenvalue analysis;
+    // the formula takes them at the shear centre, so that list is then off.
+    NoviLabel(8, y, Q("Mcr:"));
+    CbNacinMcr = new QComboBox(Sadrzaj);
+    CbNacinMcr->setObjectName(QStringLiteral("CbNacinMcr"));
+    CbNacinMcr->setGeometry(40, y, 170, CbNacinMcr->sizeHint().height());
+    CbNacinMcr->addItems({Q("formula (C1)"), Q("analiza vlastitih vrijednosti")});
+    CbNacinMcr->setCurrentIndex(primjer.NacinMcr);
+    NoviLabel(225, y, Q("Opterećenje na:"));
+    CbHvatiste = new QComboBox(Sadrzaj);
+    CbHvatiste->setObjectName(QStringLiteral("CbHvatiste"));
+    CbHvatiste->setGeometry(318, y, 115, CbHvatiste->sizeHint().height());
+    CbHvatiste->addItems({Q("središte posmika"), Q("gornji pojas"), Q("donji pojas")});
+    CbHvatiste->setCurrentIndex(primjer.HvatisteOpterecenja);
+    CbHvatiste->setEnabled(primjer.NacinMcr != 0);
+    connect(CbNacinMcr, &QComboBox::currentIndexChanged, this, [this](int nacin) {
+        if (nacin == 0) CbHvatiste->setCurrentIndex(0);
+        CbHvatiste->setEnabled(nacin > 0);
+    });
+    y += 40;
+
+    const auto tipka = [&](int x, int sirina, const char* natpis, const char* ime) {
+        auto* t = new QPushButton(Q(natpis), Sadrzaj);
+        t->setObjectName(QString::fromUtf8(ime));
+        t->setGeometry(x, y, sirina, 30);
+        // Enter presses the focused button, as Space does.
+        t->setAutoDefault(true);
+        return t;
+    };
+    BtnProracun = tipka(8, 130, "Proračun", "BtnProracun");
+    connect(BtnProracun, &QPushButton::clicked, this, &TPanelUlaza::ProracunZatrazen);
+    BtnOdabir = tipka(146, 150, "Automatski odabir profila", "BtnOdabir");
+    connect(BtnOdabir, &QPushButton::clicked, this, &TPanelUlaza::OdabirZatrazen);
+    BtnWord = tipka(304, 130, "Ispis u Word", "BtnWord");
+    connect(BtnWord, &QPushButton::clicked, this, &TPanelUlaza::IzvjestajZatrazen);
+    y += 44;
+
+    QLabel* napomena = NoviLabel(
+        8, y, Q("Napomena: unutarnji ležajevi su zglobni. Vjetar w: + prema dolje, – odizanje."));
+    QPalette siva = napomena->palette();
+    siva.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    napomena->setPalette(siva);
+
+    // The scrolled surface spans every control, so a window lower than the
+    // column reaches the last one through the vertical scroll bar.
+    const QRect opseg = Sadrzaj->childrenRect();
+    Sadrzaj->setFixedSize(opseg.right() + 1, opseg.bottom() + 1 + RubSadrzaja);
+
+    // Every change of an input, whichever control of the column it is in,
+    // is one change of the design.
+    for (QLineEdit* okvirUnosa : Sadrzaj->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        connect(okvirUnosa, &QLineEdit::textChanged, this, [this] { NakonIzmjene(); });
+    connect(GridPolja, &QTableWidget::itemChanged, this, [this] { NakonIzmjene(); });
+    for (QCheckBox* kvacica : Sadrzaj->findChildren<QCheckBox*>())
+        connect(kvacica, &QCheckBox::toggled, this, [this] { NakonIzmjene(); });
+    // A closed list changes only by the keyboard or a click when it has the
+    // focus; the wheel over it scrolls the input column instead.
+    for (QComboBox* lista : Sadrzaj->findChildren<QComboBox*>()) {
+        connect(lista, &QComboBox::currentIndexChanged, this, [this] { NakonIzmjene(); });
+        lista->setFocusPolicy(Qt::StrongFocus);
+        lista->installEventFilter(this);
+    }
+}
+
+QLabel* TPanelUlaza::NoviLabel(int x, int y, const QString& natpis) {
+    auto* label = new QLabel(natpis, Sadrzaj);
+    label->move(x, y + PomakLabela);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* TPanelUlaza::NoviEdit(int x, int y, int sirina, const QString& tekst, const char* ime) {
+    auto* edit = new QLineEdit(tekst, Sadrzaj);
+    edit->setObjectName(QString::fromUtf8(ime));
+    edit->setGeometry(x, y, sirina, edit->sizeHint().height());
+    edit->setCursorPosition(0);
+    return edit;
+}
+
+QLineEdit* TPanelUlaza::NovoPolje(int x, int y, const QString& natpis, const QString& tekst,
+                                  const char* ime) {
+    NoviLabel(x, y, natpis);
+    return NoviEdit(x + PomakPoljaUnosa, y, SirinaPoljaUnosa, tekst, ime);
+}
+
+QCheckBox* TPanelUlaza::NoviCheck(int x, int y, int sirina, const QString& natpis, bool kvacica,
+                                  const char* ime) {
+    auto* check = new QCheckBox(natpis, Sadrzaj);
+    check->setObjectName(QString::fromUtf8(ime));
+    check->setGeometry(x, y, sirina, check->sizeHint().height());
+    check->setChecked(kvacica);
+    return check;
+}
+
+QLineEdit* TPanelUlaza::OkvirFaktora(std::size_t k) const {
+    return Faktori.at(k);
+}
+
+QWidget* TPanelUlaza::ZadnjaKontrola() const {
+    return BtnWord;
+}
+
+void TPanelUlaza::FokusNaPocetak() {
+    EdProjekt->setFocus();
+}
+
+void TPanelUlaza::PotvrdiUredjivanje() {
+    GridPolja->PotvrdiUredjivanje();
+}
+
+void TPanelUlaza::NakonIzmjene() {
+    if (!Ucitavanje) emit Izmjena();
+}
+
+QString TPanelUlaza::Celija(int stupac, int red) const {
+    if (red == 0) {
+        const QTableWidgetItem* zaglavlje = GridPolja->horizontalHeaderItem(stupac);
+        return zaglavlje ? zaglavlje->text() : QString();
+    }
+    const QTableWidgetItem* stavka = GridPolja->item(red - 1, stupac);
+    return stavka ? stavka->text() : QString();
+}
+
+int TPanelUlaza::BrojRedakaMreze() const {
+    return GridPolja->rowCount() + 1;
+}
+
+int TPanelUlaza::ZapamcenihRedaka() const {
+    return GridPolja->rowCount() + static_cast<int>(Skriveni.size());
+}
+
+void TPanelUlaza::EdBrojPoljaChange() {
+    const int n = BrojPoljaIzTeksta(EdBrojPolja->text().toStdString());
+    const int stari = GridPolja->rowCount();
+    if (n == stari) return;
+    const bool ucitavanje = Ucitavanje;
+    Ucitavanje = true;
+    // Rows removed by a lower count are remembered in order and come back,
+    // with their values, when the count rises again: typing 10 over 3 spans
+    // passes through 1 without losing spans 2 and 3.
+    std::vector<std::array<QString, 5>> uklonjeni;
+    for (int red = n + 1; red <= stari; ++red) {
+        std::array<QString, 5> redak;
+        for (int stupac = 1; stupac < StupacaMreze; ++stupac)
+            redak[stupac - 1] = Celija(stupac, red);
+        uklonjeni.push_back(redak);
+    }
+    Skriveni.insert(Skriveni.begin(), uklonjeni.begin(), uklonjeni.end());
+    GridPolja->setRowCount(n);
+    // Further spans start as copies of the last remembered span, the usual
+    // case of a beam of equal spans.
+    for (int red = stari + 1; red <= n; ++red) {
+        std::array<QString, 5> redak;
+        if (!Skriveni.empty()) {
+            redak = Skriveni.front();
+            Skriveni.erase(Skriveni.begin());
+        } else {
+            for (int stupac = 1; stupac < StupacaMreze; ++stupac)
+                redak[stupac - 1] = Celija(stupac, red - 1);
+        }
+        GridPolja->setItem(red - 1, 0, NovaOznakaRetka(red, palette()));
+        for (int stupac = 1; stupac < StupacaMreze; ++stupac)
+            PostaviCeliju(*GridPolja, stupac, red - 1, redak[stupac - 1]);
+    }
+    Ucitavanje = ucitavanje;
+}
+
+void TPanelUlaza::CbSerijaChange() {
+    // The position in the series survives a change of series (IPE 300 becomes
+    // HEB 300); a position the new series lacks falls back to its first profile.
+    const int stari = CbProfil->currentIndex();
+    const int serija = CbSerija->currentIndex();
+    const QSignalBlocker bez(CbProfil);
+    CbProfil->clear();
+    TProfil profil;
+    for (int i = 0; i < BrojProfila(serija); ++i) {
+        UcitajProfil(serija, i, profil);
+        CbProfil->addItem(QString::fromStdString(profil.Naziv));
+    }
+    CbProfil->setCurrentIndex(stari >= 0 && stari < CbProfil->count() ? stari : 0);
+}
+
+void TPanelUlaza::PostaviProfil(int indeks) {
+    {
+        const QSignalBlocker bez(CbProfil);
+        CbProfil->setCurrentIndex(indeks);
+    }
+    NakonIzmjene();
+}
+
+TProjekt TPanelUlaza::Projekt() const {
+    TProjekt p;
+    TUlazTekst& t = p.Ulaz;
+    t.Projekt = EdProjekt->text().toStdString();
+    t.Pozicija = EdPozicija->text().toStdString();
+    p.BrojPolja = EdBrojPolja->text().toStdString();
+    for (int red = 1; red < BrojRedakaMreze(); ++red) {
+        std::array<std::string, 5> polje;
+        for (int stupac = 1; stupac < StupacaMreze; ++stupac)
+            polje[stupac - 1] = Celija(stupac, red).toStdString();
+        t.Polja.push_back(polje);
+    }
+    for (const auto& skriveni : Skriveni) {
+        std::array<std::string, 5> polje;
+        for (std::size_t k = 0; k < polje.size(); ++k)
+            polje[k] = skriveni[k].toStdString();
+        t.Polja.push_back(polje);
+    }
+    t.Serija = CbSerija->currentIndex();
+    t.ProfilIdx = CbProfil->currentIndex();
+    t.Celik = CbCelik->currentIndex();
+    t.VlastitaTezina = ChkVlastitaTezina->isChecked();
+    t.LijeviUpet = ChkLijeviUpet->isChecked();
+    t.DesniUpet = ChkDesniUpet->isChecked();
+    t.ProvjeriBTI = ChkBTI->isChecked();
+    for (std::size_t k = 0; k < t.Faktori.size(); ++k)
+        t.Faktori[k] = OkvirFaktora(k)->text().toStdString();
+    t.NacinMcr = CbNacinMcr->currentIndex();
+    // The formula has no load position: saved as 0.
+    t.HvatisteOpterecenja = t.NacinMcr == 0 ? 0 : CbHvatiste->currentIndex();
+    return p;
+}
+
+void TPanelUlaza::PostaviProjekt(const TProjekt& projekt) {
+    const TUlazTekst& t = projekt.Ulaz;
+    Ucitavanje = true;
+    EdProjekt->setText(Q(t.Projekt));
+    EdPozicija->setText(Q(t.Pozicija));
+    // The remembered rows first, then the span box shows as many as it says.
+    {
+        const QSignalBlocker bez(EdBrojPolja);
+        EdBrojPolja->setText(Q("1"));
+    }
+    std::vector<std::array<QString, 5>> redovi;
+    for (const auto& polje : t.Polja) {
+        std::array<QString, 5> redak;
+        for (std::size_t k = 0; k < redak.size(); ++k)
+            redak[k] = Q(polje[k]);
+        redovi.push_back(redak);
+    }
+    if (redovi.empty()) redovi.emplace_back();
+    GridPolja->setRowCount(1);
+    for (int stupac = 1; stupac < StupacaMreze; ++stupac)
+        PostaviCeliju(*GridPolja, stupac, 0, redovi.front()[stupac - 1]);
+    Skriveni.assign(redovi.begin() + 1, redovi.end());
+    EdBrojPolja->setText(Q(projekt.BrojPolja));
+    EdBrojPoljaChange(); // also when the text did not change ("1")
+    {
+        const QSignalBlocker bez(CbSerija);
+        CbSerija->setCurrentIndex(t.Serija);
+    }
+    CbSerijaChange();
+    {
+        const QSignalBlocker bez(CbProfil);
+        CbProfil->setCurrentIndex(t.ProfilIdx);
+    }
+    CbCelik->setCurrentIndex(t.Celik);
+    ChkVlastitaTezina->setChecked(t.VlastitaTezina);
+    ChkLijeviUpet->setChecked(t.LijeviUpet);
+    ChkDesniUpet->setChecked(t.DesniUpet);
+    ChkBTI->setChecked(t.ProvjeriBTI);
+    CbNacinMcr->setCurrentIndex(t.NacinMcr);
+    CbHvatiste->setEnabled(t.NacinMcr != 0);
+    CbHvatiste->setCurrentIndex(t.NacinMcr == 0 ? 0 : t.HvatisteOpterecenja);
+    for (std::size_t k = 0; k < t.Faktori.size(); ++k) {
+        OkvirFaktora(k)->setText(Q(t.Faktori[k]));
+        OkvirFaktora(k)->setCursorPosition(0);
+    }
+    EdProjekt->setCursorPosition(0);
+    EdPozicija->setCursorPosition(0);
+    GridPolja->setCurrentCell(0, 1);
+    Ucitavanje = false;
+    NakonIzmjene();
+}
+
+void TPanelUlaza::FokusNaGresku(const EGreskaUlaza& greska) {
+    if (greska.Kljuc == "Polja") {
+        const int red = greska.Polje - 1;
+        const int stupac = greska.Stupac + 1;
+        if (red < 0 || red >= GridPolja->rowCount()) return;
+        GridPolja->setFocus();
+        GridPolja->setCurrentCell(red, stupac);
+        // The cell's editor opens with its text selected, ready to be retyped.
+        GridPolja->editItem(GridPolja->item(red, stupac));
+        if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            editor->selectAll();
+        return;
+    }
+    if (greska.Kljuc == "NacinMcr" || greska.Kljuc == "HvatisteOpterecenja") {
+        QComboBox* lista = greska.Kljuc == "NacinMcr" ? CbNacinMcr : CbHvatiste;
+        ScrollUlaz->ensureWidgetVisible(lista);
+        lista->setFocus();
+        return;
+    }
+    const auto naziv = std::find(NaziviFaktora.begin(), NaziviFaktora.end(), greska.Kljuc);
+    if (naziv == NaziviFaktora.end()) return;
+    QLineEdit* okvirUnosa = OkvirFaktora(static_cast<std::size_t>(naziv - NaziviFaktora.begin()));
+    ScrollUlaz->ensureWidgetVisible(okvirUnosa);
+    okvirUnosa->setFocus();
+    okvirUnosa->selectAll();
+}
+
+bool TPanelUlaza::eventFilter(QObject* objekt, QEvent* dogadjaj) {
+    // The wheel over a closed list without the keyboard focus scrolls the
+    // input column instead of changing the design.
+    if (dogadjaj->type() == QEvent::Wheel) {
+        auto* kontrola = qobject_cast<QWidget*>(objekt);
+        if (kontrola && !kontrola->hasFocus()) {
+            QCoreApplication::sendEvent(ScrollUlaz->verticalScrollBar(), dogadjaj);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, dogadjaj);
+}

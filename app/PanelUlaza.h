@@ -1,0 +1,107 @@
+#pragma once
+// The input column of the window: every box, list and check box of the
+// design in one scrollable column, top to bottom in reading order, with the
+// three commands at its foot. It knows how the boxes map to the design's
+// text record (TProjekt) and back, and keeps the span rows a lower span count
+// has hidden; it does not calculate, save or show results.
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "Projekt.h"
+#include "Ulaz.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class TGoreDolje;
+class TMrezaPolja;
+
+inline constexpr int SirinaUlaza = 460;
+// Span grid: a header row, a numbering column and the five values L, g, q, s, w.
+inline constexpr int StupacaMreze = 6;
+inline constexpr int VisinaRetkaMreze = 18;
+inline constexpr int SirinaStupcaBroja = 45;
+inline constexpr int SirinaStupcaVrijednosti = 72;
+
+class TPanelUlaza : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TPanelUlaza(QWidget* roditelj = nullptr);
+
+    // Every box as typed, every remembered span row.
+    TProjekt Projekt() const;
+    // Fills every control from `projekt`; one Izmjena at the end.
+    void PostaviProjekt(const TProjekt& projekt);
+    // Span rows remembered (the grid's and those beyond the span count).
+    int ZapamcenihRedaka() const;
+    // Text of a grid cell addressed as in the classic string grid: row 0 is
+    // the header row, column 0 the span numbers, span i is row i.
+    QString Celija(int stupac, int red) const;
+    int BrojRedakaMreze() const; // header row included
+
+    // Writes an open grid cell editor into its cell.
+    void PotvrdiUredjivanje();
+    // Shows the profile at `indeks` of the series as chosen (by the automatic
+    // selection): the design changes, the selection handler does not run.
+    void PostaviProfil(int indeks);
+    // The keyboard to the box or cell the input error names.
+    void FokusNaGresku(const EGreskaUlaza& greska);
+    // The keyboard to the first box.
+    void FokusNaPocetak();
+    // The last control of the column in the Tab order.
+    QWidget* ZadnjaKontrola() const;
+
+  signals:
+    // Any change of the design by the user or by code (not while a design is
+    // being filled in by PostaviProjekt, which signals once at its end).
+    void Izmjena();
+    // The three commands at the foot of the column.
+    void ProracunZatrazen();
+    void OdabirZatrazen();
+    void IzvjestajZatrazen();
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* dogadjaj) override;
+
+  private:
+    void EdBrojPoljaChange();
+    void CbSerijaChange();
+    void NakonIzmjene();
+    QLabel* NoviLabel(int x, int y, const QString& natpis);
+    QLineEdit* NoviEdit(int x, int y, int sirina, const QString& tekst, const char* ime);
+    QLineEdit* NovoPolje(int x, int y, const QString& natpis, const QString& tekst,
+                         const char* ime);
+    QCheckBox* NoviCheck(int x, int y, int sirina, const QString& natpis, bool kvacica,
+                         const char* ime);
+    QLineEdit* OkvirFaktora(std::size_t k) const;
+
+    QScrollArea* ScrollUlaz = nullptr;
+    QWidget* Sadrzaj = nullptr; // the scrolled surface
+    QLineEdit* EdProjekt = nullptr;
+    QLineEdit* EdPozicija = nullptr;
+    QLineEdit* EdBrojPolja = nullptr;
+    TGoreDolje* UdBrojPolja = nullptr;
+    TMrezaPolja* GridPolja = nullptr;
+    QComboBox* CbSerija = nullptr;
+    QComboBox* CbProfil = nullptr;
+    QComboBox* CbCelik = nullptr;
+    QCheckBox* ChkVlastitaTezina = nullptr;
+    QCheckBox* ChkLijeviUpet = nullptr;
+    QCheckBox* ChkDesniUpet = nullptr;
+    QCheckBox* ChkBTI = nullptr;
+    std::array<QLineEdit*, BrojFaktora> Faktori{};
+    QComboBox* CbNacinMcr = nullptr; // Mcr: formula (C1) / eigenvalue analysis
+    QComboBox* CbHvatiste = nullptr; // loads on: shear centre / top / bottom flange
+    QPushButton* BtnProracun = nullptr;
+    QPushButton* BtnOdabir = nullptr;
+    QPushButton* BtnWord = nullptr;
+    // Span rows of this design beyond the grid's, in order: removed by a
+    // lower span count, they come back when it rises again.
+    std::vector<std::array<QString, 5>> Skriveni;
+    bool Ucitavanje = false; // boxes being filled in code: one signal at the end
+};
