@@ -1,6 +1,5 @@
 #include "IzlaziQt.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,16 +31,11 @@ void OsigurajAplikaciju(std::unique_ptr<QGuiApplication>& aplikacija) {
 
 // Ctrl+C or SIGTERM while pictures or the report are made: the work stops
 // cleanly (LibreOffice's process group ended, the private folder removed,
-// nothing under the final name); a signal that arrives after the last check
-// ends the program as it would have without us, once the work is tidied up.
+// nothing under the final name); the program then ends by that signal once
+// its message is out (main, ZavrsiSignalom), so that a shell loop stops too.
 template <class F> void SPrekidomSignalima(F&& posao) {
-    int signal = 0;
-    {
-        const TPrekidSignalima prekid;
-        posao([] { return TPrekidSignalima::Primljen() != 0; });
-        signal = TPrekidSignalima::Primljen();
-    }
-    if (signal) std::raise(signal);
+    const TPrekidSignalima prekid;
+    posao([] { return TPrekidSignalima::Primljen() != 0; });
 }
 
 } // namespace

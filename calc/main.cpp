@@ -33,5 +33,10 @@ int main(int argc, char** argv) {
     okolina.Napredak = GreskeNaTerminalu();
     okolina.IzlazNaTerminalu = IzlazNaTerminalu();
     okolina.UhvatiPrekid = true;
-    return PokreniKalkulator(argumenti, std::cin, std::cout, std::cerr, {}, okolina);
+    const int kod = PokreniKalkulator(argumenti, std::cin, std::cout, std::cerr, {}, okolina);
+    // Stopped by a signal: everything is tidied up and said, the program now
+    // ends by that signal, as the shell expects (Windows: the exit code 130).
+    std::cout.flush();
+    ZavrsiSignalom();
+    return kod;
 }

@@ -21,6 +21,11 @@ int main(int argc, char** argv) {
     okolina.Napredak = GreskeNaTerminalu();
     okolina.IzlazNaTerminalu = IzlazNaTerminalu();
     okolina.UhvatiPrekid = true;
-    return PokreniKalkulator(argumenti, std::cin, std::cout, std::cerr, QtIzlazi(aplikacija),
-                             okolina);
+    const int kod = PokreniKalkulator(argumenti, std::cin, std::cout, std::cerr,
+                                      QtIzlazi(aplikacija), okolina);
+    // Stopped by a signal: everything is tidied up and said, the program now
+    // ends by that signal, as the shell expects.
+    std::cout.flush();
+    ZavrsiSignalom();
+    return kod;
 }

@@ -46,11 +46,55 @@ unsigned BrojJezgri();
 // From now on the first Ctrl+C (SIGINT and SIGTERM; on Windows the console's
 // Ctrl+C, Ctrl+Break and close events) only sets the stop request that
 // PrekidZatrazen reports, so that a batch can finish cleanly; a second one
-// ends the process at once.
+// ends the process at once. SIGPIPE (the reader of standard output went away)
+// sets it too, and its writes fail instead. The signals interrupt a wait on a
+// file or FIFO (nothing restarts it): the waits of the file layer
+// (Datoteke.h) end on a stop request.
 void UhvatiPrekid();
 bool PrekidZatrazen();
 // Sets the same request from inside the program (tests).
 void ZatraziPrekid();
+// The signal that asked the stop, 0 when none did.
+int PrimljeniSignal();
+// Once everything is tidied up: a stop asked by a signal ends the process by
+// that signal's default action, so that the shell sees it (a loop of runs
+// stops, SIGINT gives status 130, SIGTERM 143). Returns when no signal asked
+// the stop, and always on Windows, which cannot end a process by a signal
+// (the caller then exits with 130).
+void ZavrsiSignalom();
+
+// For one scope, Ctrl+C (SIGINT), SIGTERM and SIGHUP only set the stop
+// request (PrekidZatrazen, Primljen) instead of ending the program at once,
+// so that long work can stop cleanly (child process ended, private folder
+// removed, no partial file). The old handlers return when the scope ends. One
+// at a time per process. Windows: the console's Ctrl+C events.
+class TPrekidSignalima {
+  public:
+    TPrekidSignalima();
+    ~TPrekidSignalima();
+    TPrekidSignalima(const TPrekidSignalima&) = delete;
+    TPrekidSignalima& operator=(const TPrekidSignalima&) = delete;
+    // The signal received, 0 while none.
+    static int Primljen();
+};
+
+// Threads started while an object of this class lives do not take Ctrl+C or
+// SIGTERM: the thread that made it does, so that its own waits (reading a FIFO)
+// are the ones the signal interrupts. Nothing on Windows.
+class TSignaliSamoOvojNiti {
+  public:
+    TSignaliSamoOvojNiti();
+    ~TSignaliSamoOvojNiti();
+    TSignaliSamoOvojNiti(const TSignaliSamoOvojNiti&) = delete;
+    TSignaliSamoOvojNiti& operator=(const TSignaliSamoOvojNiti&) = delete;
+
+  private:
+    unsigned char Stara_[128];
+};
+
+// The user's home folder: $HOME when it is an absolute path, else the one
+// of the user database; empty when neither is known. Windows: %USERPROFILE%.
+std::string MapaKorisnika();
 
 // The full path of the program `ime` in the folder of this executable, never
 // looked up through PATH or the library search path; empty when that folder

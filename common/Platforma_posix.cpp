@@ -3,6 +3,7 @@
 
 #include <sched.h>
 #include <signal.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,10 +73,15 @@ bool SmijeSePisatiU(const std::filesystem::path& mapa) {
 namespace {
 
 volatile sig_atomic_t ZahtjevPrekida = 0;
+volatile sig_atomic_t SignalPrekida = 0;
 
-extern "C" void NaPrekid(int) {
+extern "C" void NaPrekid(int signal) {
+    if (SignalPrekida == 0) SignalPrekida = signal;
     ZahtjevPrekida = 1;
 }
+
+constexpr int SignaliOpsega[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction StariSignali[std::size(SignaliOpsega)];
 
 } // namespace
 
@@ -103,10 +109,15 @@ void UhvatiPrekid() {
     sa.sa_handler = NaPrekid;
     sigemptyset(&sa.sa_mask);
     // The second signal takes the default action: a user who presses Ctrl+C
-    // again does not wait for the designs in progress.
-    sa.sa_flags = SA_RESETHAND | SA_RESTART;
+    // again does not wait for the designs in progress. No SA_RESTART: a read
+    // or open waiting on a FIFO returns, and the stop request is seen.
+    sa.sa_flags = SA_RESETHAND;
     ::sigaction(SIGINT, &sa, nullptr);
     ::sigaction(SIGTERM, &sa, nullptr);
+    // Every further write to a closed pipe fails with EPIPE; the signal is
+    // taken again without ending the program before its clean-up.
+    sa.sa_flags = 0;
+    ::sigaction(SIGPIPE, &sa, nullptr);
 }
 
 bool PrekidZatrazen() {
@@ -115,6 +126,57 @@ bool PrekidZatrazen() {
 
 void ZatraziPrekid() {
     ZahtjevPrekida = 1;
+}
+
+int PrimljeniSignal() {
+    return SignalPrekida;
+}
+
+void ZavrsiSignalom() {
+    const int signal = SignalPrekida;
+    if (signal == 0) return;
+    struct sigaction sa {};
+    sa.sa_handler = SIG_DFL;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(signal, &sa, nullptr);
+    sigset_t skup;
+    sigemptyset(&skup);
+    sigaddset(&skup, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &skup, nullptr);
+    ::raise(signal);
+}
+
+TPrekidSignalima::TPrekidSignalima() {
+    ZahtjevPrekida = 0;
+    SignalPrekida = 0;
+    struct sigaction s {};
+    s.sa_handler = NaPrekid;
+    sigemptyset(&s.sa_mask);
+    s.sa_flags = 0;
+    for (std::size_t i = 0; i < std::size(SignaliOpsega); ++i)
+        ::sigaction(SignaliOpsega[i], &s, &StariSignali[i]);
+}
+
+TPrekidSignalima::~TPrekidSignalima() {
+    for (std::size_t i = 0; i < std::size(SignaliOpsega); ++i)
+        ::sigaction(SignaliOpsega[i], &StariSignali[i], nullptr);
+}
+
+int TPrekidSignalima::Primljen() {
+    return SignalPrekida;
+}
+
+TSignaliSamoOvojNiti::TSignaliSamoOvojNiti() {
+    static_assert(sizeof(sigset_t) <= sizeof Stara_);
+    sigset_t skup;
+    sigemptyset(&skup);
+    for (const int s : SignaliOpsega)
+        sigaddset(&skup, s);
+    ::pthread_sigmask(SIG_BLOCK, &skup, reinterpret_cast<sigset_t*>(Stara_));
+}
+
+TSignaliSamoOvojNiti::~TSignaliSamoOvojNiti() {
+    ::pthread_sigmask(SIG_SETMASK, reinterpret_cast<const sigset_t*>(Stara_), nullptr);
 }
 
 std::string ProgramPokrajOvoga(const std::string& ime) {

@@ -100,6 +100,9 @@ void NaKrajuNiti(void (*pocisti)(void*), void* objekt) {
 namespace {
 
 std::atomic<bool> ZahtjevPrekida{false};
+std::atomic<int> SignalPrekida{0};
+// SIGINT's number, for the exit status 130 = 128 + 2 that a shell expects.
+constexpr int SignalCtrlC = 2;
 
 BOOL WINAPI NaPrekid(DWORD dogadjaj) {
     switch (dogadjaj) {
@@ -108,6 +111,7 @@ BOOL WINAPI NaPrekid(DWORD dogadjaj) {
     case CTRL_CLOSE_EVENT:
         // The second request is left to the system, which ends the process.
         if (ZahtjevPrekida.exchange(true)) return FALSE;
+        SignalPrekida = SignalCtrlC;
         return TRUE;
     default:
         return FALSE;
@@ -157,6 +161,35 @@ bool PrekidZatrazen() {
 
 void ZatraziPrekid() {
     ZahtjevPrekida = true;
+}
+
+int PrimljeniSignal() {
+    return SignalPrekida.load();
+}
+
+// Windows cannot end a process by a signal: the caller exits with 130.
+void ZavrsiSignalom() {}
+
+TPrekidSignalima::TPrekidSignalima() {
+    ZahtjevPrekida = false;
+    SignalPrekida = 0;
+    SetConsoleCtrlHandler(NaPrekid, TRUE);
+}
+
+TPrekidSignalima::~TPrekidSignalima() {
+    SetConsoleCtrlHandler(NaPrekid, FALSE);
+}
+
+int TPrekidSignalima::Primljen() {
+    return SignalPrekida.load();
+}
+
+TSignaliSamoOvojNiti::TSignaliSamoOvojNiti() : Stara_{} {}
+TSignaliSamoOvojNiti::~TSignaliSamoOvojNiti() = default;
+
+std::string MapaKorisnika() {
+    const wchar_t* profil = _wgetenv(L"USERPROFILE");
+    return profil ? Utf8(profil) : std::string();
 }
 
 // The Windows build has no picture or report program beside it.

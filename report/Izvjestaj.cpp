@@ -8,16 +8,13 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <exception>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "Crtanje.h"
 #include "Datoteke.h"
 #include "Greska.h"
+#include "Platforma.h"
 #include "Poglavlja.h"
 #include "Ulaz.h"
 #include "Operacije.h"
@@ -39,20 +36,6 @@ constexpr int CekanjeXdgMime = 5000; // ms
 constexpr int MarginaStranice = 57;
 constexpr int SirinaStranice = 595;
 constexpr int RazmakPoslijeNormal = 3;
-
-void StvoriMapu(const std::string& put) {
-    if (mkdir(put.c_str(), 0700) != 0 && errno != EEXIST)
-        throw EGreska("Nije moguće stvoriti privremenu mapu " + put + ": " + UzrokGreske(errno) +
-                      ".");
-}
-
-std::string KorisnikovaMapa() {
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return home;
-    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
-        return pw->pw_dir;
-    throw EGreska("Nije moguće odrediti korisnikovu mapu za privremene datoteke.");
-}
 
 std::string BezKosihCrta(std::string put) {
     while (put.size() > 1 && put.back() == '/')
@@ -122,30 +105,17 @@ bool PokreniOdvojeno(const std::string& program, const std::vector<std::string>&
 } // namespace
 
 std::string PrivremenaMapa() {
-    std::string baza;
     const char* xdg = std::getenv("XDG_CACHE_HOME");
+    std::string baza;
     if (xdg && xdg[0] == '/') {
         baza = BezKosihCrta(xdg);
     } else {
-        const std::string home = BezKosihCrta(KorisnikovaMapa());
-        StvoriMapu(home); // normally there already
+        const std::string home = BezKosihCrta(MapaKorisnika());
+        if (home.empty())
+            throw EGreska("Nije moguće odrediti korisnikovu mapu za privremene datoteke.");
         baza = home + "/.cache";
     }
-    // Create the missing folders of the path (new ones private).
-    for (std::string::size_type i = 1; i < baza.size(); ++i)
-        if (baza[i] == '/') StvoriMapu(baza.substr(0, i));
-    StvoriMapu(baza);
-
-    const std::string mapa = baza + "/nostrel";
-    StvoriMapu(mapa);
-    struct stat st {};
-    // lstat: a symbolic link planted in the folder's place is refused, not followed.
-    if (lstat(mapa.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
-        throw EGreska("Privremena mapa " + mapa +
-                      " nije sigurna (nije mapa ovog korisnika ili je simbolička veza).");
-    if ((st.st_mode & 077) != 0 && chmod(mapa.c_str(), 0700) != 0)
-        throw EGreska("Nije moguće zaštititi privremenu mapu " + mapa + ".");
-    return mapa + "/";
+    return OsigurajPrivatnuMapu(baza + "/nostrel");
 }
 
 std::optional<TPreglednik> PronadjiPreglednik(const std::string& put) {

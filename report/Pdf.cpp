@@ -29,14 +29,6 @@ constexpr const char* PorukaBezLibreOfficea =
     "LibreOffice (program soffice) nije pronađen, a potreban je za izradu PDF-a. Instalirajte "
     "paket libreoffice-writer.";
 
-volatile std::sig_atomic_t PrimljeniSignal = 0;
-constexpr int SignaliPrekida[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction StariSignali[3];
-
-extern "C" void ZapamtiSignal(int signal) {
-    PrimljeniSignal = signal;
-}
-
 // The whole process group: soffice is a script that starts oosplash, which
 // starts soffice.bin.
 void ZavrsiGrupu(pid_t pid) {
@@ -173,23 +165,4 @@ std::string PretvoriUPdf(const std::string& docx, const std::string& mapa, const
     }
     if (!PdfJeCjelovit(sadrzaj)) throw EGreska("PDF koji je izradio LibreOffice nije cjelovit.");
     return pdf;
-}
-
-TPrekidSignalima::TPrekidSignalima() {
-    PrimljeniSignal = 0;
-    struct sigaction s {};
-    s.sa_handler = ZapamtiSignal;
-    sigemptyset(&s.sa_mask);
-    s.sa_flags = 0;
-    for (std::size_t i = 0; i < std::size(SignaliPrekida); ++i)
-        ::sigaction(SignaliPrekida[i], &s, &StariSignali[i]);
-}
-
-TPrekidSignalima::~TPrekidSignalima() {
-    for (std::size_t i = 0; i < std::size(SignaliPrekida); ++i)
-        ::sigaction(SignaliPrekida[i], &StariSignali[i], nullptr);
-}
-
-int TPrekidSignalima::Primljen() {
-    return PrimljeniSignal;
 }

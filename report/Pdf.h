@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Greska.h"
+#include "Platforma.h" // TPrekidSignalima
 
 // Asked now and then during long work; true stops it (a cancelled progress
 // dialog, Ctrl+C).
@@ -36,17 +37,3 @@ std::string PronadjiLibreOffice(const std::string& put);
 std::string PretvoriUPdf(const std::string& docx, const std::string& mapa, const TPrekid& prekid,
                          std::chrono::milliseconds rok = RokPretvorbe,
                          const std::string& soffice = "");
-
-// For one scope, Ctrl+C (SIGINT), SIGTERM and SIGHUP are recorded instead of
-// ending the program at once, so that long work can stop cleanly (child
-// process ended, private folder removed, no partial file). The old handlers
-// return when the scope ends. One at a time per process.
-class TPrekidSignalima {
-  public:
-    TPrekidSignalima();
-    ~TPrekidSignalima();
-    TPrekidSignalima(const TPrekidSignalima&) = delete;
-    TPrekidSignalima& operator=(const TPrekidSignalima&) = delete;
-    // The signal received, 0 while none.
-    static int Primljen();
-};

@@ -578,8 +578,10 @@ TEST_F(Serija, PrekidCtrlC) {
     ::kill(pid, SIGINT);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), IzlazPrekid);
+    // The lines written stay whole, then the program ends by the signal itself,
+    // so that a shell loop around it stops as well.
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
     const std::string tekst = Procitaj(izlaz);
     ASSERT_FALSE(tekst.empty());
     EXPECT_EQ(tekst.back(), '\n');

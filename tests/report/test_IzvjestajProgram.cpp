@@ -390,7 +390,8 @@ TEST_F(LazniLibreOffice, SigtermIKontrolaCZavrsavajuCijeluGrupu) {
         int status = 0;
         ASSERT_EQ(::waitpid(kalkulator, &status, 0), kalkulator);
         EXPECT_LT(std::chrono::steady_clock::now() - poslano, std::chrono::seconds(10));
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        // Said, tidied up, then ended by the signal itself, as a shell expects.
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
         EXPECT_EQ(Procitaj(izlaz),
                   "Greška pri izradi Word dokumenta: Izrada izvještaja je prekinuta.\n");
         // The grandchild is gone too (a zombie until its parent is reaped counts as gone).

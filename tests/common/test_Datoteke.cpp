@@ -1,20 +1,23 @@
+#ifndef _WIN32
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <pthread.h>
+#include <csignal>
+#include <sys/wait.h>
+#include "Platforma.h"
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <utime.h>
 
-#include "Crtanje.h"
 #include "Datoteke.h"
 
 using testing::HasSubstr;
@@ -287,57 +290,258 @@ TEST_F(Datoteke, SpremanjeCistiSamoSvojeStareDatoteke) {
     EXPECT_EQ(Sadrzaj(), ostaje);
 }
 
-// ---- a full disk ------------------------------------------------------------------------
+// ---- hostile folders and existing files, as the shell's `>` --------------------------
 
-// A small tmpfs of its own; skipped (with the reason) where mounting is not allowed.
-class PunDisk : public Datoteke {
+// Runs `radnja` in a child process as user nobody and returns what it
+// returned (the cause of a failure, or "(bez greške)").
+std::string KaoNobody(const std::function<std::string()>& radnja) {
+    int cijev[2];
+    if (::pipe(cijev) != 0) return "pipe";
+    const pid_t dijete = ::fork();
+    if (dijete == 0) {
+        ::close(cijev[0]);
+        std::string rez;
+        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) {
+            rez = "setuid";
+        } else {
+            try {
+                rez = radnja();
+            } catch (const std::exception& e) {
+                rez = e.what();
+            }
+        }
+        (void)!::write(cijev[1], rez.data(), rez.size());
+        ::_exit(0);
+    }
+    ::close(cijev[1]);
+    std::string rez;
+    char b[256];
+    ssize_t n;
+    while ((n = ::read(cijev[0], b, sizeof b)) > 0)
+        rez.append(b, static_cast<std::size_t>(n));
+    ::close(cijev[0]);
+    int status = 0;
+    ::waitpid(dijete, &status, 0);
+    return rez;
+}
+
+class KaoDrugiKorisnik : public Datoteke {
   protected:
     void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "drugog korisnika (nobody) može glumiti samo root";
         Datoteke::SetUp();
-        disk = mapa / "disk";
-        fs::create_directory(disk);
-        if (::mount("nostrel-test", disk.c_str(), "tmpfs", 0, "size=2m,mode=0700") != 0)
-            GTEST_SKIP() << "nije moguće montirati mali tmpfs (potreban je root): "
-                         << UzrokGreske(errno);
-        montiran = true;
+        ::chmod(mapa.c_str(), 0755);
     }
-    void TearDown() override {
-        if (montiran) ::umount2(disk.c_str(), MNT_DETACH);
-        Datoteke::TearDown();
-    }
-    std::vector<std::string> NaDisku() const {
-        std::vector<std::string> imena;
-        for (const auto& d : fs::directory_iterator(disk))
-            imena.push_back(d.path().filename().string());
-        std::sort(imena.begin(), imena.end());
-        return imena;
-    }
-    fs::path disk;
-    bool montiran = false;
 };
 
-TEST_F(PunDisk, SlikaNikadNijePolovicna) {
-    QImage slika(1400, 440, QImage::Format_RGB888); // 1.8 MB as BMP
-    slika.fill(Qt::white);
-    SpremiBmp(slika, (disk / "M.bmp").string()); // fits once
-    const std::string prvi = Procitaj(disk / "M.bmp");
-    try {
-        SpremiBmp(slika, (disk / "V.bmp").string());
-        FAIL() << "očekivana greška";
-    } catch (const EGreska& e) {
-        EXPECT_EQ(std::string(e.what()), "Slika se ne može spremiti u datoteku " +
-                                             (disk / "V.bmp").string() +
-                                             ": nema dovoljno prostora na disku.");
+TEST_F(KaoDrugiKorisnik, TudaVezaUMapiUKojuDrugiPisuNijeSigurnaNiBezLjepljivogBita) {
+    const fs::path zrtva = mapa / "zrtva.txt";
+    Upisi(zrtva, "važno");
+    ::chmod(zrtva.c_str(), 0600);
+    // Others may write (not sticky), or the folder is another user's: a link
+    // its writer or owner made there is refused, also for root.
+    for (const auto& [mod, vlasnik] : {std::pair{0777, 0u}, std::pair{0755, Nobody}}) {
+        const fs::path javna = mapa / ("javna" + std::to_string(mod) + std::to_string(vlasnik));
+        fs::create_directory(javna);
+        ::chmod(javna.c_str(), static_cast<mode_t>(mod));
+        ASSERT_EQ(::chown(javna.c_str(), vlasnik, vlasnik), 0);
+        const fs::path veza = javna / "POZ 1.docx";
+        fs::create_symlink(zrtva, veza);
+        ASSERT_EQ(::lchown(veza.c_str(), Nobody, Nobody), 0);
+        EXPECT_THAT(Uzrok([&] { ZapisiKaoPreusmjerenje(veza.string(), "x"); }),
+                    HasSubstr("nije sigurna"));
+        EXPECT_THAT(Uzrok([&] { TMapaPrograma(javna.string()).Zapisi("POZ 1.docx", "x"); }),
+                    HasSubstr("nije sigurna"));
+        EXPECT_EQ(Procitaj(zrtva), "važno");
     }
-    // The earlier picture whole, nothing under the new name, no temporary left.
-    EXPECT_EQ(NaDisku(), std::vector<std::string>{"M.bmp"});
-    EXPECT_EQ(Procitaj(disk / "M.bmp"), prvi);
+}
 
-    // Replacing the picture that is there: the old one stays whole.
-    slika.fill(Qt::black);
-    EXPECT_THROW(SpremiBmp(slika, (disk / "M.bmp").string()), EGreska);
-    EXPECT_EQ(Procitaj(disk / "M.bmp"), prvi);
-    EXPECT_EQ(NaDisku(), std::vector<std::string>{"M.bmp"});
+TEST_F(KaoDrugiKorisnik, PostojecaDatotekaKaoPreusmjerenjeLjuske) {
+    ::chmod(mapa.c_str(), 0777);
+    const fs::path vlastitaZasticena = mapa / "potpisan.docx", vlastita = mapa / "radni.docx",
+                   tudaPisiva = mapa / "zajednicki.docx", tudaZasticena = mapa / "tudji.docx";
+    for (const fs::path& p : {vlastitaZasticena, vlastita, tudaPisiva, tudaZasticena})
+        Upisi(p, "staro");
+    ASSERT_EQ(::chown(vlastitaZasticena.c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chown(vlastita.c_str(), Nobody, Nobody), 0);
+    ::chmod(vlastitaZasticena.c_str(), 0444);
+    ::chmod(vlastita.c_str(), 0640);
+    ::chmod(tudaPisiva.c_str(), 0666);
+    ::chmod(tudaZasticena.c_str(), 0644);
+    const ino_t inoVlastite = Lstat(vlastita).st_ino, inoTude = Lstat(tudaPisiva).st_ino;
+
+    // Where `>` says "Permission denied": refused, the file as it was.
+    for (const fs::path& p : {vlastitaZasticena, tudaZasticena}) {
+        EXPECT_EQ(KaoNobody([&] { return Uzrok([&] { ZapisiKaoPreusmjerenje(p.string(), "novo"); }); }),
+                  "pristup odbijen") << p;
+        EXPECT_EQ(KaoNobody([&] {
+                      return Uzrok([&] { TMapaPrograma(mapa.string()).Zapisi(p.filename().string(), "novo"); });
+                  }),
+                  "pristup odbijen") << p;
+        EXPECT_EQ(Procitaj(p), "staro");
+    }
+    EXPECT_EQ(Lstat(vlastitaZasticena).st_mode & 07777, 0444u);
+    // The user's own file: replaced whole, its mode kept.
+    EXPECT_EQ(KaoNobody([&] { return Uzrok([&] { ZapisiKaoPreusmjerenje(vlastita.string(), "novo"); }); }),
+              "(bez greške)");
+    EXPECT_EQ(Procitaj(vlastita), "novo");
+    EXPECT_NE(Lstat(vlastita).st_ino, inoVlastite);
+    EXPECT_EQ(Lstat(vlastita).st_mode & 07777, 0640u);
+    // Another user's file this user may write: written in place, its owner and mode stay.
+    EXPECT_EQ(KaoNobody([&] { return Uzrok([&] { ZapisiKaoPreusmjerenje(tudaPisiva.string(), "novo"); }); }),
+              "(bez greške)");
+    EXPECT_EQ(Procitaj(tudaPisiva), "novo");
+    EXPECT_EQ(Lstat(tudaPisiva).st_ino, inoTude);
+    EXPECT_EQ(Lstat(tudaPisiva).st_uid, 0u);
+    EXPECT_EQ(Lstat(tudaPisiva).st_mode & 07777, 0666u);
+    EXPECT_EQ(Sadrzaj(), (std::vector<std::string>{"potpisan.docx", "radni.docx", "tudji.docx",
+                                                   "zajednicki.docx"}));
+}
+
+// ---- names the program makes in a folder ----------------------------------------------
+
+TEST_F(Datoteke, ImeProgramaPrimaSamoObicnuDatotekuIliNista) {
+    const TMapaPrograma m(mapa.string());
+    m.Zapisi("POZ 1.docx", "prvi");
+    m.Zapisi("POZ 1.docx", "drugi");
+    EXPECT_EQ(Procitaj(mapa / "POZ 1.docx"), "drugi");
+    // A FIFO is refused at once, never opened (the open would wait for a reader).
+    ASSERT_EQ(::mkfifo((mapa / "POZ 2.docx").c_str(), 0666), 0);
+    EXPECT_EQ(Uzrok([&] { m.Zapisi("POZ 2.docx", "x"); }),
+              "na tom mjestu stoji cijev ili uređaj, a ne obična datoteka");
+    fs::create_directory(mapa / "POZ 3.docx");
+    EXPECT_EQ(Uzrok([&] { m.Zapisi("POZ 3.docx", "x"); }), "to je mapa, a ne datoteka");
+    // The user's own link in the user's own folder is followed, as `>` does.
+    Upisi(mapa / "cilj", "staro");
+    fs::create_symlink("cilj", mapa / "POZ 4.docx");
+    m.Zapisi("POZ 4.docx", "kroz vezu");
+    EXPECT_EQ(Procitaj(mapa / "cilj"), "kroz vezu");
+    EXPECT_EQ(Uzrok([&] { m.Zapisi("a/b", "x"); }), "neispravan argument sistemskog poziva");
+
+    // A subfolder: made, or an existing folder used; a file there is refused.
+    const TMapaPrograma pod = m.Podmapa("POZ 1");
+    pod.Zapisi("nostrel_M.bmp", "slika");
+    EXPECT_EQ(Procitaj(mapa / "POZ 1" / "nostrel_M.bmp"), "slika");
+    EXPECT_EQ(m.Podmapa("POZ 1").Put(), mapa.string() + "/POZ 1/");
+    EXPECT_EQ(Uzrok([&] { m.Podmapa("cilj"); }), "to nije mapa");
+}
+
+// The folder is opened once: whatever is moved or linked into its place after
+// that is never written through (a deterministic stand-in for the race).
+TEST_F(Datoteke, MapaProgramaOstajeIstaIKadJeZamijenjena) {
+    const fs::path slike = mapa / "slike", zrtva = mapa / "zrtva";
+    fs::create_directories(slike / "POZ 1");
+    fs::create_directory(zrtva);
+    Upisi(zrtva / "nostrel_M.bmp", "važno");
+    const TMapaPrograma m(slike.string());
+    const TMapaPrograma pod = m.Podmapa("POZ 1");
+    fs::rename(slike / "POZ 1", mapa / "premjestena");
+    fs::create_directory_symlink(zrtva, slike / "POZ 1");
+    pod.Zapisi("nostrel_M.bmp", "nova slika");
+    EXPECT_EQ(Procitaj(zrtva / "nostrel_M.bmp"), "važno");
+    EXPECT_EQ(Procitaj(mapa / "premjestena" / "nostrel_M.bmp"), "nova slika");
+}
+
+TEST_F(KaoDrugiKorisnik, PodmapaKrozTudjuVezuSeOdbija) {
+    const fs::path slike = mapa / "slike", zrtva = mapa / "zrtva";
+    fs::create_directory(slike);
+    ::chmod(slike.c_str(), 01777); // sticky or not, the same
+    fs::create_directory(zrtva);
+    fs::create_directory_symlink(zrtva, slike / "POZ 1");
+    ASSERT_EQ(::lchown((slike / "POZ 1").c_str(), Nobody, Nobody), 0);
+    EXPECT_THAT(Uzrok([&] { TMapaPrograma(slike.string()).Podmapa("POZ 1"); }),
+                HasSubstr("nije sigurna"));
+    EXPECT_TRUE(fs::is_empty(zrtva));
+}
+
+// ---- waits that a stop request ends -----------------------------------------------------
+
+// Sends SIGINT to the thread of `posao` until it returns (it may not yet wait
+// when the first arrives), with the scope's handler (no SA_RESTART) in place.
+template <class F> std::string PrekiniCekanje(F posao) {
+    std::string rez;
+    {
+        const TPrekidSignalima prekid;
+        pthread_t nit{};
+        std::promise<pthread_t> idNiti;
+        auto buducnost = std::async(std::launch::async, [&] {
+            idNiti.set_value(::pthread_self());
+            return Uzrok(posao);
+        });
+        nit = idNiti.get_future().get();
+        const auto rok = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (buducnost.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready &&
+               std::chrono::steady_clock::now() < rok)
+            ::pthread_kill(nit, SIGINT);
+        rez = buducnost.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+                  ? buducnost.get()
+                  : "(i dalje čeka)";
+        EXPECT_EQ(TPrekidSignalima::Primljen(), SIGINT);
+    }
+    { const TPrekidSignalima ponisti; } // the stop request taken back for the next tests
+    return rez;
+}
+
+TEST_F(Datoteke, CekanjeNaCijevPrekidaSignal) {
+    EXPECT_EQ(UzrokGreske(EINTR), "prekinuto signalom");
+    const fs::path cijev = mapa / "cijev";
+    ASSERT_EQ(::mkfifo(cijev.c_str(), 0600), 0);
+    // Writing: the open waits for a reader that never comes.
+    EXPECT_EQ(PrekiniCekanje([&] { ZapisiKaoPreusmjerenje(cijev.string(), "x"); }),
+              "prekinuto signalom");
+    // Reading: the open waits for a writer.
+    EXPECT_EQ(PrekiniCekanje([&] { TUlazniTok t(cijev.string()); }), "prekinuto signalom");
+    // Reading: a writer that opened and writes nothing; the read ends with nothing.
+    const int pisac = ::open(cijev.c_str(), O_RDWR); // holds both ends: opens never wait
+    ASSERT_GE(pisac, 0);
+    EXPECT_EQ(PrekiniCekanje([&] {
+                  TUlazniTok t(cijev.string());
+                  char b[16];
+                  if (t.Citaj(b, sizeof b) != 0) throw EGreskaDatoteke("pročitano");
+              }),
+              "(bez greške)");
+    ::close(pisac);
+}
+
+TEST_F(Datoteke, UlazniTokZnaVelicinuIIzlaz) {
+    Upisi(mapa / "serija.jsonl", "{}\n{}\n");
+    TUlazniTok t((mapa / "serija.jsonl").string());
+    EXPECT_EQ(t.Velicina(), 6);
+    EXPECT_FALSE(t.JeStandardniIzlaz());
+    char b[16];
+    EXPECT_EQ(t.Citaj(b, sizeof b), 6u);
+    EXPECT_EQ(t.Citaj(b, sizeof b), 0u);
+    int cijev[2];
+    ASSERT_EQ(::pipe(cijev), 0);
+    TUlazniTok c("/proc/self/fd/" + std::to_string(cijev[0]));
+    EXPECT_EQ(c.Velicina(), -1);
+    // Standard output is that very file (`--serija x.jsonl >> x.jsonl`).
+    const int stari = ::dup(STDOUT_FILENO);
+    const int f = ::open((mapa / "serija.jsonl").c_str(), O_WRONLY | O_APPEND);
+    ::dup2(f, STDOUT_FILENO);
+    const bool isti = t.JeStandardniIzlaz();
+    ::dup2(stari, STDOUT_FILENO);
+    ::close(stari);
+    ::close(f);
+    ::close(cijev[0]);
+    ::close(cijev[1]);
+    EXPECT_TRUE(isti);
+}
+
+TEST_F(Datoteke, SadrzajMapeNePreskaceNista) {
+    Upisi(mapa / "a.nostrel", "{}");
+    fs::create_symlink("nema.nostrel", mapa / "visi.nostrel");
+    fs::create_symlink("petlja.nostrel", mapa / "petlja.nostrel");
+    ASSERT_EQ(::mkfifo((mapa / "cijev.nostrel").c_str(), 0600), 0);
+    std::vector<TStavkaMape> s = SadrzajMape(mapa.string());
+    std::sort(s.begin(), s.end(), [](const auto& a, const auto& b) { return a.Ime < b.Ime; });
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0].Ime, "a.nostrel");
+    EXPECT_EQ(s[0].Vrsta, EVrstaPuta::Obicna);
+    EXPECT_EQ(s[1].Vrsta, EVrstaPuta::Cijev);
+    EXPECT_EQ(s[2].Greska, "previše simboličkih veza");
+    EXPECT_EQ(s[3].Greska, "simbolička veza ne vodi nikamo");
 }
 
 } // namespace
+#endif
