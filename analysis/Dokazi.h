@@ -44,6 +44,20 @@ void ProvjeriPolja(const TUlaz& ulaz, TRezultati& rez, const TMreza* mreza = nul
 void OdrediPresudu(TRezultati& rez);
 
 // --- Single rules -------------------------------------------------------------
+// Depth of the web between the flanges, hw = h - 2 tf (mm), and its area
+// Aw = hw tw (mm^2), as EN 1993-1-1 6.2.6(6) and 6.2.8(3) take them.
+double VisinaHrpta(const TProfil& p);
+double PovrsinaHrpta(const TProfil& p);
+// EN 1993-1-1 6.2.8 at one station with |VEd| = Vabs (kN): rho and the bending
+// resistance My,V,Rd (kNm). Up to 0.5 Vpl,Rd rho = 0 and My,V,Rd = Mc,Rd;
+// above, rho = (2 VEd / Vpl,Rd - 1)^2 (at most 1) reduces the plastic modulus
+// by (6.30), rho Aw^2 / (4 tw), and the elastic one (class 3) by the web's
+// share rho tw hw^3 / (6 h); never above Mc,Rd. ModulUmanjenja is the
+// subtracted modulus (mm^3).
+struct TInterakcijaMV {
+    double Rho = 0, ModulUmanjenja = 0, MyVRd = 0;
+};
+TInterakcijaMV InterakcijaMV(const TRezultati& rez, double gamaM0, double Vabs);
 // EN 1993-1-1 Table 5.2: outstand flange in compression, web in bending; a
 // ratio equal to a limit takes the lower class.
 int OdrediKlasuPojasnice(double ct, double eps);

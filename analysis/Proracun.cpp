@@ -79,7 +79,8 @@ void ProvjeriKonacnostRezultata(const TUlaz& ulaz, const TRezultati& rez) {
         const TRezPolje& r = rez.Polja[i];
         for (const double x :
              {r.MEd, r.VEd, r.EtaM, r.EtaV, r.EtaMV, r.Lcr, r.Mcr, r.LambdaLT, r.ChiLT, r.MbRd,
-              r.EtaBTI, r.Wmax, r.Wup, r.W2, r.WLim, r.W2Lim, r.EtaW, r.EtaW2, r.AlfaCr, r.MEdBTI, r.XBTI})
+              r.EtaBTI, r.Wmax, r.Wup, r.W2, r.WLim, r.W2Lim, r.EtaW, r.EtaW2, r.AlfaCr, r.MEdBTI, r.XBTI,
+              r.XMV, r.MEdMV, r.VEdMV, r.RhoMV, r.MyVRd})
             ProvjeriRezultat(x);
     }
 }
@@ -291,9 +292,41 @@ void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& t
     }
 }
 
+double VisinaHrpta(const TProfil& p) {
+    return p.h - 2 * p.tf;
+}
+
+double PovrsinaHrpta(const TProfil& p) {
+    return VisinaHrpta(p) * p.tw;
+}
+
+TInterakcijaMV InterakcijaMV(const TRezultati& rez, double gamaM0, double Vabs) {
+    TInterakcijaMV mv;
+    mv.MyVRd = rez.McRd;
+    // 6.2.8(2): no reduction while VEd does not exceed half of Vpl,Rd.
+    if (Vabs > UdioBezRedukcije * rez.VplRd) {
+        const TProfil& p = rez.Profil;
+        const double hw = VisinaHrpta(p);
+        const double Aw = PovrsinaHrpta(p);
+        const double u = 2 * Vabs / rez.VplRd - 1;
+        mv.Rho = u * u;
+        if (mv.Rho > 1) mv.Rho = 1;
+        // (6.30) for the plastic modulus; for the elastic modulus (6.2.8(3)
+        // with class 3) the web's share tw*hw^3/(6h) is reduced by rho in the
+        // same way.
+        mv.ModulUmanjenja = rez.Klasa <= NajvisaPlasticnaKlasa
+                                ? mv.Rho * Aw * Aw / (4 * p.tw)
+                                : mv.Rho * p.tw * hw * hw * hw / (6 * p.h);
+        const double Wred = (rez.Klasa <= NajvisaPlasticnaKlasa ? p.Wply : p.Wely) -
+                            mv.ModulUmanjenja;
+        mv.MyVRd = std::min(rez.McRd, Wred * rez.Fy / gamaM0 / NmmUkNm);
+    }
+    return mv;
+}
+
 void KlasificirajPresjek(const TUlaz& ulaz, TRezultati& rez) {
     const TProfil& p = rez.Profil;
-    const double hw = p.h - 2 * p.tf;
+    const double hw = VisinaHrpta(p);
     // EN 1993-1-1 Table 5.2: c measured from the root radii.
     rez.CfTf = ((p.b - p.tw - 2 * p.r) / 2) / p.tf;
     rez.CwTw = (p.h - 2 * p.tf - 2 * p.r) / p.tw;
@@ -314,9 +347,7 @@ namespace {
 
 // EN 1993-1-1 6.2.5, 6.2.6 and 6.2.8 for span i.
 void ProvjeriOtpornost(const TUlaz& ulaz, const TRezultati& rez, int i, TRezPolje& rp) {
-    const TProfil& p = rez.Profil;
-    const double hw = p.h - 2 * p.tf;
-    const double Aw = hw * p.tw;
+    bool prva = true;
     for (std::int32_t t = 0; t < rez.BrojTocaka; ++t) {
         if (rez.PoljeTocke[t] != i) continue;
         // The largest |M| and |V| at a station are taken together even when
@@ -326,19 +357,17 @@ void ProvjeriOtpornost(const TUlaz& ulaz, const TRezultati& rez, int i, TRezPolj
         rp.MEd = std::max(rp.MEd, Mabs);
         rp.VEd = std::max(rp.VEd, Vabs);
 
-        double Mred = rez.McRd;
-        if (Vabs > UdioBezRedukcije * rez.VplRd) {
-            const double u = 2 * Vabs / rez.VplRd - 1;
-            double rho = u * u;
-            if (rho > 1) rho = 1;
-            // (6.30) for the plastic modulus; for the elastic modulus the web's
-            // share tw*hw^3/(6h) is reduced by rho in the same way.
-            const double Wred = rez.Klasa <= NajvisaPlasticnaKlasa
-                                    ? p.Wply - rho * Aw * Aw / (4 * p.tw)
-                                    : p.Wely - rho * p.tw * hw * hw * hw / (6 * p.h);
-            Mred = std::min(rez.McRd, Wred * rez.Fy / ulaz.GamaM0 / NmmUkNm);
+        const TInterakcijaMV mv = InterakcijaMV(rez, ulaz.GamaM0, Vabs);
+        const double omjer = mv.MyVRd > 0 ? Mabs / mv.MyVRd : NadomjesniOmjer;
+        if (prva || omjer > rp.EtaMV) {
+            // The station shown as the governing one of the M-V check.
+            rp.XMV = rez.X[t];
+            rp.MEdMV = Mabs;
+            rp.VEdMV = Vabs;
+            rp.RhoMV = mv.Rho;
+            rp.MyVRd = mv.MyVRd;
         }
-        const double omjer = Mred > 0 ? Mabs / Mred : NadomjesniOmjer;
+        prva = false;
         rp.EtaMV = std::max(rp.EtaMV, omjer);
     }
     rp.EtaM = rp.MEd / rez.McRd;

@@ -92,6 +92,11 @@ struct TRezPolje {
     double AlfaCr = 0, MEdBTI = 0, XBTI = 0;
     std::int32_t AnvelopaBTI = 0;
     TKombinacijaBTI KombinacijaBTI{};
+    // The station that governs the M-V ratio EtaMV (EN 1993-1-1 6.2.8): its
+    // abscissa (m), |MEd| (kNm) and |VEd| (kN) there, the reduction factor rho
+    // (0 when |VEd| <= 0.5 Vpl,Rd) and the bending resistance My,V,Rd used
+    // there (kNm; Mc,Rd when not reduced).
+    double XMV = 0, MEdMV = 0, VEdMV = 0, RhoMV = 0, MyVRd = 0;
 };
 
 using TPoljaRezultata = std::array<TRezPolje, MaxBrojPolja + 1>; // [1..BrojPolja]

@@ -7,6 +7,7 @@
 
 #include "Brojevi.h"
 #include "Crtanje.h"
+#include "Dokazi.h"
 #include "Greska.h"
 #include "Konstante.h"
 
@@ -238,6 +239,49 @@ void RezultatiProracuna(const TUlaz& ulaz, const TRezultati& rez, const TProfil&
 
 // ---- chapter 4 -------------------------------------------------------------
 
+// EN 1993-1-1 6.2.8 at the station that governs the span's M–V ratio: every
+// value a checker needs to recompute My,V,Rd.
+void RedciInterakcije(const TUlaz& ulaz, const TRezultati& rez, const TRezPolje& p,
+                      std::vector<TRedak>& blok) {
+    const double polaVpl = UdioBezRedukcije * rez.VplRd;
+    const std::string uvod = Popuni("Interakcija M–V (6.2.8):  mjerodavan presjek x = %s m;  "
+                                    "|MEd| = %s kNm;  |VEd| = %s kN",
+                                    {Br(p.XMV, 2), Br(p.MEdMV, 2), Br(p.VEdMV, 2)});
+    const std::string omjer = Popuni("       |MEd| / My,V,Rd = %s / %s = %s%s",
+                                     {Br(p.MEdMV, 2), Br(p.MyVRd, 2), Br(p.EtaMV, 3),
+                                      TekstOcjene(p.EtaMV)});
+    if (p.VEdMV <= polaVpl) {
+        blok.push_back({uvod + Popuni(" #< 0,5 Vpl,Rd = %s kN  – nema redukcije:  My,V,Rd = "
+                                      "Mc,Rd = %s kNm",
+                                      {Br(polaVpl, 2), Br(rez.McRd, 2)})});
+        blok.push_back({omjer});
+        return;
+    }
+    const TProfil& pr = rez.Profil;
+    blok.push_back({uvod + Popuni(" > 0,5 Vpl,Rd = %s kN", {Br(polaVpl, 2)})});
+    blok.push_back({Popuni("       #r = (2 #d %s / %s – 1)#2 = %s;  hw = h – 2tf = %s mm;  "
+                           "Aw = hw #d tw = %s mm#2",
+                           {Br(p.VEdMV, 2), Br(rez.VplRd, 2), Br(p.RhoMV, 4),
+                            Br(VisinaHrpta(pr), 1), Br(PovrsinaHrpta(pr), 1)})});
+    const TInterakcijaMV mv = InterakcijaMV(rez, ulaz.GamaM0, p.VEdMV);
+    const bool plasticna = rez.Klasa <= NajvisaPlasticnaKlasa;
+    if (plasticna)
+        blok.push_back({Popuni("       My,V,Rd = (Wpl,y – #r Aw#2 / (4tw)) fy / #gM0;   #r Aw#2 / "
+                               "(4tw) = %s #d %s#2 / (4 #d %s) mm#3 = %s cm#3",
+                               {Br(p.RhoMV, 4), Br(PovrsinaHrpta(pr), 1), Br(pr.tw, 1),
+                                Br(mv.ModulUmanjenja / 1000, 2)})});
+    else
+        blok.push_back({Popuni("       My,V,Rd = (Wel,y – #r tw hw#3 / (6h)) fy / #gM0;   #r tw "
+                               "hw#3 / (6h) = %s #d %s #d %s#3 / (6 #d %s) mm#3 = %s cm#3",
+                               {Br(p.RhoMV, 4), Br(pr.tw, 1), Br(VisinaHrpta(pr), 1), Br(pr.h, 1),
+                                Br(mv.ModulUmanjenja / 1000, 2)})});
+    blok.push_back({Popuni("       My,V,Rd = (%s – %s) cm#3 #x %s N/mm#2 / %s = %s kNm",
+                           {Br((plasticna ? pr.Wply : pr.Wely) / 1000, 1),
+                            Br(mv.ModulUmanjenja / 1000, 2), Br(rez.Fy, 0), Br(ulaz.GamaM0, 2),
+                            Br(p.MyVRd, 2)})});
+    blok.push_back({omjer});
+}
+
 void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil, TWord& w) {
     DodajNaslov("4. Dokazi graničnog stanja nosivosti (GSN)", 1, w);
     // EN 1993-1-1 6.2.5 (bending), 6.2.6 (shear), 6.2.6(6) (shear buckling).
@@ -267,11 +311,19 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
                        "provjera nije potrebna.",
                        {Br(rez.HwTw, 2), Br(rez.HwTwGranica, 2)}),
                 w);
-    Napomena("Interakcija M–V (6.2.8): za VEd > 0,5 Vpl,Rd otpornost na savijanje reducira se s "
-             "#r = (2VEd / Vpl,Rd – 1)#2, My,V,Rd = (Wpl,y – #r Aw#2 / 4tw) fy / #gM0. "
-             "Konzervativno se u svakom presjeku istodobno uzimaju najveće vrijednosti |MEd| i "
-             "|VEd| iz anvelopa.",
-             w);
+    if (rez.Klasa <= NajvisaPlasticnaKlasa)
+        Napomena("Interakcija M–V (6.2.8): za VEd > 0,5 Vpl,Rd otpornost na savijanje reducira se "
+                 "s #r = (2VEd / Vpl,Rd – 1)#2:  My,V,Rd = (Wpl,y – #r Aw#2 / (4tw)) fy / #gM0 "
+                 "(6.30),  Aw = hw #d tw,  hw = h – 2tf. Konzervativno se u svakom presjeku "
+                 "istodobno uzimaju najveće vrijednosti |MEd| i |VEd| iz anvelopa.",
+                 w);
+    else
+        Napomena("Interakcija M–V (6.2.8(3), klasa 3): za VEd > 0,5 Vpl,Rd elastični moment "
+                 "otpora umanjuje se za udio hrpta, s #r = (2VEd / Vpl,Rd – 1)#2:  My,V,Rd = "
+                 "(Wel,y – #r tw hw#3 / (6h)) fy / #gM0,  hw = h – 2tf. Konzervativno se u "
+                 "svakom presjeku istodobno uzimaju najveće vrijednosti |MEd| i |VEd| iz "
+                 "anvelopa.",
+                 w);
     if (ulaz.ProvjeriBTI && ulaz.NacinMcr == 1) {
         // EN 1993-1-1 6.3.2.2: Mcr of the actual diagrams and load position.
         static constexpr std::array<const char*, 3> Hvatiste{
@@ -327,14 +379,7 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
         blok.push_back(
             {Popuni("Posmik:  VEd / Vpl,Rd = %s / %s = %s%s",
                     {Br(p.VEd, 2), Br(rez.VplRd, 2), Br(p.EtaV, 3), TekstOcjene(p.EtaV)})});
-        // EN 1993-1-1 6.2.8(2): no reduction while VEd does not exceed half of Vpl,Rd.
-        if (p.VEd > UdioBezRedukcije * rez.VplRd)
-            blok.push_back({Popuni("Interakcija M–V:  VEd > 0,5 Vpl,Rd;  MEd / My,V,Rd = %s%s",
-                                   {Br(p.EtaMV, 3), TekstOcjene(p.EtaMV)})});
-        else
-            blok.push_back(
-                {Popuni("Interakcija M–V:  VEd = %s #< 0,5 Vpl,Rd = %s  – nema redukcije.",
-                        {Br(p.VEd, 2), Br(UdioBezRedukcije * rez.VplRd, 2)})});
+        RedciInterakcije(ulaz, rez, p, blok);
         if (ulaz.ProvjeriBTI && ulaz.NacinMcr == 1) {
             // The governing segment and diagram of the eigenvalue analysis.
             if (p.AlfaCr > 0)

@@ -420,6 +420,7 @@ class OtpornostPolja : public ::testing::Test {
         r.HwTw = 28;
         r.HwTwGranica = 72;
         r.BrojTocaka = 2;
+        r.X = {0.0, 6.0};
         r.PoljeTocke = {1, 1};
         r.MEdMax = r.MEdMin = r.VEdMax = r.VEdMin = TVek(2, 0.0);
         r.BrojCvorova = 21;
@@ -453,6 +454,8 @@ struct TInterakcija {
 };
 const TInterakcija Interakcije[] = {
     {"V_jednak_pola_VplRd", 1, 50, 100, 117.5}, // no reduction at equality
+    {"V_ispod_pola_VplRd", 1, 45, 100, 117.5},
+    {"rho_001", 1, 55, 100, (500000 - 0.01 * 196000) * 235e-6}, // just above the half
     {"rho_025", 1, 75, 100, (500000 - 0.25 * 196000) * 235e-6},
     {"rho_1", 1, 100, 100, (500000 - 196000) * 235e-6},
     {"rho_ograniceno_na_1", 1, 180, 100, (500000 - 196000) * 235e-6},
@@ -475,6 +478,13 @@ TEST_P(Interakcija, ReduciranaOtpornost) {
     if (i.V <= 50) {
         EXPECT_EQ(p.EtaMV, p.EtaM);
     }
+    // The one station is the governing one, with the values of its check.
+    EXPECT_EQ(p.XMV, 0.0);
+    EXPECT_EQ(p.MEdMV, i.M);
+    EXPECT_EQ(p.VEdMV, i.V);
+    EXPECT_NEAR(p.MyVRd, i.Mred, 1e-12);
+    const double u = std::min(2 * i.V / 100 - 1, 1.0);
+    EXPECT_NEAR(p.RhoMV, i.V > 50 ? u * u : 0.0, 1e-15);
 }
 INSTANTIATE_TEST_SUITE_P(Tablica, Interakcija, ::testing::ValuesIn(Interakcije),
                          [](const auto& i) { return std::string(i.param.naziv); });
@@ -489,6 +499,11 @@ TEST_F(OtpornostPolja, InterakcijaPoTockama) {
     EXPECT_EQ(p.VEd, 100);
     EXPECT_NEAR(p.EtaMV, 90 / ((500000 - 196000) * 235e-6), 1e-12);
     EXPECT_DOUBLE_EQ(r.MaxIskoristivost, p.EtaMV);
+    // The governing station is the second one, not the one of the largest |M|.
+    EXPECT_EQ(p.XMV, 6.0);
+    EXPECT_EQ(p.MEdMV, 90);
+    EXPECT_EQ(p.VEdMV, 100);
+    EXPECT_EQ(p.RhoMV, 1.0);
     EXPECT_FALSE(r.Zadovoljava);
 }
 

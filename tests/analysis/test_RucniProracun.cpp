@@ -76,6 +76,26 @@ TEST_F(RucniProracun, BocnoTorzijskoIzvijanje) {
     Blizu(p.EtaBTI, 37.8 / 88.64910957461, "MEd / Mb,Rd");
 }
 
+// Different partial factors: the cross-section resistances take gamma_M0
+// (6.13, 6.18, 6.2.8), only the buckling resistance gamma_M1 (6.55).
+TEST(RucniProracunFaktori, GamaM0IGamaM1NaSvojimMjestima) {
+    TUlaz u = UlazZaTest(1, TPolje{6.0, 4.0, 2.0, 0.0, 0.0});
+    u.VlastitaTezina = false;
+    u.GamaM0 = 1.05;
+    u.GamaM1 = 1.15;
+    TRezultati r;
+    Proracunaj(u, r);
+    // The resistances with gamma = 1 (above) divided by the factor.
+    Blizu(r.McRd, 223.0663067194 / 1.05, "Mc,Rd");
+    Blizu(r.VplRd, 526.3707812787 / 1.05, "Vpl,Rd");
+    const TRezPolje& p = r.Polja[1];
+    Blizu(p.EtaM, 37.8 / (223.0663067194 / 1.05), "MEd / Mc,Rd");
+    // M-V without reduction: My,V,Rd = Mc,Rd with gamma_M0.
+    Blizu(p.MyVRd, 223.0663067194 / 1.05, "My,V,Rd");
+    // Mcr and chi_LT do not depend on the factors; Mb,Rd = chi_LT Wpl fy / 1.15.
+    Blizu(p.MbRd, 0.3974114731998 * 223.0663067194 / 1.15, "Mb,Rd");
+}
+
 TEST_F(RucniProracun, ProgibiUMilimetrimaSObjeGranice) {
     const TRezPolje& p = r.Polja[1];
     // w = 5 p L^4 / (384 E Iy): characteristic g + q for the total, q alone for

@@ -80,6 +80,10 @@ inline TRezultati RezultatJednogPolja() {
     q.EtaM = 0.361;
     q.EtaV = 0.1434;
     q.EtaMV = 0.361;
+    q.XMV = 6;
+    q.MEdMV = 80.5;
+    q.VEdMV = 75.5;
+    q.MyVRd = 223.08;
     q.Lcr = 6;
     q.Mcr = 150.2;
     q.LambdaLT = 1.219;

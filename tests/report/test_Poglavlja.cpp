@@ -168,14 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TBlokPolja{true,
                                0,
                                {"KeepWithNext = -1", "KeepTogether = -1", "Polje",
-                                "Savijanje:", "Posmik:", "Interakcija", "BTI:", "KeepWithNext = 0",
-                                "", "KeepTogether = 0"},
+                                "Savijanje:", "Posmik:", "Interakcija", "", "BTI:",
+                                "KeepWithNext = 0", "", "KeepTogether = 0"},
                                {"KeepWithNext = -1", "KeepTogether = -1", "Polje", "Ukupni",
                                 "KeepWithNext = 0", "Progib", "KeepTogether = 0"}},
                     TBlokPolja{false,
                                0.5,
                                {"KeepWithNext = -1", "KeepTogether = -1", "Polje", "Savijanje:",
-                                "Posmik:", "KeepWithNext = 0", "Interakcija", "KeepTogether = 0"},
+                                "Posmik:", "Interakcija", "KeepWithNext = 0", "",
+                                "KeepTogether = 0"},
                                {"KeepWithNext = -1", "KeepTogether = -1", "Polje", "Ukupni",
                                 "Progib", "KeepWithNext = 0", "Progib", "KeepTogether = 0"}}));
 
@@ -252,8 +253,9 @@ TEST(Izvjestaj, JednoPoljeBlokPoBlok) {
         "P10|Posmično izbočavanje hrpta:  hw/tw = 39,24 ≤ 72ε/η = 58,58 (η = 1,0)  – provjera "
         "nije potrebna.",
         "P9|Interakcija M–V (6.2.8): za VEd > 0,5 Vpl,Rd otpornost na savijanje reducira se s ρ = "
-        "(2VEd / Vpl,Rd – 1)², My,V,Rd = (Wpl,y – ρ Aw² / 4tw) fy / γM0. Konzervativno se u "
-        "svakom presjeku istodobno uzimaju najveće vrijednosti |MEd| i |VEd| iz anvelopa.",
+        "(2VEd / Vpl,Rd – 1)²:  My,V,Rd = (Wpl,y – ρ Aw² / (4tw)) fy / γM0 (6.30),  Aw = hw · "
+        "tw,  hw = h – 2tf. Konzervativno se u svakom presjeku istodobno uzimaju najveće "
+        "vrijednosti |MEd| i |VEd| iz anvelopa.",
         "P9|Bočno-torzijsko izvijanje (6.3.2):  Mcr = C1 · π² E Iz / Lcr² · √( Iw/Iz + Lcr² G It "
         "/ (π² E Iz) ),  opterećenje u središtu posmika;  λ_LT = √(Wy fy / Mcr);  krivulja "
         "prema 6.3.2.3 (valjani profili, λ_LT,0 = 0,4;  β = 0,75;  h/b ≤ 2: α_LT = 0,34,  h/b > "
@@ -263,7 +265,9 @@ TEST(Izvjestaj, JednoPoljeBlokPoBlok) {
         "Pb10|Polje 1  (L = 6,00 m)",
         "P10|Savijanje:  MEd / Mc,Rd = 80,50 / 223,08 = 0,361 ≤ 1,0  – zadovoljava",
         "P10|Posmik:  VEd / Vpl,Rd = 75,50 / 526,38 = 0,143 ≤ 1,0  – zadovoljava",
-        "P10|Interakcija M–V:  VEd = 75,50 ≤ 0,5 Vpl,Rd = 263,19  – nema redukcije.",
+        "P10|Interakcija M–V (6.2.8):  mjerodavan presjek x = 6,00 m;  |MEd| = 80,50 kNm;  |VEd| "
+        "= 75,50 kN ≤ 0,5 Vpl,Rd = 263,19 kN  – nema redukcije:  My,V,Rd = Mc,Rd = 223,08 kNm",
+        "P10|       |MEd| / My,V,Rd = 80,50 / 223,08 = 0,361 ≤ 1,0  – zadovoljava",
         "P10|BTI:  Lcr = 6,00 m;  Mcr = 150,20 kNm;  λ_LT = 1,219;  χ_LT = 0,512;  Mb,Rd = χ_LT "
         "Wy fy / γM1 = 114,21 kNm",
         "P10|       MEd / Mb,Rd = 80,50 / 114,21 = 0,705 ≤ 1,0  – zadovoljava",
@@ -449,13 +453,28 @@ TEST_F(VarijanteIzvjestaja, OdizanjePosebnimRetkom) {
 }
 
 TEST_F(VarijanteIzvjestaja, InterakcijaNaGraniciPolovineVplRd) {
-    r.Polja[1].VEd = 0.5 * r.VplRd; // exactly half: no reduction
-    EXPECT_THAT(B(), Contains("P10|Interakcija M–V:  VEd = 263,19 ≤ 0,5 Vpl,Rd = 263,19  – nema "
-                              "redukcije."));
-    r.Polja[1].VEd = 300;
-    r.Polja[1].EtaMV = 0.4;
-    EXPECT_THAT(B(), Contains("P10|Interakcija M–V:  VEd > 0,5 Vpl,Rd;  MEd / My,V,Rd = 0,400 ≤ "
-                              "1,0  – zadovoljava"));
+    r.Polja[1].VEdMV = 0.5 * r.VplRd; // exactly half: no reduction
+    EXPECT_THAT(B(), Contains("P10|Interakcija M–V (6.2.8):  mjerodavan presjek x = 6,00 m;  "
+                              "|MEd| = 80,50 kNm;  |VEd| = 263,19 kN ≤ 0,5 Vpl,Rd = 263,19 kN  "
+                              "– nema redukcije:  My,V,Rd = Mc,Rd = 223,08 kNm"));
+    // Above the half: rho = (2 * 300 / 526.38 - 1)^2 = 0.0195611; IPE 300:
+    // hw = 300 - 2 * 10.7 = 278.6, Aw = 1978.06 mm2,
+    // rho Aw^2 / (4 tw) = 0.0195611 * 1978.06^2 / 28.4 = 2694.97 mm3.
+    r.Polja[1].VEdMV = 300;
+    r.Polja[1].RhoMV = 0.0195611;
+    r.Polja[1].MyVRd = 222.12;
+    r.Polja[1].EtaMV = 0.3624;
+    const std::vector<std::string> b = B();
+    EXPECT_THAT(b, Contains("P10|Interakcija M–V (6.2.8):  mjerodavan presjek x = 6,00 m;  "
+                            "|MEd| = 80,50 kNm;  |VEd| = 300,00 kN > 0,5 Vpl,Rd = 263,19 kN"));
+    EXPECT_THAT(b, Contains("P10|       ρ = (2 · 300,00 / 526,38 – 1)² = 0,0196;  hw = h – 2tf "
+                            "= 278,6 mm;  Aw = hw · tw = 1978,1 mm²"));
+    EXPECT_THAT(b, Contains("P10|       My,V,Rd = (Wpl,y – ρ Aw² / (4tw)) fy / γM0;   ρ Aw² / "
+                            "(4tw) = 0,0196 · 1978,1² / (4 · 7,1) mm³ = 2,69 cm³"));
+    EXPECT_THAT(b, Contains("P10|       My,V,Rd = (628,4 – 2,69) cm³ × 355 N/mm² / 1,00 = "
+                            "222,12 kNm"));
+    EXPECT_THAT(b, Contains("P10|       |MEd| / My,V,Rd = 80,50 / 222,12 = 0,362 ≤ 1,0  – "
+                            "zadovoljava"));
 }
 
 TEST_F(VarijanteIzvjestaja, OmjerTocnoJedanZadovoljavaMaloViseNe) {
