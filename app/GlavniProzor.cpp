@@ -1,16 +1,20 @@
 #include "GlavniProzor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -79,7 +83,7 @@ TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* 
     Izlazi = new TPanelRezultata(this);
     raspored->addWidget(Izlazi, 1);
 
-    connect(Ulazi, &TPanelUlaza::Izmjena, this, [this] { NakonIzmjene(); });
+    connect(Ulazi, &TPanelUlaza::Izmjena, this, [this](QWidget* izvor) { NakonIzmjene(izvor); });
     connect(Ulazi, &TPanelUlaza::ProracunZatrazen, this, [this] { BtnProracunClick(); });
     connect(Ulazi, &TPanelUlaza::OdabirZatrazen, this, [this] { BtnOdabirClick(); });
     connect(Ulazi, &TPanelUlaza::IzvjestajZatrazen, this, [this] { BtnWordClick(); });
@@ -92,7 +96,17 @@ TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* 
     NapraviIzbornik();
     PrilagodiEkranu();
     Dokument.Novi(ProjektUJson(Projekt()));
+    PocniPovijest();
     PostaviNaslov();
+    // A box that loses the keyboard ends its step.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        ZabiljeziKorak();
+        Povijest.ZatvoriGrupu();
+        OsvjeziUredi();
+    });
+    // Ctrl+Z and Ctrl+Y undo the design, also in a box that has the keyboard
+    // (which would otherwise undo only its own typing).
+    qApp->installEventFilter(this);
 }
 
 TFormMain::~TFormMain() = default;
@@ -191,9 +205,82 @@ void TFormMain::OcistiRezultate() {
     ZapisRezultata.clear();
 }
 
-void TFormMain::NakonIzmjene() {
+void TFormMain::NakonIzmjene(QWidget* izvor) {
     Izlazi->PostaviZastarjelo(!ZapisRezultata.empty() && ZapisProracuna() != ZapisRezultata);
     PostaviNaslov();
+    if (Vracanje) return;
+    // Typing in a box that has the keyboard is one step per box; a paste, a
+    // Delete of a block, the automatic selection are one step each however
+    // many cells they change: the step is taken when the event is over.
+    auto* okvir = qobject_cast<QLineEdit*>(izvor);
+    const void* grupa = okvir && okvir->hasFocus() ? okvir : nullptr;
+    if (!KorakNaCekanju) {
+        KorakNaCekanju = true;
+        GrupaKoraka = grupa;
+        QTimer::singleShot(0, this, [this] { ZabiljeziKorak(); });
+    } else if (GrupaKoraka != grupa) {
+        GrupaKoraka = nullptr;
+    }
+}
+
+// ------------------------------------------------------------ undo
+
+void TFormMain::ZabiljeziKorak() {
+    if (!KorakNaCekanju) return;
+    KorakNaCekanju = false;
+    Povijest.Zabiljezi(Projekt(), GrupaKoraka);
+    OsvjeziUredi();
+}
+
+void TFormMain::PocniPovijest() {
+    KorakNaCekanju = false;
+    Povijest.Pocni(Projekt());
+    OsvjeziUredi();
+}
+
+void TFormMain::OsvjeziUredi() {
+    // A value being typed into a cell is a change not yet taken: Poništi
+    // takes it and undoes it.
+    AkcPonisti->setEnabled(Povijest.MozePonistiti() || Ulazi->UredjujeSe());
+    AkcPonovi->setEnabled(Povijest.MozePonoviti());
+}
+
+void TFormMain::NaredbaPonisti() {
+    // A value being typed into a cell is a change of its own, undone first.
+    Ulazi->PotvrdiUredjivanje();
+    ZabiljeziKorak();
+    if (!Povijest.MozePonistiti()) return;
+    Vracanje = true;
+    PostaviProjekt(Povijest.Ponisti());
+    Vracanje = false;
+    OsvjeziUredi();
+}
+
+void TFormMain::NaredbaPonovi() {
+    Ulazi->PotvrdiUredjivanje();
+    ZabiljeziKorak();
+    if (!Povijest.MozePonoviti()) return;
+    Vracanje = true;
+    PostaviProjekt(Povijest.Ponovi());
+    Vracanje = false;
+    OsvjeziUredi();
+}
+
+bool TFormMain::eventFilter(QObject* objekt, QEvent* dogadjaj) {
+    // Left unaccepted, the key reaches the window's Poništi / Ponovi instead
+    // of the box's own undo.
+    if (dogadjaj->type() == QEvent::ShortcutOverride) {
+        auto* kontrola = qobject_cast<QWidget*>(objekt);
+        const auto* tipka = static_cast<QKeyEvent*>(dogadjaj);
+        if (kontrola && isAncestorOf(kontrola) &&
+            (tipka->matches(QKeySequence::Undo) || tipka->matches(QKeySequence::Redo) ||
+             tipka->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+             tipka->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z))) {
+            dogadjaj->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, dogadjaj);
 }
 
 // ------------------------------------------------------------ design files
@@ -242,6 +329,13 @@ void TFormMain::NapraviIzbornik() {
     datoteka->addSeparator();
     QAction* izlaz = ime(datoteka->addAction(Q("&Izlaz"), this, [this] { close(); }), "AkcIzlaz");
     izlaz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* uredi = Izbornik->addMenu(Q("&Uredi"));
+    AkcPonisti =
+        ime(uredi->addAction(Q("&Poništi"), this, [this] { NaredbaPonisti(); }), "AkcPonisti");
+    AkcPonisti->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AkcPonovi = ime(uredi->addAction(Q("P&onovi"), this, [this] { NaredbaPonovi(); }), "AkcPonovi");
+    AkcPonovi->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     QMenu* pomoc = Izbornik->addMenu(Q("&Pomoć"));
     ime(pomoc->addAction(Q("&O programu"), this, [this] { NaredbaOProgramu(); }), "AkcOProgramu");
     // F9 runs the calculation from anywhere in the window.
@@ -249,7 +343,7 @@ void TFormMain::NapraviIzbornik() {
     proracun->setShortcut(Qt::Key_F9);
     connect(proracun, &QAction::triggered, this, [this] { BtnProracunClick(); });
     addAction(proracun);
-    for (QAction* akcija : {novi, otvori, spremi, spremiKao, izlaz})
+    for (QAction* akcija : {novi, otvori, spremi, spremiKao, izlaz, AkcPonisti, AkcPonovi})
         addAction(akcija);
     OsvjeziNedavne();
 }
@@ -306,6 +400,7 @@ void TFormMain::NaredbaNovi() {
     if (!SmijeSeOdbaciti()) return;
     PostaviProjekt(PrimjerProjekta());
     Dokument.Novi(ProjektUJson(Projekt()));
+    PocniPovijest();
     OcistiRezultate();
     PostaviNaslov();
     Ulazi->FokusNaPocetak();
@@ -333,6 +428,7 @@ bool TFormMain::Otvori(const QString& put) {
     }
     PostaviProjekt(projekt);
     Dokument.Spremljen(put, ProjektUJson(Projekt()));
+    PocniPovijest();
     OcistiRezultate();
     OsvjeziNedavne();
     PostaviNaslov();

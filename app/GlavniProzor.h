@@ -17,6 +17,7 @@
 #include "Izvjestaj.h"
 #include "PanelRezultata.h"
 #include "PanelUlaza.h"
+#include "PovijestIzmjena.h"
 #include "Projekt.h"
 #include "Proracun.h"
 
@@ -62,6 +63,9 @@ class TFormMain : public QWidget {
     void NaredbaSpremiKao();
     void NaredbaIzvjestajKao();
     void NaredbaOProgramu();
+    // "Uredi": one step of the design back or forward.
+    void NaredbaPonisti();
+    void NaredbaPonovi();
     // Opens `put` without asking about the current design (program start, the
     // recent-file list after asking); on failure says why and changes nothing.
     bool Otvori(const QString& put);
@@ -94,14 +98,21 @@ class TFormMain : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* dogadjaj) override;
+    bool eventFilter(QObject* objekt, QEvent* dogadjaj) override;
     void showEvent(QShowEvent* dogadjaj) override;
 
   private:
     void NapraviIzbornik();
     void PrilagodiEkranu();
     void PrikaziRezultate();
-    // After every change of an input: the caption's star and the notice.
-    void NakonIzmjene();
+    // After every change of an input: the caption's star, the notice and,
+    // once the event that made it is over, a step of the history.
+    void NakonIzmjene(QWidget* izvor = nullptr);
+    // The changes made since the last step become one step.
+    void ZabiljeziKorak();
+    // The history starts afresh at the design shown.
+    void PocniPovijest();
+    void OsvjeziUredi();
     void PostaviNaslov();
     // The design the boxes describe, as text: what the results belong to.
     std::string ZapisProracuna() const;
@@ -119,6 +130,12 @@ class TFormMain : public QWidget {
     QMenuBar* Izbornik = nullptr;
     std::array<QAction*, BrojNedavnih> AkcNedavne{};
     TDokumentProjekta Dokument;
+    TPovijestIzmjena Povijest;
+    QAction* AkcPonisti = nullptr;
+    QAction* AkcPonovi = nullptr;
+    bool KorakNaCekanju = false;       // changes made, their step not yet taken
+    const void* GrupaKoraka = nullptr; // the one box all those changes were typed in
+    bool Vracanje = false;             // a step being undone or redone: no new step
     TUlaz UlazProracuna;
     TRezultati RezultatiProracuna;
     std::string ZapisRezultata; // ZapisProracuna() of the results shown; empty: none

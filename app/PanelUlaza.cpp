@@ -260,14 +260,16 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     // Every change of an input, whichever control of the column it is in,
     // is one change of the design.
     for (QLineEdit* okvirUnosa : Sadrzaj->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-        connect(okvirUnosa, &QLineEdit::textChanged, this, [this] { NakonIzmjene(); });
-    connect(GridPolja, &QTableWidget::itemChanged, this, [this] { NakonIzmjene(); });
+        connect(okvirUnosa, &QLineEdit::textChanged, this,
+                [this, okvirUnosa] { NakonIzmjene(okvirUnosa); });
+    connect(GridPolja, &QTableWidget::itemChanged, this, [this] { NakonIzmjene(GridPolja); });
     for (QCheckBox* kvacica : Sadrzaj->findChildren<QCheckBox*>())
-        connect(kvacica, &QCheckBox::toggled, this, [this] { NakonIzmjene(); });
+        connect(kvacica, &QCheckBox::toggled, this, [this, kvacica] { NakonIzmjene(kvacica); });
     // A closed list changes only by the keyboard or a click when it has the
     // focus; the wheel over it scrolls the input column instead.
     for (QComboBox* lista : Sadrzaj->findChildren<QComboBox*>()) {
-        connect(lista, &QComboBox::currentIndexChanged, this, [this] { NakonIzmjene(); });
+        connect(lista, &QComboBox::currentIndexChanged, this,
+                [this, lista] { NakonIzmjene(lista); });
         lista->setFocusPolicy(Qt::StrongFocus);
         lista->installEventFilter(this);
     }
@@ -319,8 +321,14 @@ void TPanelUlaza::PotvrdiUredjivanje() {
     GridPolja->PotvrdiUredjivanje();
 }
 
-void TPanelUlaza::NakonIzmjene() {
-    if (!Ucitavanje) emit Izmjena();
+bool TPanelUlaza::UredjujeSe() const {
+    // The cell editor lives on the grid's viewport and has the keyboard.
+    const QWidget* fokus = QApplication::focusWidget();
+    return fokus && GridPolja->viewport()->isAncestorOf(fokus);
+}
+
+void TPanelUlaza::NakonIzmjene(QWidget* izvor) {
+    if (!Ucitavanje) emit Izmjena(izvor);
 }
 
 QString TPanelUlaza::Celija(int stupac, int red) const {
@@ -396,7 +404,7 @@ void TPanelUlaza::PostaviProfil(int indeks) {
         const QSignalBlocker bez(CbProfil);
         CbProfil->setCurrentIndex(indeks);
     }
-    NakonIzmjene();
+    NakonIzmjene(CbProfil);
 }
 
 TProjekt TPanelUlaza::Projekt() const {
@@ -481,7 +489,7 @@ void TPanelUlaza::PostaviProjekt(const TProjekt& projekt) {
     EdPozicija->setCursorPosition(0);
     GridPolja->setCurrentCell(0, 1);
     Ucitavanje = false;
-    NakonIzmjene();
+    NakonIzmjene(nullptr);
 }
 
 void TPanelUlaza::FokusNaGresku(const EGreskaUlaza& greska) {

@@ -46,6 +46,8 @@ class TPanelUlaza : public QWidget {
 
     // Writes an open grid cell editor into its cell.
     void PotvrdiUredjivanje();
+    // True while a grid cell editor is open with the keyboard.
+    bool UredjujeSe() const;
     // Shows the profile at `indeks` of the series as chosen (by the automatic
     // selection): the design changes, the selection handler does not run.
     void PostaviProfil(int indeks);
@@ -58,8 +60,9 @@ class TPanelUlaza : public QWidget {
 
   signals:
     // Any change of the design by the user or by code (not while a design is
-    // being filled in by PostaviProjekt, which signals once at its end).
-    void Izmjena();
+    // being filled in by PostaviProjekt, which signals once at its end);
+    // `izvor` the control changed, null for a change of the whole design.
+    void Izmjena(QWidget* izvor);
     // The three commands at the foot of the column.
     void ProracunZatrazen();
     void OdabirZatrazen();
@@ -71,7 +74,7 @@ class TPanelUlaza : public QWidget {
   private:
     void EdBrojPoljaChange();
     void CbSerijaChange();
-    void NakonIzmjene();
+    void NakonIzmjene(QWidget* izvor);
     QLabel* NoviLabel(int x, int y, const QString& natpis);
     QLineEdit* NoviEdit(int x, int y, int sirina, const QString& tekst, const char* ime);
     QLineEdit* NovoPolje(int x, int y, const QString& natpis, const QString& tekst,

@@ -548,9 +548,10 @@ TEST_F(ProzorDatoteke, IzvjestajKaoIOProgramu) {
 }
 
 TEST_F(ProzorDatoteke, IzbornikDatoteka) {
-    ASSERT_EQ(D.Izbornik()->actions().size(), 2);
+    ASSERT_EQ(D.Izbornik()->actions().size(), 3);
     EXPECT_EQ(D.Izbornik()->actions()[0]->text(), "&Datoteka");
-    EXPECT_EQ(D.Izbornik()->actions()[1]->text(), Q("&Pomoć"));
+    EXPECT_EQ(D.Izbornik()->actions()[1]->text(), "&Uredi");
+    EXPECT_EQ(D.Izbornik()->actions()[2]->text(), Q("&Pomoć"));
     EXPECT_EQ(D.Akcija("AkcNovi")->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(D.Akcija("AkcOtvori")->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(D.Akcija("AkcSpremi")->shortcut(), QKeySequence("Ctrl+S"));
