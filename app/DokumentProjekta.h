@@ -8,7 +8,7 @@
 
 // Window caption.
 inline constexpr const char* NaslovProzora =
-    "Kontinuirana čelična nostrel – GSN / GSU prema HRN EN 1993-1-1";
+    "Kontinuirana čelična greda – GSN / GSU prema HRN EN 1993-1-1";
 // Files listed under "Datoteka" for opening again.
 inline constexpr int BrojNedavnih = 8;
 

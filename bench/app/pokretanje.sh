@@ -5,7 +5,7 @@
 # manager, e.g.
 #   xvfb-run -a -s "-screen 0 1400x950x24" sh bench/app/pokretanje.sh build/bin/nostrel
 program=${1:-build/bin/nostrel}
-naslov='Kontinuirana čelična nostrel – GSN / GSU prema HRN EN 1993-1-1'
+naslov='Kontinuirana čelična greda – GSN / GSU prema HRN EN 1993-1-1'
 for krug in 1 2 3 4 5; do
     pocetak=$(date +%s%N)
     "$program" 2>/dev/null &

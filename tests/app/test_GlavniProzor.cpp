@@ -69,7 +69,7 @@ QString Q(const char* tekst) {
 
 TEST_F(Prozor, PocetnoStanjeJePrimjerDvajuJednakihPolja) {
     EXPECT_EQ(P->windowTitle(),
-              Q("Kontinuirana čelična nostrel – GSN / GSU prema HRN EN 1993-1-1"));
+              Q("Kontinuirana čelična greda – GSN / GSU prema HRN EN 1993-1-1"));
     EXPECT_EQ(D.Okvir("EdBrojPolja")->text(), "2");
     ASSERT_EQ(P->BrojRedakaMreze(), 3);
     const char* const zaglavlje[] = {"Polje",    "L [m]",    "g [kN/m]",

@@ -34,7 +34,7 @@
 namespace {
 
 const QString Naslov =
-    QString::fromUtf8("Kontinuirana čelična nostrel – GSN / GSU prema HRN EN 1993-1-1");
+    QString::fromUtf8("Kontinuirana čelična greda – GSN / GSU prema HRN EN 1993-1-1");
 
 QString Q(const char* tekst) {
     return QString::fromUtf8(tekst);

@@ -44,4 +44,4 @@ while [ $pokusaj -lt 3 ]; do
   cat "$MAPA/greske.txt"
 done
 cat "$MAPA/naslov.txt"
-grep -qxF '_NET_WM_NAME(UTF8_STRING) = "greda.nostrel – Kontinuirana čelična nostrel – GSN / GSU prema HRN EN 1993-1-1"' "$MAPA/naslov.txt"
+grep -qxF '_NET_WM_NAME(UTF8_STRING) = "greda.nostrel – Kontinuirana čelična greda – GSN / GSU prema HRN EN 1993-1-1"' "$MAPA/naslov.txt"
