@@ -13,9 +13,14 @@
 // shear centre destabilises, an uplift load there stabilises.
 #include "Profili.h"
 
-// Elements per segment: 8 are within 0.03 % of the converged Mcr (IPE 300,
-// 6 m, uniform load on the top flange); no refinement at run time.
-inline constexpr int ElemenataIzvijanja = 8;
+// Elements per segment. The model converges from above (a Galerkin
+// approximation stiffens the segment), so a coarse mesh overestimates Mcr, on
+// the unsafe side, most for short stocky segments with hogging at both ends
+// and the load on the bottom flange (8 elements: about 1 % over). With 16 the
+// critical factor lies within 0.1 % above the 64-element value for every
+// diagram of the tests (uniform moment, contraflexure, both load heights, end
+// moments of either sign); no refinement at run time.
+inline constexpr int ElemenataIzvijanja = 16;
 // The most elements a segment may be given (tests of convergence).
 inline constexpr int MaxElemenataIzvijanja = 64;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Greska.h"
 #include "Izvijanje.h"
@@ -20,51 +21,79 @@ constexpr double UdioSuma = 1e-9;
 // Segment ends closer than this share of the span to a station take it in.
 constexpr double UdioDodira = 1e-9;
 
-// Station range of span i: stations 2k, 2k+1 of its elements.
-std::int32_t PrvaTocka(int i) {
-    return 2 * ElemenataPoPolju * (i - 1);
-}
-std::int32_t ZadnjaTocka(int i) {
-    return 2 * ElemenataPoPolju * i - 1;
-}
-
-// The combination's diagram over span i: moments at the span's stations and
-// the uniform load that shapes them, whole (pUkupno) and without the
-// self-weight (pVisina, the part acting at the chosen height).
-struct TDijagramPolja {
-    std::array<double, 2 * ElemenataPoPolju> M{};
-    double pUkupno = 0, pVisina = 0;
-};
-
-TDijagramPolja DijagramPolja(const TUlaz& ulaz, const TRezultati& rez, const TTablice& tablice,
-                             const TKombinacija& k, int i) {
-    const int n = ulaz.BrojPolja;
-    TDijagramPolja d;
-    for (std::int32_t s = PrvaTocka(i); s <= ZadnjaTocka(i); ++s)
-        d.M[static_cast<std::size_t>(s - PrvaTocka(i))] = MomentKombinacije(k, tablice, n, s);
-    double p = k.FaktorG * ulaz.Polja[i].g;
-    for (int a = 0; a < BrojPromjenjivih; ++a)
-        p += k.Faktori[static_cast<std::size_t>(a * n + i - 1)] * OpterecenjePolja(ulaz, a, i);
-    d.pVisina = p;
-    d.pUkupno = p + (ulaz.VlastitaTezina ? k.FaktorG * rez.Profil.g0 : 0.0);
-    return d;
-}
-
-// Moment of the span diagram at x (m from the beam's left end): end moments of
-// the element holding x and the parabola of its uniform load, exact for the
-// beam elements of the analysis.
-double MomentU(const TDijagramPolja& d, const TMreza& mreza, int i, double x) {
+// The combination's moment at x (m from the beam's left end) in span i: end
+// moments of the element holding x and the parabola of its uniform load p,
+// exact for the beam elements of the analysis.
+double MomentU(const TKombinacija& k, const TTablice& tablice, const TMreza& mreza, int n, int i,
+               double p, double x) {
     const std::int32_t prvi = ElemenataPoPolju * (i - 1);
     std::int32_t e = prvi;
-    while (e < prvi + ElemenataPoPolju - 1 && x > mreza.XCvor[e + 1])
+    while (e < prvi + ElemenataPoPolju - 1 && x > mreza.XCvor[static_cast<std::size_t>(e + 1)])
         ++e;
-    const double x0 = mreza.XCvor[e];
-    const double le = mreza.XCvor[e + 1] - x0;
+    const double x0 = mreza.XCvor[static_cast<std::size_t>(e)];
+    const double le = mreza.XCvor[static_cast<std::size_t>(e + 1)] - x0;
     const double xi = std::clamp(x - x0, 0.0, le);
-    const double M1 = d.M[static_cast<std::size_t>(2 * (e - prvi))];
-    const double M2 = d.M[static_cast<std::size_t>(2 * (e - prvi) + 1)];
-    return M1 * (1 - xi / le) + M2 * (xi / le) + d.pUkupno * xi * (le - xi) / 2;
+    const double M1 = MomentKombinacije(k, tablice, n, 2 * e);
+    const double M2 = MomentKombinacije(k, tablice, n, 2 * e + 1);
+    return M1 * (1 - xi / le) + M2 * (xi / le) + p * xi * (le - xi) / 2;
 }
+
+// The combination's diagram over the segment a..b of span i, and the part of
+// its uniform load that acts at the chosen height (all but the self-weight).
+struct TDijagram {
+    TDijagramSegmenta d;
+    double pVisina = 0;
+};
+
+TDijagram DijagramSegmentaKombinacije(const TUlaz& ulaz, const TRezultati& rez,
+                                      const TTablice& tablice, const TMreza& mreza,
+                                      const TKombinacija& k, int i, double a, double b) {
+    const int n = ulaz.BrojPolja;
+    double p = k.FaktorG * ulaz.Polja[i].g;
+    for (int c = 0; c < BrojPromjenjivih; ++c)
+        p += k.Faktori[static_cast<std::size_t>(c * n + i - 1)] * OpterecenjePolja(ulaz, c, i);
+    TDijagram r;
+    r.pVisina = p;
+    r.d.q = p + (ulaz.VlastitaTezina ? k.FaktorG * rez.Profil.g0 : 0.0);
+    r.d.MA = MomentU(k, tablice, mreza, n, i, r.d.q, a);
+    r.d.MB = MomentU(k, tablice, mreza, n, i, r.d.q, b);
+    return r;
+}
+
+bool IsteKombinacije(const TKombinacija& x, const TKombinacija& y, int n) {
+    if (x.FaktorG != y.FaktorG) return false;
+    for (std::size_t c = 0; c < static_cast<std::size_t>(BrojPromjenjivih * n); ++c)
+        if (x.Faktori[c] != y.Faktori[c]) return false;
+    return true;
+}
+
+// The arrangement k with action v leading (gamma_Q) and the other placed
+// actions accompanying (gamma_Q psi0); Vodece stays as in k when v is placed
+// nowhere.
+TKombinacija SVodecim(const TUlaz& ulaz, const TKombinacija& k, int n, int v) {
+    const std::array<double, BrojPromjenjivih> psi{ulaz.Psi0Q, ulaz.Psi0S, ulaz.Psi0W};
+    bool ima = false;
+    for (int j = 0; j < n; ++j)
+        ima = ima || k.Faktori[static_cast<std::size_t>(v * n + j)] != 0;
+    if (!ima) return k;
+    TKombinacija r = k;
+    r.Vodece = v;
+    for (int a = 0; a < BrojPromjenjivih; ++a)
+        for (int j = 0; j < n; ++j) {
+            double& f = r.Faktori[static_cast<std::size_t>(a * n + j)];
+            if (f != 0) f = ulaz.GamaQ * (a == v ? 1.0 : psi[static_cast<std::size_t>(a)]);
+        }
+    return r;
+}
+
+// One arrangement to be checked on a segment, and the station (with its
+// envelope) whose combination it is.
+struct TKandidat {
+    TKombinacija k;
+    std::int32_t tocka = -1; // -1: no envelope's at a station
+    std::int32_t anvelopa = 0;
+    double iznos = 0; // |envelope| at that station
+};
 
 // EN 1993-1-1 6.3.2.3 for one segment and one diagram.
 struct TProvjeraSegmenta {
@@ -153,7 +182,9 @@ TKombinacija KombinacijaUTocki(const TUlaz& ulaz, const TTablice& tablice, int b
         for (int j = 1; j <= brojPolja; ++j) {
             const double x = tablice.M[static_cast<std::size_t>(1 + a * brojPolja + j - 1)]
                                       [static_cast<std::size_t>(t)];
-            if (najveci ? x > 0 : !(x > 0))
+            // A span without that load is placed nowhere: its case adds
+            // nothing, and the arrangement names only loaded spans.
+            if ((najveci ? x > 0 : !(x > 0)) && OpterecenjePolja(ulaz, a, j) != 0)
                 k.Faktori[static_cast<std::size_t>(a * brojPolja + j - 1)] = faktor;
         }
     }
@@ -173,9 +204,11 @@ double MomentKombinacije(const TKombinacija& k, const TTablice& tablice, int bro
 
 void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, const TTablice& tablice,
                                     const TRezultati& rez, int i, TRezPolje& rp) {
+    const int n = ulaz.BrojPolja;
     const double L = ulaz.Polja[i].L;
-    const double xPolja = mreza.XCvor[static_cast<std::size_t>(ElemenataPoPolju * (i - 1))];
-    const double xKraj = mreza.XCvor[static_cast<std::size_t>(ElemenataPoPolju * i)];
+    const std::int32_t prviEl = ElemenataPoPolju * (i - 1);
+    const double xPolja = mreza.XCvor[static_cast<std::size_t>(prviEl)];
+    const double xKraj = mreza.XCvor[static_cast<std::size_t>(prviEl + ElemenataPoPolju)];
     const double Lseg = DuljinaIzvijanja(ulaz.Lcr, L);
     // Restraints every Lcr from the left support, the last segment shorter; a
     // remainder within rounding of a whole number of segments is none.
@@ -194,55 +227,91 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
 
     bool ima = false;
     TProvjeraSegmenta mjerodavna;
+    std::vector<TKandidat> kandidati;
     for (int s = 0; s < brojSegmenata; ++s) {
         const double a = xPolja + s * Lseg;
         const double b = s + 1 == brojSegmenata ? xKraj : xPolja + (s + 1) * Lseg;
-        // The segment's stations; a segment shorter than an element takes the
-        // two stations of the element around its middle.
-        std::int32_t od = -1, DO = -1;
-        for (std::int32_t t = PrvaTocka(i); t <= ZadnjaTocka(i); ++t) {
-            const double x = rez.X[static_cast<std::size_t>(t)];
-            if (x >= a - dodir && x <= b + dodir) {
-                if (od < 0) od = t;
-                DO = t;
+        // The elements the segment covers, whole or in part; a segment
+        // shorter than rounding takes the element around its middle.
+        std::int32_t odEl = -1, doEl = -1;
+        for (std::int32_t e = prviEl; e < prviEl + ElemenataPoPolju; ++e) {
+            const double x0 = mreza.XCvor[static_cast<std::size_t>(e)];
+            const double x1 = mreza.XCvor[static_cast<std::size_t>(e + 1)];
+            if (x1 > a + dodir && x0 < b - dodir) {
+                if (odEl < 0) odEl = e;
+                doEl = e;
             }
         }
-        if (od < 0) {
+        if (odEl < 0) {
             const double sred = (a + b) / 2;
-            std::int32_t e = ElemenataPoPolju * (i - 1);
-            while (e < ElemenataPoPolju * i - 1 &&
+            std::int32_t e = prviEl;
+            while (e < prviEl + ElemenataPoPolju - 1 &&
                    sred > mreza.XCvor[static_cast<std::size_t>(e + 1)])
                 ++e;
-            od = 2 * e;
-            DO = 2 * e + 1;
+            odEl = doEl = e;
         }
-        for (const bool najveci : {true, false}) {
-            std::int32_t tEkstrem = od;
-            for (std::int32_t t = od + 1; t <= DO; ++t) {
-                const auto ut = static_cast<std::size_t>(t),
-                           ue = static_cast<std::size_t>(tEkstrem);
-                if (najveci ? rez.MEdMax[ut] > rez.MEdMax[ue] : rez.MEdMin[ut] < rez.MEdMin[ue])
-                    tEkstrem = t;
-            }
-            const auto ue = static_cast<std::size_t>(tEkstrem);
-            const double ekstrem = najveci ? rez.MEdMax[ue] : rez.MEdMin[ue];
-            if (!(std::fabs(ekstrem) > prag)) continue;
 
-            const TKombinacija k =
-                KombinacijaUTocki(ulaz, tablice, ulaz.BrojPolja, tEkstrem, najveci);
-            const TDijagramPolja dp = DijagramPolja(ulaz, rez, tablice, k, i);
-            const TDijagramSegmenta dij{MomentU(dp, mreza, i, a), MomentU(dp, mreza, i, b),
-                                        dp.pUkupno};
-            // The segment's length from the input, not from the summed mesh
-            // coordinates, so that an unrestrained span reports Lcr = L exactly.
-            const double Lsegmenta = s + 1 == brojSegmenata ? L - s * Lseg : Lseg;
+        // The arrangements behind both envelopes at every station of those
+        // elements (the segment's ends included), each once. The arrangement
+        // that governs buckling need not give an extreme moment anywhere (a
+        // sagging diagram under gravity on the top flange may govern beside a
+        // larger hogging moment from uplift), so the extremes alone do not
+        // suffice; the combination at a station differs from its neighbour's
+        // only where some case's moment changes sign, so the list stays short.
+        kandidati.clear();
+        for (std::int32_t t = 2 * odEl; t <= 2 * doEl + 1; ++t)
+            for (const bool najveci : {true, false}) {
+                const auto ut = static_cast<std::size_t>(t);
+                const double iznos = std::fabs(najveci ? rez.MEdMax[ut] : rez.MEdMin[ut]);
+                if (!(iznos > prag)) continue;
+                const TKombinacija k = KombinacijaUTocki(ulaz, tablice, n, t, najveci);
+                bool nova = true;
+                for (TKandidat& c : kandidati)
+                    if (IsteKombinacije(c.k, k, n)) {
+                        nova = false;
+                        // The station where the arrangement's envelope is
+                        // largest names it.
+                        if (iznos > c.iznos) {
+                            c.tocka = t;
+                            c.anvelopa = najveci ? 1 : -1;
+                            c.iznos = iznos;
+                        }
+                        break;
+                    }
+                if (nova) kandidati.push_back({k, t, najveci ? 1 : -1, iznos});
+            }
+
+        // The same placements with another leading action: the moment at a
+        // station decides which action leads there, while a more uniform
+        // diagram under the other choice may be the worse for buckling.
+        const std::size_t brojIzTocaka = kandidati.size();
+        for (std::size_t c = 0; c < brojIzTocaka; ++c)
+            for (int v = 0; v < BrojPromjenjivih; ++v) {
+                if (v == kandidati[c].k.Vodece) continue;
+                const TKombinacija k = SVodecim(ulaz, kandidati[c].k, n, v);
+                if (k.Vodece != v) continue;
+                bool nova = true;
+                for (const TKandidat& d : kandidati)
+                    if (IsteKombinacije(d.k, k, n)) {
+                        nova = false;
+                        break;
+                    }
+                if (nova) kandidati.push_back({k, -1, 0, 0});
+            }
+
+        // The segment's length from the input, not from the summed mesh
+        // coordinates, so that an unrestrained span reports Lcr = L exactly.
+        const double Lsegmenta = s + 1 == brojSegmenata ? L - s * Lseg : Lseg;
+        for (const TKandidat& c : kandidati) {
+            const TDijagram dij =
+                DijagramSegmentaKombinacije(ulaz, rez, tablice, mreza, c.k, i, a, b);
             const TProvjeraSegmenta r =
-                ProvjeriSegment(ulaz, rez, Lsegmenta, dij, dp.pVisina, zg);
+                ProvjeriSegment(ulaz, rez, Lsegmenta, dij.d, dij.pVisina, zg);
             if (!ima || r.Eta > mjerodavna.Eta) {
                 mjerodavna = r;
-                rp.XBTI = rez.X[ue];
-                rp.AnvelopaBTI = najveci ? 1 : -1;
-                rp.KombinacijaBTI = OpisKombinacije(k, ulaz.BrojPolja);
+                rp.XBTI = c.tocka >= 0 ? rez.X[static_cast<std::size_t>(c.tocka)] : 0.0;
+                rp.AnvelopaBTI = c.tocka >= 0 ? c.anvelopa : 0;
+                rp.KombinacijaBTI = OpisKombinacije(c.k, n);
                 ima = true;
             }
         }
@@ -260,6 +329,7 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
         rp.MEdBTI = rp.MEd;
         rp.XBTI = 0;
         rp.AnvelopaBTI = 0;
+        rp.KombinacijaBTI = {};
         return;
     }
     rp.Lcr = mjerodavna.Lcr;

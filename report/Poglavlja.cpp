@@ -333,7 +333,9 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
         Napomena(std::string("Bočno-torzijsko izvijanje (6.3.2):  Mcr = #a_cr #d MEd iz analize "
                              "vlastitih vrijednosti svakog segmenta između bočnih pridržanja "
                              "(tankostijeni gredni elementi, viljuškasti oslonci, k = kw = 1) za "
-                             "GSN kombinacije koje daju najveći i najmanji moment segmenta,  ") +
+                             "svaki raspored GSN kombinacija (6.10) koji može biti mjerodavan "
+                             "(kombinacije najvećeg i najmanjeg momenta u svakoj točki segmenta "
+                             "te isti rasporedi s drugim vodećim promjenjivim djelovanjem),  ") +
                      Hvatiste[static_cast<std::size_t>(ulaz.HvatisteOpterecenja)] +
                      ";  #l_LT = #v(Wy fy / Mcr);  krivulja prema 6.3.2.3 (valjani profili, "
                      "#l_LT,0 = 0,4;  #b = 0,75;  h/b #< 2: #a_LT = 0,34,  h/b > 2: #a_LT = "

@@ -162,6 +162,40 @@ TEST(Izvijanje, KonvergencijaPoBrojuElemenata) {
     EXPECT_LE(m16, m8 * (1 + 1e-12));
 }
 
+// The mesh of the program against 64 elements over diagrams that converge
+// slowly: the critical factor may only lie above the fine value (the model
+// converges from above) and by at most 0.1 %. The second row is a diagram for
+// which 8 elements overestimate the factor by about 1 %.
+TEST(Izvijanje, MrezaBlizuFineMreze) {
+    struct TSlucaj {
+        int serija, indeks;
+        double L, MA, MB, q, pVisina, zgUdio;
+        const char* opis;
+    };
+    const TSlucaj slucajevi[] = {
+        {0, 10, 6.0, 50, 50, 0, 0, 0, "jednoliki moment"},
+        {2, 0, 0.3, -0.09, -0.09, 10, 10, -0.5, "pretpoležajni momenti, donji pojas"},
+        {0, 0, 0.3, -0.09, -0.09, 10, 10, -0.5, "pretpoležajni momenti, donji pojas, IPE 80"},
+        {2, 0, 1.0, -1.0, -0.6, 10, 10, -0.5, "nejednaki pretpoležajni momenti"},
+        {0, 0, 0.82, 2.4, 2.8, -28.3, -27.1, 0.5, "odizanje na gornjem pojasu"},
+        {0, 10, 6.0, -40, -40, 10, 10, 0.5, "dvije nul-točke, gornji pojas"},
+        {0, 10, 6.0, 50, -50, 0, 0, 0, "linearni, nul-točka u sredini"},
+        {1, 8, 4.0, 30, -60, -5, -5, 0.5, "nul-točka, odizanje"},
+        {0, 10, 6.0, 0, 0, 10, 10, 0.5, "jednoliko opterećenje, gornji pojas"},
+        {2, 18, 12.0, -200, 150, 20, 18, -0.5, "dugi segment, nul-točka"},
+    };
+    for (const auto& s : slucajevi) {
+        const TProfil p = Profil(s.serija, s.indeks);
+        const TDijagramSegmenta d{s.MA, s.MB, s.q};
+        const double zg = s.zgUdio * p.h;
+        const double alfa = KriticniFaktor(p, s.L, d, s.pVisina, zg);
+        const double fino = KriticniFaktor(p, s.L, d, s.pVisina, zg, MaxElemenataIzvijanja);
+        ASSERT_GT(fino, 0) << s.opis;
+        EXPECT_GE(alfa / fino - 1, -1e-9) << s.opis;
+        EXPECT_LT(alfa / fino - 1, 1e-3) << s.opis;
+    }
+}
+
 TEST(Izvijanje, BezTlakaNemaKriticnogFaktora) {
     const TProfil p = Profil(0, 10);
     // No moment and no load: nothing can buckle.

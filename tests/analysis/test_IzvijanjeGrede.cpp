@@ -159,6 +159,53 @@ TEST(IzvijanjeGrede, DvaPoljaMjerodavanUnutarnjiLezaj) {
     EXPECT_EQ(r8.Polja[1].Mcr, r.Polja[1].Mcr);
 }
 
+// A roof beam of two 6 m spans, IPE 180 in S355, g = 1,5, s = 1,5 and wind
+// uplift on both spans, loads on the top flange. The governing arrangement of
+// span 1 gives no extreme moment anywhere: snow on span 1 alone with uplift on
+// span 2 (1,35 G + 1,5 S + 0,9 W) sags span 1 by 16,93 kNm with the load on
+// the compression flange, while the largest moment of the span's envelope is
+// at the support, from uplift. Less uplift on span 1 changes nothing there.
+TEST(IzvijanjeGrede, MjerodavanRasporedBezEkstrema) {
+    for (const double w1 : {-4.0, -3.0}) {
+        TUlaz u = UlazZaTest(2, TPolje{6, 1.5, 0, 1.5, -4});
+        u.Polja[1].w = w1;
+        u.ProfilIdx = 5; // IPE 180
+        u.NacinMcr = 1;
+        u.HvatisteOpterecenja = 1;
+        TRezultati r;
+        Proracunaj(u, r);
+        const TRezPolje& p = r.Polja[1];
+        EXPECT_NEAR(p.EtaBTI, 1.106, 0.001) << "w1 = " << w1;
+        EXPECT_NEAR(r.MaxIskoristivost, 1.106, 0.001) << "w1 = " << w1;
+        EXPECT_FALSE(r.Zadovoljava);
+        EXPECT_NEAR(p.AlfaCr, 0.904, 0.0005);
+        EXPECT_NEAR(p.MEdBTI, 16.93, 0.005);
+        const TKombinacijaBTI& k = p.KombinacijaBTI;
+        EXPECT_EQ(k.GamaG, 1.35);
+        EXPECT_EQ(k.Vodece, 1);
+        EXPECT_EQ(k.Polja[0], 0u);
+        EXPECT_EQ(k.Polja[1], 1u << 0) << "snijeg samo na polju 1";
+        EXPECT_EQ(k.Polja[2], 1u << 1) << "vjetar samo na polju 2";
+    }
+}
+
+// Three spans of 8, 4 and 8 m, IPE 400 in S355, g = 2 and q = 20 kN/m at the
+// shear centre: the imposed load on the outer spans alone keeps the short
+// middle span hogging over its whole length (155,6 kNm at both ends), which a
+// sine-series solution over every pattern puts at a utilisation of 0,537.
+TEST(IzvijanjeGrede, SrednjePoljeUPretpolozajnomMomentu) {
+    TUlaz u = UlazZaTest(3, TPolje{8, 2, 20, 0, 0});
+    u.Polja[2].L = 4;
+    u.ProfilIdx = 13; // IPE 400
+    u.NacinMcr = 1;
+    TRezultati r;
+    Proracunaj(u, r);
+    const TRezPolje& p = r.Polja[2];
+    EXPECT_NEAR(p.EtaBTI / 0.537, 1.0, 0.005);
+    EXPECT_NEAR(p.MEdBTI, 155.6, 0.05);
+    EXPECT_EQ(p.KombinacijaBTI.Polja[0], (1u << 0) | (1u << 2));
+}
+
 TEST(IzvijanjeGrede, SegmentiOdLijevogLezaja) {
     // 6 m with restraints every 2.5 m: segments 2.5, 2.5 and 1.0 m; the
     // middle one holds the largest sagging moment and governs.

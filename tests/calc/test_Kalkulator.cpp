@@ -275,8 +275,8 @@ TEST_F(Kalkulator, JsonAnalizeIzvijanja) {
     const TJson& jk = polje(p1, "KombinacijaBTI");
     ASSERT_EQ(jk.Vrsta, EJson::Objekt);
     EXPECT_EQ(polje(jk, "GamaG").Broj, k.GamaG);
-    EXPECT_EQ(polje(jk, "Vodece").Tekst, std::string(k.Vodece < 0 ? "" : k.Vodece == 0 ? "Q" : k.Vodece == 1 ? "S" : "W"));
     const char* oznake[] = {"Q", "S", "W"};
+    EXPECT_EQ(polje(jk, "Vodece").Tekst, k.Vodece < 0 ? "" : oznake[k.Vodece]);
     for (int a = 0; a < 3; ++a) {
         std::vector<double> ocekivano, procitano;
         for (int j = 1; j <= 10; ++j)

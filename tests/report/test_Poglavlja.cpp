@@ -394,7 +394,9 @@ TEST_F(VarijanteIzvjestaja, AnalizaVlastitihVrijednosti) {
     EXPECT_THAT(b, Contains("P9|Bočno-torzijsko izvijanje (6.3.2):  Mcr = α_cr · MEd iz analize "
                             "vlastitih vrijednosti svakog segmenta između bočnih pridržanja "
                             "(tankostijeni gredni elementi, viljuškasti oslonci, k = kw = 1) za "
-                            "GSN kombinacije koje daju najveći i najmanji moment segmenta,  "
+                            "svaki raspored GSN kombinacija (6.10) koji može biti mjerodavan "
+                            "(kombinacije najvećeg i najmanjeg momenta u svakoj točki segmenta "
+                            "te isti rasporedi s drugim vodećim promjenjivim djelovanjem),  "
                             "opterećenje na gornjem pojasu (vlastita težina u središtu posmika);  "
                             "λ_LT = √(Wy fy / Mcr);  krivulja prema 6.3.2.3 (valjani profili, "
                             "λ_LT,0 = 0,4;  β = 0,75;  h/b ≤ 2: α_LT = 0,34,  h/b > 2: α_LT = "
@@ -415,7 +417,7 @@ TEST_F(VarijanteIzvjestaja, AnalizaVlastitihVrijednosti) {
     u.Lcr = 0;
     const auto c = B();
     EXPECT_EQ(Pocinju(c, "P9|Bočno-torzijsko izvijanje (6.3.2):  Mcr = α_cr").size(), 1u);
-    EXPECT_THAT(c, Contains(testing::HasSubstr("segmenta,  opterećenje u središtu posmika;")));
+    EXPECT_THAT(c, Contains(testing::HasSubstr("djelovanjem),  opterećenje u središtu posmika;")));
     EXPECT_THAT(c, Contains("P9|Bočna pridržanja samo na ležajevima:  segment je cijelo polje."));
 }
 

@@ -1,0 +1,248 @@
+// Lateral-torsional buckling by eigenvalue analysis against every load
+// arrangement of EN 1990 (6.10): for random beams of one to three spans the
+// check of each span must find (to 0.5 %) the largest utilisation that any
+// arrangement gives, and never more than some arrangement gives. The
+// arrangements are enumerated here on their own: both factors of the
+// permanent action, each variable action leading (gamma_Q) with the others
+// accompanying (gamma_Q psi0), every subset of the loaded span cases. Each
+// span's diagram is rebuilt by statics from the support moments of the
+// per-case finite-element results, and EN 1993-1-1 6.3.2.3 is applied here
+// too; only the critical factor of a segment comes from the solver, itself
+// checked against closed forms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Dokazi.h"
+#include "Izvijanje.h"
+#include "Mkr.h"
+#include "Proracun.h"
+#include "UlazZaTest.h"
+
+namespace {
+
+constexpr int Elemenata = 20; // finite elements per span of the beam model
+
+// A span case's moments at both supports of span i (kNm) and its uniform load
+// on that span (kN/m, without and with the self-weight).
+struct TSlucajPolja {
+    double ML = 0, MD = 0, p = 0, pVlastita = 0;
+};
+
+struct TNabrajanje {
+    double Eta[MaxBrojPolja + 1]{};
+    long Kombinacija = 0;
+};
+
+double Chi(double lambda, double alfa) {
+    if (lambda <= 0.4) return 1.0;
+    const double phi = 0.5 * (1 + alfa * (lambda - 0.4) + 0.75 * lambda * lambda);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - 0.75 * lambda * lambda));
+    return std::min({chi, 1.0, 1 / (lambda * lambda)});
+}
+
+// Largest utilisation of each span over every arrangement.
+TNabrajanje Nabroji(const TUlaz& u, const TRezultati& r, const TTablice& t) {
+    const int n = u.BrojPolja;
+    const TProfil& pr = r.Profil;
+    const double zg = u.HvatisteOpterecenja == 1   ? pr.h / 2
+                      : u.HvatisteOpterecenja == 2 ? -pr.h / 2
+                                                   : 0.0;
+    const double alfaLT = pr.h / pr.b > 2 ? 0.49 : 0.34;
+    const double Mpl = r.Wy * r.Fy / 1e6; // kNm
+
+    // Per case c (0 permanent, 1 + a n + j - 1 action a on span j) and span i.
+    const int brojSlucajeva = 1 + 3 * n;
+    std::vector<std::vector<TSlucajPolja>> sp(static_cast<std::size_t>(brojSlucajeva),
+                                              std::vector<TSlucajPolja>(MaxBrojPolja + 1));
+    const auto opterecenje = [&](int a, int j) {
+        const TPolje& p = u.Polja[j];
+        return a == 0 ? p.q : a == 1 ? p.s : p.w;
+    };
+    for (int c = 0; c < brojSlucajeva; ++c)
+        for (int i = 1; i <= n; ++i) {
+            TSlucajPolja& s = sp[c][i];
+            s.ML = t.M[c][2 * Elemenata * (i - 1)];
+            s.MD = t.M[c][2 * Elemenata * i - 1];
+            if (c == 0) {
+                s.p = u.Polja[i].g;
+                s.pVlastita = s.p + (u.VlastitaTezina ? pr.g0 : 0.0);
+            } else {
+                const int a = (c - 1) / n, j = (c - 1) % n + 1;
+                s.p = s.pVlastita = j == i ? opterecenje(a, j) : 0.0;
+            }
+        }
+    std::vector<int> opterecen; // the loaded variable cases
+    for (int c = 1; c < brojSlucajeva; ++c) {
+        const int a = (c - 1) / n, j = (c - 1) % n + 1;
+        if (opterecenje(a, j) != 0) opterecen.push_back(c);
+    }
+    const double psi[3] = {u.Psi0Q, u.Psi0S, u.Psi0W};
+
+    TNabrajanje rez;
+    std::vector<double> f(static_cast<std::size_t>(brojSlucajeva));
+    const int m = static_cast<int>(opterecen.size());
+    for (const double gamaG : {u.GamaGsup, u.GamaGinf})
+        for (int vodece = -1; vodece < 3; ++vodece)
+            for (long maska = 0; maska < (1L << m); ++maska) {
+                if ((vodece < 0) != (maska == 0)) continue;
+                std::fill(f.begin(), f.end(), 0.0);
+                f[0] = gamaG;
+                bool imaVodece = vodece < 0;
+                for (int k = 0; k < m; ++k)
+                    if (maska >> k & 1) {
+                        const int c = opterecen[static_cast<std::size_t>(k)];
+                        const int a = (c - 1) / n;
+                        f[c] = u.GamaQ * (a == vodece ? 1.0 : psi[a]);
+                        imaVodece = imaVodece || a == vodece;
+                    }
+                // The leading action must be present.
+                if (!imaVodece) continue;
+                ++rez.Kombinacija;
+                for (int i = 1; i <= n; ++i) {
+                    double ML = 0, MD = 0, p = 0, pV = 0;
+                    for (int c = 0; c < brojSlucajeva; ++c) {
+                        if (f[c] == 0) continue;
+                        ML += f[c] * sp[c][i].ML;
+                        MD += f[c] * sp[c][i].MD;
+                        p += f[c] * sp[c][i].p;
+                        pV += f[c] * sp[c][i].pVlastita;
+                    }
+                    const double L = u.Polja[i].L;
+                    // M(x) of the span by statics.
+                    const auto M = [&](double x) {
+                        return ML * (1 - x / L) + MD * x / L + pV * x * (L - x) / 2;
+                    };
+                    std::vector<double> rubovi{0.0};
+                    if (u.Lcr > 0 && u.Lcr < L)
+                        for (int k = 1; k * u.Lcr < L * (1 - 1e-9); ++k)
+                            rubovi.push_back(k * u.Lcr);
+                    rubovi.push_back(L);
+                    for (std::size_t s = 0; s + 1 < rubovi.size(); ++s) {
+                        const double a = rubovi[s], b = rubovi[s + 1], Ls = b - a;
+                        const TDijagramSegmenta d{M(a), M(b), pV};
+                        double MEd = std::max(std::fabs(d.MA), std::fabs(d.MB));
+                        // The vertex of the parabola.
+                        if (pV != 0) {
+                            const double xv = L / 2 + (MD - ML) / (pV * L);
+                            if (xv > a && xv < b) MEd = std::max(MEd, std::fabs(M(xv)));
+                        }
+                        if (!(MEd > 1e-9)) continue;
+                        const double alfa = KriticniFaktor(pr, Ls, d, p, zg);
+                        const double chi =
+                            alfa > 0 ? Chi(std::sqrt(Mpl / (alfa * MEd)), alfaLT) : 1.0;
+                        const double eta = MEd / (chi * Mpl / u.GamaM1);
+                        rez.Eta[i] = std::max(rez.Eta[i], eta);
+                    }
+                }
+            }
+    return rez;
+}
+
+double Slucajno(std::mt19937& g, double od, double d0) {
+    return od + (d0 - od) * std::uniform_real_distribution<double>(0, 1)(g);
+}
+double Zaokruzi(double x, double korak) {
+    return std::round(x / korak) * korak;
+}
+
+// A random beam: one to three spans of 2 to 9 m, small sections so that
+// buckling matters, loads of every sign (wind mostly uplift), either end fixed.
+TUlaz SlucajnaGreda(std::mt19937& g) {
+    const int n = 1 + static_cast<int>(g() % 3);
+    TUlaz u = UlazZaTest(n, TPolje{});
+    for (int i = 1; i <= n; ++i) {
+        TPolje& p = u.Polja[i];
+        p.L = Zaokruzi(Slucajno(g, 2, 9), 0.1);
+        p.g = Zaokruzi(Slucajno(g, 0.5, 4), 0.1);
+        p.q = g() % 2 ? Zaokruzi(Slucajno(g, 0.5, 8), 0.1) : 0.0;
+        p.s = g() % 2 ? Zaokruzi(Slucajno(g, 0.5, 4), 0.1) : 0.0;
+        p.w = g() % 5 < 3 ? Zaokruzi(Slucajno(g, -6, 2), 0.1) : 0.0;
+    }
+    u.Serija = static_cast<std::int32_t>(g() % 3);
+    u.ProfilIdx = static_cast<std::int32_t>(g() % (u.Serija == 0 ? 11 : 8));
+    u.Celik = static_cast<std::int32_t>(g() % 3);
+    u.VlastitaTezina = g() % 4 != 0;
+    u.LijeviUpet = g() % 4 == 0;
+    u.DesniUpet = g() % 4 == 0;
+    u.NacinMcr = 1;
+    return u;
+}
+
+std::string Opis(const TUlaz& u) {
+    std::ostringstream o;
+    o << "profil " << u.Serija << "/" << u.ProfilIdx << " celik " << u.Celik << " upeto "
+      << u.LijeviUpet << u.DesniUpet << " vl.t. " << u.VlastitaTezina << " Lcr " << u.Lcr
+      << " hvatiste " << u.HvatisteOpterecenja << " polja:";
+    for (int i = 1; i <= u.BrojPolja; ++i) {
+        const TPolje& p = u.Polja[i];
+        o << " {" << p.L << ", " << p.g << ", " << p.q << ", " << p.s << ", " << p.w << "}";
+    }
+    return o.str();
+}
+
+struct TIshod {
+    std::string Opis;
+    int Polje = 0;
+    double Program = 0, Najveca = 0;
+};
+
+// Every variant of one beam: Lcr = 0 and a third of the first span, the three
+// load positions.
+std::vector<TIshod> ProvjeriGredu(TUlaz u) {
+    std::vector<TIshod> ishodi;
+    for (const double lcr : {0.0, u.Polja[1].L / 3})
+        for (int hvatiste = 0; hvatiste < 3; ++hvatiste) {
+            u.Lcr = lcr;
+            u.HvatisteOpterecenja = hvatiste;
+            TRezultati r;
+            Proracunaj(u, r);
+            TMreza m;
+            TTablice t;
+            IzracunajTablice(u, KrutostNaSavijanje(r.Profil.Iy), r.Profil.g0, m, t);
+            const TNabrajanje nab = Nabroji(u, r, t);
+            for (int i = 1; i <= u.BrojPolja; ++i)
+                ishodi.push_back({Opis(u), i, r.Polja[i].EtaBTI, nab.Eta[i]});
+        }
+    return ishodi;
+}
+
+TEST(IzvijanjeNabrajanje, ProgramNalaziNajnepovoljnijiRaspored) {
+    constexpr int BrojGreda = 200;
+    std::mt19937 g(20261217);
+    std::vector<TUlaz> grede;
+    for (int k = 0; k < BrojGreda; ++k)
+        grede.push_back(SlucajnaGreda(g));
+    std::vector<TIshod> ishodi;
+    for (const TUlaz& u : grede) {
+        const std::vector<TIshod> g1 = ProvjeriGredu(u);
+        ishodi.insert(ishodi.end(), g1.begin(), g1.end());
+    }
+    int polja = 0;
+    double najgore = 0;
+    const TIshod* najgori = nullptr;
+    for (const TIshod& s : ishodi) {
+        ++polja;
+        ASSERT_GT(s.Najveca, 0) << s.Opis;
+        const double omjer = s.Program / s.Najveca;
+        if (omjer - 1 < najgore) {
+            najgore = omjer - 1;
+            najgori = &s;
+        }
+        EXPECT_GE(omjer, 1 - 0.005)
+            << "polje " << s.Polje << ": " << s.Program << " < " << s.Najveca << "; " << s.Opis;
+        // Every arrangement the program checks is one of (6.10).
+        EXPECT_LE(omjer, 1 + 1e-6)
+            << "polje " << s.Polje << ": " << s.Program << " > " << s.Najveca << "; " << s.Opis;
+    }
+    std::printf("%d polja, najveće podcjenjivanje %.3f %%\n", polja, -100 * najgore);
+    if (najgori) std::printf("  polje %d: %s\n", najgori->Polje, najgori->Opis.c_str());
+}
+
+} // namespace
