@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <memory>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include "Brojevi.h"
+#include "CitacSerije.h"
+#include "Datoteke.h"
 #include "Greska.h"
 #include "Json.h"
 #include "Konstante.h"
@@ -31,8 +35,6 @@ namespace fs = std::filesystem;
 using Sat = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr std::size_t VelicinaKomada = 1 << 20;
-constexpr std::string_view Bom = "\xEF\xBB\xBF";
 // Results held between the workers and the writer, per worker: enough to
 // keep every core busy while one slow design holds up the output.
 constexpr std::size_t MjestaPoNiti = 32;
@@ -48,6 +50,8 @@ struct TPosao {
     std::string Datoteka;   // folder run: the design file
     std::string Zadano;     // Pozicija when the design names none
     std::string Ime;        // safe unique name of its pictures and report
+    std::string Greska;     // folder run: why the entry cannot be read as a design file
+    std::int64_t Kraj = 0;  // bytes of the batch file up to the end of this design's line
     bool Prevelik = false;
     bool Procitan = false;  // folder run: Tekst already holds the file
 };
@@ -83,10 +87,6 @@ std::string PorukaKoraka(const char* prefiks, const std::exception& e, bool& nut
         return std::string(PrefiksNutarnjeGreske) + e.what();
     }
     return std::string(prefiks) + e.what();
-}
-
-bool Prazan(std::string_view redak) {
-    return redak.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
 const std::string* TekstClana(const TJson& json, std::string_view kljuc) {
@@ -154,6 +154,23 @@ std::string NovaPrivremenaMapa(const fs::path& u) {
     throw EGreska("u mapi '" + Utf8IzPuta(u) + "' nije moguće stvoriti privremenu mapu.");
 }
 
+// A design file of a folder batch: only a regular file is read (a FIFO put in
+// its place since the folder was listed would stop the batch), and no more of
+// it than a design may hold.
+std::string ProcitajDatotekuProjekta(const std::string& put) {
+    std::string tekst;
+    try {
+        tekst = ProcitajCijeluDatoteku(put, NajvecaVelicinaUlaza);
+    } catch (const EGreskaDatoteke& e) {
+        throw EGreska("datoteku '" + put + "' nije moguće pročitati: " + e.what() + ".");
+    }
+    if (tekst.size() > NajvecaVelicinaUlaza)
+        throw EGreska("ulazna datoteka je prevelika (najviše " +
+                      std::to_string(NajvecaVelicinaUlaza / 1024) + " KiB).");
+    if (tekst.empty()) throw EGreska("ulaz je prazan.");
+    return tekst;
+}
+
 class TSerija {
   public:
     TSerija(const TPostavkeSerije& p, std::ostream& izlaz, std::ostream& greske,
@@ -192,7 +209,9 @@ class TSerija {
     std::size_t proizvedeno_ = 0, uzeto_ = 0, zapisano_ = 0;
     bool krajUlaza_ = false, krajPisanja_ = false;
 
+    std::unique_ptr<TCitacSerije> citac_; // a batch file, read once
     std::atomic<std::size_t> zapisanoUkupno_{0};
+    std::atomic<std::int64_t> zapisanoBajtova_{0}; // of the batch file, for the progress line
     std::atomic<long long> ukupno_{-1};
     std::atomic<bool> neuspjeloPisanje_{false};
     std::size_t zadovoljava_ = 0, neZadovoljava_ = 0, neuspjelo_ = 0, nutarnjih_ = 0;
@@ -200,6 +219,7 @@ class TSerija {
 
     // Standard error is shared by the writer's messages and the progress line.
     std::mutex mIspis_;
+    std::int64_t velicina_ = -1; // of the batch file, -1 for a pipe
     bool napredakPrikazan_ = false;
     Sat::time_point pocetak_ = Sat::now();
     std::unordered_set<std::string> imena_;
@@ -233,7 +253,7 @@ void TSerija::DodijeliIme(TPosao& posao) {
     std::string pozicija = posao.Zadano;
     try {
         if (!posao.Datoteka.empty()) {
-            posao.Tekst = ProcitajDatoteku(posao.Datoteka);
+            posao.Tekst = ProcitajDatotekuProjekta(posao.Datoteka);
             posao.Procitan = true;
         }
         if (!posao.Prevelik) {
@@ -260,82 +280,51 @@ void TSerija::DodijeliIme(TPosao& posao) {
 }
 
 void TSerija::CitajDatoteku() {
-    std::ifstream f(PutIzUtf8(p_.Izvor), std::ios::binary);
-    if (!f) throw EGreska("datoteku '" + p_.Izvor + "' nije moguće otvoriti za čitanje.");
-    std::vector<char> komad(VelicinaKomada);
-    std::string redak;
-    bool prevelik = false;
-    std::size_t broj = 0;
-    auto zavrsi = [&]() -> bool {
-        ++broj;
-        std::string_view r = redak;
-        if (broj == 1 && r.substr(0, Bom.size()) == Bom) r.remove_prefix(Bom.size());
-        if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
-        if (r.size() > NajvecaVelicinaUlaza) prevelik = true;
-        bool dalje = true;
-        if (prevelik || !Prazan(r)) {
-            TPosao posao;
-            posao.Redak = broj;
-            posao.Prevelik = prevelik;
-            if (!prevelik) posao.Tekst.assign(r);
-            posao.Zadano = "redak " + std::to_string(broj);
-            if (Izlazi()) DodijeliIme(posao);
-            dalje = Predaj(std::move(posao));
-        }
-        redak.clear();
-        prevelik = false;
-        return dalje;
-    };
-    while (f) {
-        f.read(komad.data(), static_cast<std::streamsize>(komad.size()));
-        const auto procitano = static_cast<std::size_t>(f.gcount());
-        if (f.bad()) throw EGreska("greška pri čitanju datoteke '" + p_.Izvor + "'.");
-        const char* z = komad.data();
-        const char* kraj = z + procitano;
-        while (z < kraj) {
-            const char* nl = static_cast<const char*>(std::memchr(z, '\n', static_cast<std::size_t>(kraj - z)));
-            const char* doKraja = nl ? nl : kraj;
-            const auto n = static_cast<std::size_t>(doKraja - z);
-            // A line over the limit is not kept: the file may be huge, the
-            // design then gets its message and the next line is read. Room
-            // is left for a byte-order mark and a carriage return.
-            if (!prevelik) {
-                if (redak.size() + n > NajvecaVelicinaUlaza + Bom.size() + 1) {
-                    prevelik = true;
-                    redak.clear();
-                } else {
-                    redak.append(z, n);
-                }
-            }
-            z = doKraja;
-            if (nl) {
-                ++z;
-                if (!zavrsi()) return;
-            }
-        }
+    TRedakSerije redak;
+    while (citac_->Sljedeci(redak)) {
+        TPosao posao;
+        posao.Redak = redak.Broj;
+        posao.Prevelik = redak.Prevelik;
+        posao.Tekst = std::move(redak.Tekst);
+        posao.Kraj = redak.Kraj;
+        posao.Zadano = "redak " + std::to_string(redak.Broj);
+        if (Izlazi()) DodijeliIme(posao);
+        if (!Predaj(std::move(posao))) return;
     }
-    if (prevelik || !redak.empty()) zavrsi();
 }
 
 void TSerija::CitajMapu() {
-    std::vector<fs::path> datoteke;
-    std::error_code ec;
-    for (fs::directory_iterator it(PutIzUtf8(p_.Izvor), ec), kraj; !ec && it != kraj; it.increment(ec)) {
-        const fs::path& put = it->path();
-        std::error_code ec2;
-        if (put.extension() == NastavakProjekta && fs::is_regular_file(it->status(ec2)))
-            datoteke.push_back(put);
+    std::vector<TStavkaMape> stavke;
+    try {
+        stavke = SadrzajMape(p_.Izvor);
+    } catch (const EGreskaDatoteke& e) {
+        throw EGreska("mapu '" + p_.Izvor + "' nije moguće pročitati: " + e.what() + ".");
     }
-    if (ec) throw EGreska("mapu '" + p_.Izvor + "' nije moguće pročitati.");
-    std::sort(datoteke.begin(), datoteke.end(),
-              [](const fs::path& a, const fs::path& b) { return Utf8IzPuta(a.filename()) < Utf8IzPuta(b.filename()); });
-    ukupno_ = static_cast<long long>(datoteke.size());
-    for (std::size_t i = 0; i < datoteke.size(); ++i) {
+    // Every entry named *.nostrel gets its row: a design, or the reason it
+    // cannot be one (a dangling link, a loop, a FIFO, a folder, no access).
+    const std::string nastavak = NastavakProjekta;
+    std::erase_if(stavke, [&](const TStavkaMape& s) {
+        return s.Ime.size() <= nastavak.size() ||
+               s.Ime.compare(s.Ime.size() - nastavak.size(), nastavak.size(), nastavak) != 0;
+    });
+    std::sort(stavke.begin(), stavke.end(),
+              [](const TStavkaMape& a, const TStavkaMape& b) { return a.Ime < b.Ime; });
+    ukupno_ = static_cast<long long>(stavke.size());
+    const std::string mapa =
+        p_.Izvor.empty() || p_.Izvor.back() == '/' ? p_.Izvor : p_.Izvor + "/";
+    for (std::size_t i = 0; i < stavke.size(); ++i) {
+        const TStavkaMape& s = stavke[i];
         TPosao posao;
         posao.Redak = i + 1;
-        posao.Datoteka = Utf8IzPuta(datoteke[i]);
-        posao.Zadano = Utf8IzPuta(datoteke[i].stem());
-        if (Izlazi()) DodijeliIme(posao);
+        posao.Datoteka = mapa + s.Ime;
+        posao.Zadano = s.Ime.substr(0, s.Ime.size() - nastavak.size());
+        if (!s.Greska.empty())
+            posao.Greska = s.Greska;
+        else if (s.Vrsta == EVrstaPuta::Mapa)
+            posao.Greska = "to je mapa, a ne datoteka";
+        else if (s.Vrsta != EVrstaPuta::Obicna)
+            posao.Greska = "to nije obična datoteka";
+        if (Izlazi() && posao.Greska.empty()) DodijeliIme(posao);
         if (!Predaj(std::move(posao))) return;
     }
 }
@@ -383,7 +372,11 @@ void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
                           " KiB.");
         std::string procitano;
         std::string_view tekst = posao.Tekst;
-        if (!posao.Datoteka.empty() && !posao.Procitan) tekst = procitano = ProcitajDatoteku(posao.Datoteka);
+        if (!posao.Greska.empty())
+            throw EGreska("datoteku '" + posao.Datoteka + "' nije moguće pročitati: " +
+                          posao.Greska + ".");
+        if (!posao.Datoteka.empty() && !posao.Procitan)
+            tekst = procitano = ProcitajDatotekuProjekta(posao.Datoteka);
         TJson json;
         try {
             json = ProcitajJson(tekst);
@@ -579,6 +572,7 @@ void TSerija::Pisi() {
             izlaz_.flush();
             if (!poruke.empty()) greske_ << poruke << std::flush;
             zapisanoUkupno_ += broj;
+            if (broj > 0) zapisanoBajtova_ = mjesta_[(od + broj - 1) % mjesta_.size()].Posao.Kraj;
             if (napredak) PisiNapredak();
         }
         {
@@ -617,68 +611,70 @@ void TSerija::PisiNapredak() {
     const double brzina = proteklo > 0 ? static_cast<double>(gotovo) / proteklo : 0;
     std::string t = "\r\033[K" + std::to_string(gotovo);
     if (ukupno >= 0) t += " od " + std::to_string(ukupno);
-    t += " nosača, " + std::to_string(static_cast<long long>(brzina + 0.5)) + " u sekundi";
-    if (ukupno >= 0 && brzina > 0) {
-        const double preostalo = static_cast<double>(ukupno - static_cast<long long>(gotovo)) / brzina;
+    t += " nosača";
+    // A batch file: the share of its bytes whose designs are out -- from the
+    // one read of the input, never a second pass over it to count them.
+    double udio = -1;
+    if (ukupno > 0) {
+        udio = static_cast<double>(gotovo) / static_cast<double>(ukupno);
+    } else if (velicina_ > 0) {
+        udio = static_cast<double>(zapisanoBajtova_.load()) / static_cast<double>(velicina_);
+        t += " (" + std::to_string(static_cast<int>(std::min(udio, 1.0) * UPostotke)) + " %)";
+    }
+    t += ", " + std::to_string(static_cast<long long>(brzina + 0.5)) + " u sekundi";
+    if (udio > 0) {
+        const double preostalo = proteklo * (1 - std::min(udio, 1.0)) / udio;
         t += ", preostalo " + Trajanje(std::max(0.0, preostalo));
     }
     greske_ << t << std::flush;
     napredakPrikazan_ = true;
 }
 
-// Designs in a batch file: its lines that are not blank.
-long long BrojProracuna(const std::string& put, const std::atomic<bool>& kraj) {
-    std::ifstream f(PutIzUtf8(put), std::ios::binary);
-    if (!f) return -1;
-    std::vector<char> komad(VelicinaKomada);
-    long long broj = 0;
-    bool sadrzaj = false;
-    std::size_t polozaj = 0;
-    while (f && !kraj) {
-        f.read(komad.data(), static_cast<std::streamsize>(komad.size()));
-        const auto n = static_cast<std::size_t>(f.gcount());
-        for (std::size_t i = 0; i < n; ++i, ++polozaj) {
-            const char z = komad[i];
-            if (z == '\n') {
-                broj += sadrzaj;
-                sadrzaj = false;
-            } else if (z != ' ' && z != '\t' && z != '\r' && !(polozaj < 3 && (z & 0x80))) {
-                sadrzaj = true;
-            }
-        }
-    }
-    if (kraj) return -1;
-    return broj + sadrzaj;
-}
-
 int TSerija::Pokreni() {
     std::error_code ecIzvora;
     const bool mapa = fs::is_directory(PutIzUtf8(p_.Izvor), ecIzvora);
+    if (!mapa) {
+        // Opened here, before any worker: a FIFO's open waits for its writer,
+        // and Ctrl+C reaches this thread.
+        try {
+            citac_ = std::make_unique<TCitacSerije>(p_.Izvor);
+        } catch (const std::exception& e) {
+            greske_ << PrefiksUlaz << BezKontrolnihZnakova(e.what()) << "\n";
+            return PrekidZatrazen() ? IzlazPrekid : IzlazGreska;
+        }
+        if (citac_->JeStandardniIzlaz()) {
+            greske_ << "nostrel-calc: datoteka '" << BezKontrolnihZnakova(p_.Izvor)
+                    << "' je i ulaz i izlaz serije: rezultati bi se čitali kao novi proračuni; "
+                       "preusmjerite izlaz u drugu datoteku.\n";
+            return IzlazUporaba;
+        }
+        velicina_ = citac_->Velicina();
+    }
     if (Izlazi() && vanjski_.ZaSeriju) vanjski_.ZaSeriju();
 
     std::vector<std::thread> radnici;
-    for (unsigned i = 0; i < std::max(1u, p_.Niti); ++i)
-        radnici.emplace_back([this] { Radi(); });
-    std::thread pisac([this] { Pisi(); });
-
+    std::thread pisac, napredak;
     std::atomic<bool> kraj{false};
-    std::thread napredak;
-    if (p_.Napredak) {
-        napredak = std::thread([this, mapa, &kraj] {
-            if (!mapa) {
-                const long long n = BrojProracuna(p_.Izvor, kraj);
-                if (n >= 0) ukupno_ = n;
-            }
-            std::unique_lock l(mIspis_);
-            while (!kraj) {
-                if (Sat::now() - pocetak_ >= p_.PocetakNapretka) {
-                    l.unlock();
-                    PrikaziNapredak();
-                    l.lock();
+    {
+        // Ctrl+C and SIGTERM go to this thread alone, the reader: its wait on
+        // a FIFO or pipe is the one they interrupt.
+        const TSignaliSamoOvojNiti signali;
+        for (unsigned i = 0; i < std::max(1u, p_.Niti); ++i)
+            radnici.emplace_back([this] { Radi(); });
+        pisac = std::thread([this] { Pisi(); });
+        if (p_.Napredak) {
+            napredak = std::thread([this, &kraj] {
+                std::unique_lock l(mIspis_);
+                while (!kraj) {
+                    if (Sat::now() - pocetak_ >= p_.PocetakNapretka) {
+                        l.unlock();
+                        PrikaziNapredak();
+                        l.lock();
+                    }
+                    cvKraj_.wait_for(l, KorakNapretka);
                 }
-                cvKraj_.wait_for(l, KorakNapretka);
-            }
-        });
+            });
+        }
     }
 
     std::string greskaCitanja;

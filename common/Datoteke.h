@@ -96,8 +96,11 @@ class TMapaPrograma {
 
 // Reads a whole file the program made itself (in its private folder), or a
 // design file: only a regular file is read, a FIFO or device standing there is
-// refused without waiting. Throws EGreskaDatoteke.
-std::string ProcitajCijeluDatoteku(const std::string& put);
+// refused without waiting. At most `najvise` + 1 bytes are read, so that the
+// caller sees a file over its limit without holding all of it.
+// Throws EGreskaDatoteke.
+std::string ProcitajCijeluDatoteku(const std::string& put,
+                                   std::size_t najvise = static_cast<std::size_t>(-1) - 1);
 
 // Creates `put` exclusively (it must not exist, links are not followed),
 // mode 0600, with `podaci`. Throws EGreskaDatoteke.

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -380,17 +381,17 @@ void TMapaPrograma::Zapisi(const std::string& ime, std::string_view podaci,
     ZapisiRazrijeseno(Razrijesi(std::move(vlastita), ime), podaci, sinkroniziraj, false);
 }
 
-std::string ProcitajCijeluDatoteku(const std::string& put) {
+std::string ProcitajCijeluDatoteku(const std::string& put, const std::size_t najvise) {
     TOpisnik f(::open(put.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (f.Fd < 0) Baci(errno);
     struct stat st {};
     if (::fstat(f.Fd, &st) != 0) Baci(errno);
     if (!S_ISREG(st.st_mode)) throw EGreskaDatoteke("to nije obična datoteka");
     std::string sadrzaj;
-    sadrzaj.reserve(static_cast<std::size_t>(st.st_size));
+    sadrzaj.reserve(std::min(static_cast<std::size_t>(st.st_size), najvise + 1));
     char komad[VelicinaKomada];
-    for (;;) {
-        const ssize_t n = ::read(f.Fd, komad, sizeof komad);
+    while (sadrzaj.size() <= najvise) {
+        const ssize_t n = ::read(f.Fd, komad, std::min(sizeof komad, najvise + 1 - sadrzaj.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             Baci(errno);

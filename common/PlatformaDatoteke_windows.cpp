@@ -10,6 +10,7 @@
 #include <io.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -206,17 +207,18 @@ void TMapaPrograma::Zapisi(const std::string& ime, std::string_view podaci,
     ZapisiAtomski(PutIzUtf8(Put_ + ime), podaci, sinkroniziraj);
 }
 
-std::string ProcitajCijeluDatoteku(const std::string& put) {
+std::string ProcitajCijeluDatoteku(const std::string& put, const std::size_t najvise) {
     TOpisnik f(_wopen(PutIzUtf8(put).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT));
     if (f.Fd < 0) Baci(errno);
     struct _stat64 st {};
     if (_fstat64(f.Fd, &st) != 0) Baci(errno);
     if ((st.st_mode & _S_IFMT) != _S_IFREG) throw EGreskaDatoteke("to nije obična datoteka");
     std::string sadrzaj;
-    sadrzaj.reserve(static_cast<std::size_t>(st.st_size));
+    sadrzaj.reserve(std::min(static_cast<std::size_t>(st.st_size), najvise + 1));
     std::vector<char> komad(VelicinaKomada);
-    for (;;) {
-        const int n = _read(f.Fd, komad.data(), VelicinaKomada);
+    while (sadrzaj.size() <= najvise) {
+        const int n = _read(f.Fd, komad.data(),
+                            static_cast<unsigned>(std::min<std::size_t>(VelicinaKomada, najvise + 1 - sadrzaj.size())));
         if (n < 0) Baci(errno);
         if (n == 0) break;
         sadrzaj.append(komad.data(), static_cast<std::size_t>(n));

@@ -8,6 +8,10 @@ input. Exit codes must be equal; standard error and the text summary must be
 identical apart from Windows' CRLF line ends; in --json output every string and
 every key must be identical and every number must agree to 1e-12 relative.
 Exit 0 when every case agrees.
+
+Not compared, by design: a run stopped by Ctrl+C or SIGTERM. On Linux it ends
+by that signal once tidied up (a shell shows 130 or 143); Windows cannot end a
+process by a signal, so there it exits with the code 130.
 """
 import json
 import os

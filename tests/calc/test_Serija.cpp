@@ -351,18 +351,21 @@ TEST_F(Serija, MapaDatotekaPoRedoslijeduImena) {
     spremljen.BrojPolja = " 3 ";
     std::ofstream(projekti / "e.nostrel") << ProjektUJson(spremljen);
     std::ofstream(projekti / "napomena.txt") << "nije projekt";
-    fs::create_directory(projekti / "x.nostrel"); // a folder, not a design
+    fs::create_directory(projekti / "x.nostrel"); // a folder, not a design: its row says so
     const TIshod i = Pokreni({"--serija", projekti.string(), "--json"});
     EXPECT_EQ(i.kod, IzlazGreska);
     const std::vector<std::string> r = Retci(i.izlaz);
-    ASSERT_EQ(r.size(), 5u) << i.izlaz;
-    const std::vector<std::string> pozicije = {"a", "b", "C-1", "d", ""};
+    ASSERT_EQ(r.size(), 6u) << i.izlaz;
+    const std::vector<std::string> pozicije = {"a", "b", "C-1", "d", "", "x"};
     for (std::size_t k = 0; k < r.size(); ++k) {
         EXPECT_EQ(Clan(ProcitajJson(r[k]), "Redak").Broj, static_cast<double>(k + 1));
         EXPECT_EQ(Clan(ProcitajJson(r[k]), "Pozicija").Tekst, pozicije[k]);
     }
     EXPECT_EQ(i.greske, "nostrel-calc: d.nostrel: Greška u ulaznim podacima: \"Celik\" mora "
-                        "biti od 0 do 2 (zadano 5).\n");
+                        "biti od 0 do 2 (zadano 5).\n"
+                        "nostrel-calc: x.nostrel: Greška u ulaznim podacima: datoteku '" +
+                            (projekti / "x.nostrel").string() +
+                            "' nije moguće pročitati: to je mapa, a ne datoteka.\n");
     // The saved file read as the window reads its boxes: three spans, the
     // typed partial factor.
     const TJson e = Clan(ProcitajJson(r[4]), "Rezultati");
@@ -454,7 +457,10 @@ TEST_F(Serija, NapredakNaTerminalu) {
     EXPECT_EQ(PokreniSeriju(p, izlaz, greske, {}), IzlazUspjeh);
     const std::string g = greske.str();
     ASSERT_EQ(g.rfind("\r\033[K", 0), 0u) << g;
-    EXPECT_NE(g.find(" od 4000 nosača, "), std::string::npos) << g.substr(0, 300);
+    // The share of the file done, from the one read of it (a FIFO or pipe
+    // would give its designs once only).
+    EXPECT_NE(g.find(" nosača ("), std::string::npos) << g.substr(0, 300);
+    EXPECT_NE(g.find(" %), "), std::string::npos) << g.substr(0, 300);
     EXPECT_NE(g.find(" u sekundi, preostalo 0:"), std::string::npos) << g.substr(0, 300);
     // Ends with the line cleared, nothing else after it.
     EXPECT_EQ(g.substr(g.size() - 4), "\r\033[K");
