@@ -98,12 +98,15 @@ std::string MapaKorisnika();
 
 // The full path of the program `ime` in the folder of this executable, never
 // looked up through PATH or the library search path; empty when that folder
-// cannot be found (and on Windows, whose build has no companion program).
+// cannot be found.
 std::string ProgramPokrajOvoga(const std::string& ime);
 
 // Replaces this process by the program at `put`, with `argumenti` after its
 // own name; standard input, output and error are kept. Returns only on
-// failure, with the reason in Croatian.
+// failure, with the reason in Croatian. Windows has no exec: the program is
+// started with the inherited standard handles, this process waits for it
+// (a console Ctrl+C reaches both; the program handles it) and ends with its
+// exit code.
 std::string PrepustiProgramu(const std::string& put, const std::vector<std::string>& argumenti);
 
 // A path from UTF-8 text and back. Windows paths are wide: a path built from

@@ -192,11 +192,108 @@ std::string MapaKorisnika() {
     return profil ? Utf8(profil) : std::string();
 }
 
-// The Windows build has no picture or report program beside it.
-std::string ProgramPokrajOvoga(const std::string&) {
-    return {};
+namespace {
+
+std::wstring Siroki(const std::string& tekst) {
+    if (tekst.empty()) return {};
+    const int znakova = MultiByteToWideChar(CP_UTF8, 0, tekst.data(),
+                                            static_cast<int>(tekst.size()), nullptr, 0);
+    std::wstring rez(static_cast<std::size_t>(znakova), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()), rez.data(),
+                        znakova);
+    return rez;
 }
 
-std::string PrepustiProgramu(const std::string& put, const std::vector<std::string>&) {
-    return "program '" + put + "' nije moguće pokrenuti.";
+// One argument quoted as CommandLineToArgvW and the C runtime read it back:
+// backslashes doubled only before a quote (or the closing quote).
+void DodajArgument(std::wstring& linija, const std::wstring& argument) {
+    if (!linija.empty()) linija += L' ';
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+        linija += argument;
+        return;
+    }
+    linija += L'"';
+    std::size_t kosih = 0;
+    for (const wchar_t z : argument) {
+        if (z == L'\\') {
+            ++kosih;
+            continue;
+        }
+        linija.append(z == L'"' ? 2 * kosih + 1 : kosih, L'\\');
+        kosih = 0;
+        linija += z;
+    }
+    linija.append(2 * kosih, L'\\');
+    linija += L'"';
+}
+
+// While the companion runs, the console's Ctrl+C reaches both processes (they
+// share the console): the companion stops its work cleanly and this one only
+// waits for its exit code. Not SetConsoleCtrlHandler(nullptr, TRUE): that
+// setting would be inherited and the companion would never hear Ctrl+C.
+BOOL WINAPI CekajDijete(DWORD dogadjaj) {
+    return dogadjaj == CTRL_C_EVENT || dogadjaj == CTRL_BREAK_EVENT;
+}
+
+std::string OpisGreske(const DWORD kod) {
+    wchar_t* tekst = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, kod, 0, reinterpret_cast<LPWSTR>(&tekst), 0, nullptr);
+    std::string rez = n > 0 && tekst != nullptr ? Utf8(tekst) : "";
+    if (tekst != nullptr) LocalFree(tekst);
+    while (!rez.empty() && (rez.back() == '\n' || rez.back() == '\r' || rez.back() == ' ' ||
+                            rez.back() == '.'))
+        rez.pop_back();
+    return rez.empty() ? "kod " + std::to_string(kod) : rez;
+}
+
+} // namespace
+
+std::string ProgramPokrajOvoga(const std::string& ime) {
+    std::wstring put(32768, L'\0');
+    const DWORD n = GetModuleFileNameW(nullptr, put.data(), static_cast<DWORD>(put.size()));
+    if (n == 0 || n >= put.size()) return {};
+    put.resize(n);
+    const std::size_t kosa = put.find_last_of(L"\\/");
+    if (kosa == std::wstring::npos) return {};
+    return Utf8(put.substr(0, kosa + 1).c_str()) + ime;
+}
+
+std::string PrepustiProgramu(const std::string& put, const std::vector<std::string>& argumenti) {
+    const std::wstring program = Siroki(put);
+    std::wstring linija;
+    DodajArgument(linija, program);
+    for (const std::string& a : argumenti)
+        DodajArgument(linija, Siroki(a));
+
+    // The same standard streams, inherited; the companion's exit code becomes
+    // this program's, as with exec on POSIX.
+    STARTUPINFOW pokretanje{};
+    pokretanje.cb = sizeof pokretanje;
+    pokretanje.dwFlags = STARTF_USESTDHANDLES;
+    pokretanje.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    pokretanje.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    pokretanje.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    for (HANDLE h : {pokretanje.hStdInput, pokretanje.hStdOutput, pokretanje.hStdError})
+        if (h != nullptr && h != INVALID_HANDLE_VALUE)
+            SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    PROCESS_INFORMATION proces{};
+    SetConsoleCtrlHandler(CekajDijete, TRUE);
+    if (!CreateProcessW(program.c_str(), linija.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        nullptr, &pokretanje, &proces)) {
+        const DWORD greska = GetLastError();
+        SetConsoleCtrlHandler(CekajDijete, FALSE);
+        if (greska == ERROR_FILE_NOT_FOUND || greska == ERROR_PATH_NOT_FOUND)
+            return "program '" + put + "' ne postoji.";
+        if (greska == ERROR_ACCESS_DENIED) return "program '" + put + "' nije dopušteno pokrenuti.";
+        return "program '" + put + "' nije moguće pokrenuti (" + OpisGreske(greska) + ").";
+    }
+    CloseHandle(proces.hThread);
+    WaitForSingleObject(proces.hProcess, INFINITE);
+    DWORD kod = 1;
+    GetExitCodeProcess(proces.hProcess, &kod);
+    CloseHandle(proces.hProcess);
+    std::fflush(nullptr);
+    ExitProcess(kod);
 }
