@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "SustavProzora.h"
+
 std::unique_ptr<QSettings> Postavke() {
     auto postavke =
-        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+        std::make_unique<QSettings>(FormatPostavki(), QSettings::UserScope,
                                     QStringLiteral("nostrel"), QStringLiteral("nostrel"));
     const QString mapa = QFileInfo(postavke->fileName()).absolutePath();
     if (QDir().mkpath(mapa))

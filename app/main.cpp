@@ -9,9 +9,12 @@
 #include "Dijalozi.h"
 #include "GlavniProzor.h"
 #include "Prijevodi.h"
+#include "SustavProzora.h"
 
 int main(int argc, char* argv[]) {
+    PripremiPlatformuProzora();
     QApplication aplikacija(argc, argv);
+    UcitajPismaProzora();
     QApplication::setApplicationName(QString::fromUtf8(NaslovAplikacije));
     UcitajPrijevodeQt(QLocale());
     PostaviSeparatorIzLokala();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Crtanje.h"
+#include "Pisma.h"
 #include "Izvjestaj.h"
 #include "Pdf.h"
 #include "Platforma.h"
@@ -25,8 +26,10 @@ void OsigurajAplikaciju(std::unique_ptr<QGuiApplication>& aplikacija) {
     static int argc = 1;
     static char ime[] = "nostrel-calc";
     static char* argv[] = {ime, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     aplikacija = std::make_unique<QGuiApplication>(argc, argv);
+    // The Windows build carries its fonts (offscreen there sees no system font).
+    UcitajUgradjenaPisma();
 }
 
 // Ctrl+C or SIGTERM while pictures or the report are made: the work stops

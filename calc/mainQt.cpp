@@ -14,8 +14,9 @@
 
 int main(int argc, char** argv) {
     PostaviSeparatorIzLokala();
+    PripremiStandardneTokove();
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> argumenti(argv + 1, argv + argc);
+    const std::vector<std::string> argumenti = ArgumentiPrograma(argc, argv);
     std::unique_ptr<QGuiApplication> aplikacija;
     TOkolina okolina;
     okolina.Napredak = GreskeNaTerminalu();

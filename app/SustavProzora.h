@@ -1,0 +1,16 @@
+#pragma once
+// Where the window's behaviour depends on the operating system, in one place.
+#include <QSettings>
+
+// Before the application object: the Windows platform draws text with
+// FreeType, as on Linux, so that the pictures in the window and in the report
+// match the Linux build's pixel for pixel (QT_QPA_PLATFORM, when set, wins).
+void PripremiPlatformuProzora();
+
+// After the application object: the fonts the program carries (Windows).
+void UcitajPismaProzora();
+
+// The format of the user's settings (the recent files): on Windows an INI file
+// in %APPDATA%\nostrel, not the registry; elsewhere the system's own
+// ($XDG_CONFIG_HOME/nostrel).
+QSettings::Format FormatPostavki();
