@@ -324,7 +324,7 @@ void TFormMain::NapraviIzbornik() {
         AkcNedavne[i]->setVisible(false);
     }
     datoteka->addSeparator();
-    ime(datoteka->addAction(Q("Spremi &izvještaj kao…"), this, [this] { NaredbaIzvjestajKao(); }),
+    ime(datoteka->addAction(Q("Spremi i&zvještaj kao…"), this, [this] { NaredbaIzvjestajKao(); }),
         "AkcIzvjestajKao");
     datoteka->addSeparator();
     QAction* izlaz = ime(datoteka->addAction(Q("&Izlaz"), this, [this] { close(); }), "AkcIzlaz");

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QShortcut>
 #include <algorithm>
 
 namespace {
@@ -15,7 +16,32 @@ bool Uredivo(const QTableWidgetItem* stavka) {
 } // namespace
 
 TMrezaPolja::TMrezaPolja(int redaka, int stupaca, QWidget* roditelj)
-    : QTableWidget(redaka, stupaca, roditelj) {}
+    : QTableWidget(redaka, stupaca, roditelj) {
+    // Also from an open cell editor, which is the grid's child.
+    const auto napusti = [this](QKeyCombination tipke, bool naprijed) {
+        new QShortcut(
+            QKeySequence(tipke), this, [this, naprijed] { Napusti(naprijed); },
+            Qt::WidgetWithChildrenShortcut);
+    };
+    napusti(Qt::CTRL | Qt::Key_Tab, true);
+    napusti(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, false);
+    napusti(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, false);
+}
+
+void TMrezaPolja::Napusti(bool naprijed) {
+    PotvrdiUredjivanje();
+    QWidget::focusNextPrevChild(naprijed);
+}
+
+void TMrezaPolja::PomakniEnterom() {
+    const int red = currentRow();
+    const int stupac = currentColumn();
+    if (red < 0 || stupac < 0) return;
+    if (red + 1 < rowCount())
+        setCurrentCell(red + 1, stupac);
+    else if (stupac + 1 < columnCount())
+        setCurrentCell(0, stupac + 1);
+}
 
 bool TMrezaPolja::NaRubu(bool naprijed) const {
     const int red = currentRow();
@@ -37,6 +63,12 @@ void TMrezaPolja::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
         // The typed value is already committed; close the editor and leave.
         QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
         QWidget::focusNextPrevChild(dalje);
+        return;
+    }
+    if (savjet == QAbstractItemDelegate::SubmitModelCache) {
+        // Enter in the editor: the value is committed, the next cell is below.
+        QTableWidget::closeEditor(editor, savjet);
+        PomakniEnterom();
         return;
     }
     QTableWidget::closeEditor(editor, savjet);
@@ -119,6 +151,11 @@ void TMrezaPolja::keyPressEvent(QKeyEvent* dogadjaj) {
         }
         if (dogadjaj->matches(QKeySequence::Paste)) {
             Zalijepi(QApplication::clipboard()->text());
+            return;
+        }
+        if ((dogadjaj->key() == Qt::Key_Return || dogadjaj->key() == Qt::Key_Enter) &&
+            (dogadjaj->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            PomakniEnterom();
             return;
         }
         if (dogadjaj->key() == Qt::Key_Delete && dogadjaj->modifiers() == Qt::NoModifier) {

@@ -4,7 +4,9 @@
 // first editable cell back to the previous one), so that the keyboard alone
 // reaches every input below the grid. Besides: Delete clears the selected
 // cells, Ctrl+C copies them as tab-separated text, Ctrl+V pastes such a block
-// (from a spreadsheet) from the current cell on.
+// (from a spreadsheet) from the current cell on. Enter moves down as in a
+// spreadsheet (from the last row to the first row of the next column, and
+// stays in the last cell); Ctrl+Tab and Ctrl+Shift+Tab leave the grid.
 #include <QTableWidget>
 #include <functional>
 
@@ -38,4 +40,8 @@ class TMrezaPolja : public QTableWidget {
   private:
     // True when Tab (naprijed) or Shift+Tab would leave the editable cells.
     bool NaRubu(bool naprijed) const;
+    // Enter: the cell below, or the top of the next column.
+    void PomakniEnterom();
+    // Ctrl+Tab / Ctrl+Shift+Tab: the typed value kept, the next control.
+    void Napusti(bool naprijed);
 };

@@ -80,14 +80,17 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     int y = 8;
 
     // Project, position and span count.
-    NoviLabel(8, y, Q("Projekt:"));
+    QLabel* natpis = NoviLabel(8, y, Q("Pro&jekt:"));
     EdProjekt = NoviEdit(90, y, 340, Q(primjer.Projekt), "EdProjekt");
+    natpis->setBuddy(EdProjekt);
     y += RedOkvira;
-    NoviLabel(8, y, Q("Pozicija:"));
+    natpis = NoviLabel(8, y, Q("Po&zicija:"));
     EdPozicija = NoviEdit(90, y, 340, Q(primjer.Pozicija), "EdPozicija");
+    natpis->setBuddy(EdPozicija);
     y += 34;
-    NoviLabel(8, y, Q("Broj polja:"));
+    natpis = NoviLabel(8, y, Q("&Broj polja:"));
     EdBrojPolja = NoviEdit(90, y, 40, Q("1"), "EdBrojPolja");
+    natpis->setBuddy(EdBrojPolja);
     NoviLabel(160, y, Q("(najviše ") + QString::number(MaxBrojPolja) + Q(")"));
     y += 28;
 
@@ -135,8 +138,9 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     UdBrojPolja->PostaviPoziciju(static_cast<int>(primjer.Polja.size()));
 
     // Profile and steel grade.
-    NoviLabel(8, y, Q("Profil:"));
+    natpis = NoviLabel(8, y, Q("Pro&fil:"));
     CbSerija = new QComboBox(Sadrzaj);
+    natpis->setBuddy(CbSerija);
     CbSerija->setObjectName(QStringLiteral("CbSerija"));
     CbSerija->setGeometry(90, y, 70, CbSerija->sizeHint().height());
     for (const char* serija : NaziviSerija)
@@ -154,8 +158,9 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
         const QSignalBlocker bez(CbProfil);
         CbProfil->setCurrentIndex(primjer.ProfilIdx);
     }
-    NoviLabel(285, y, Q("Čelik:"));
+    natpis = NoviLabel(285, y, Q("Čeli&k:"));
     CbCelik = new QComboBox(Sadrzaj);
+    natpis->setBuddy(CbCelik);
     CbCelik->setObjectName(QStringLiteral("CbCelik"));
     CbCelik->setGeometry(330, y, 80, CbCelik->sizeHint().height());
     for (const char* celik : NaziviCelika)
@@ -164,11 +169,11 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     y += 30;
 
     // Check boxes, factors, limits, buckling data, commands, note.
-    ChkVlastitaTezina = NoviCheck(8, y, 140, Q("Vlastita težina profila"), primjer.VlastitaTezina,
+    ChkVlastitaTezina = NoviCheck(8, y, 140, Q("&Vlastita težina profila"), primjer.VlastitaTezina,
                                   "ChkVlastitaTezina");
     ChkLijeviUpet =
-        NoviCheck(160, y, 120, Q("Lijevi kraj upet"), primjer.LijeviUpet, "ChkLijeviUpet");
-    ChkDesniUpet = NoviCheck(290, y, 130, Q("Desni kraj upet"), primjer.DesniUpet, "ChkDesniUpet");
+        NoviCheck(160, y, 120, Q("&Lijevi kraj upet"), primjer.LijeviUpet, "ChkLijeviUpet");
+    ChkDesniUpet = NoviCheck(290, y, 130, Q("D&esni kraj upet"), primjer.DesniUpet, "ChkDesniUpet");
     y += 30;
 
     // Section headings are bold; the label sizes itself to the bold text.
@@ -181,10 +186,12 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     naslov(NoviLabel(8, y, Q("Parcijalni faktori i kombinacije (HRN EN 1990, HRN EN 1993-1-1)")));
     y += 22;
     // The twelve boxes in their reading order, two to a row.
+    // Every Alt letter of the window is used once (the menu bar holds D, U
+    // and P); the letters run out before the last four boxes, which Tab reaches.
     const char* const natpisi[BrojFaktora] = {
-        "Gama G,sup",          "Gama G,inf",  "Gama Q",      "Gama M0",      "Gama M1",
-        "Psi0 uporabno",       "Psi0 snijeg", "Psi0 vjetar", "Ukupni:  L /", "Promjenjivi:  L /",
-        "Lcr [m] (0 = polje)", "C1"};
+        "Gama G,&sup",          "&Gama G,inf", "Gama &Q",     "Gama M&0",      "Gama M1",
+        "Psi0 uporabno",        "Psi0 snijeg", "Psi0 vjetar", "Ukup&ni:  L /", "Promjenj&ivi:  L /",
+        "L&cr [m] (0 = polje)", "C&1"};
     const char* const imena[BrojFaktora] = {"EdGamaGsup",  "EdGamaGinf",    "EdGamaQ", "EdGamaM0",
                                             "EdGamaM1",    "EdPsi0Q",       "EdPsi0S", "EdPsi0W",
                                             "EdGranicaUk", "EdGranicaProm", "EdLcr",   "EdC1"};
@@ -204,21 +211,23 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     y += 32;
     naslov(NoviLabel(8, y, Q("Bočno-torzijsko izvijanje")));
     y += 22;
-    ChkBTI = NoviCheck(8, y, 300, Q("Provjeri BTI (tlačni pojas nije kontinuirano pridržan)"),
+    ChkBTI = NoviCheck(8, y, 300, Q("Provjeri B&TI (tlačni pojas nije kontinuirano pridržan)"),
                        primjer.ProvjeriBTI, "ChkBTI");
     y += 24;
     par(10);
     y += RedOkvira;
     // How Mcr is found, and where the loads act for the eigenvalue analysis;
     // the formula takes them at the shear centre, so that list is then off.
-    NoviLabel(8, y, Q("Mcr:"));
+    natpis = NoviLabel(8, y, Q("&Mcr:"));
     CbNacinMcr = new QComboBox(Sadrzaj);
+    natpis->setBuddy(CbNacinMcr);
     CbNacinMcr->setObjectName(QStringLiteral("CbNacinMcr"));
     CbNacinMcr->setGeometry(40, y, 170, CbNacinMcr->sizeHint().height());
     CbNacinMcr->addItems({Q("formula (C1)"), Q("analiza vlastitih vrijednosti")});
     CbNacinMcr->setCurrentIndex(primjer.NacinMcr);
-    NoviLabel(225, y, Q("Opterećenje na:"));
+    natpis = NoviLabel(225, y, Q("&Opterećenje na:"));
     CbHvatiste = new QComboBox(Sadrzaj);
+    natpis->setBuddy(CbHvatiste);
     CbHvatiste->setObjectName(QStringLiteral("CbHvatiste"));
     CbHvatiste->setGeometry(318, y, 115, CbHvatiste->sizeHint().height());
     CbHvatiste->addItems({Q("središte posmika"), Q("gornji pojas"), Q("donji pojas")});
@@ -238,11 +247,11 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
         t->setAutoDefault(true);
         return t;
     };
-    BtnProracun = tipka(8, 130, "Proračun", "BtnProracun");
+    BtnProracun = tipka(8, 130, "P&roračun", "BtnProracun");
     connect(BtnProracun, &QPushButton::clicked, this, &TPanelUlaza::ProracunZatrazen);
-    BtnOdabir = tipka(146, 150, "Automatski odabir profila", "BtnOdabir");
+    BtnOdabir = tipka(146, 150, "&Automatski odabir profila", "BtnOdabir");
     connect(BtnOdabir, &QPushButton::clicked, this, &TPanelUlaza::OdabirZatrazen);
-    BtnWord = tipka(304, 130, "Ispis u Word", "BtnWord");
+    BtnWord = tipka(304, 130, "Ispis u &Word", "BtnWord");
     connect(BtnWord, &QPushButton::clicked, this, &TPanelUlaza::IzvjestajZatrazen);
     y += 44;
 
@@ -292,8 +301,10 @@ QLineEdit* TPanelUlaza::NoviEdit(int x, int y, int sirina, const QString& tekst,
 
 QLineEdit* TPanelUlaza::NovoPolje(int x, int y, const QString& natpis, const QString& tekst,
                                   const char* ime) {
-    NoviLabel(x, y, natpis);
-    return NoviEdit(x + PomakPoljaUnosa, y, SirinaPoljaUnosa, tekst, ime);
+    QLabel* label = NoviLabel(x, y, natpis);
+    QLineEdit* okvir = NoviEdit(x + PomakPoljaUnosa, y, SirinaPoljaUnosa, tekst, ime);
+    label->setBuddy(okvir);
+    return okvir;
 }
 
 QCheckBox* TPanelUlaza::NoviCheck(int x, int y, int sirina, const QString& natpis, bool kvacica,

@@ -133,9 +133,9 @@ TEST_F(Prozor, StupacUnosaJeUredan) {
     }
     EXPECT_EQ(D.Mreza()->height(), 214);
     EXPECT_EQ(D.Tipka("BtnProracun")->height(), 30);
-    EXPECT_EQ(D.Tipka("BtnProracun")->text(), Q("Proračun"));
-    EXPECT_EQ(D.Tipka("BtnOdabir")->text(), Q("Automatski odabir profila"));
-    EXPECT_EQ(D.Tipka("BtnWord")->text(), Q("Ispis u Word"));
+    EXPECT_EQ(D.Tipka("BtnProracun")->text(), Q("P&roračun"));
+    EXPECT_EQ(D.Tipka("BtnOdabir")->text(), Q("&Automatski odabir profila"));
+    EXPECT_EQ(D.Tipka("BtnWord")->text(), Q("Ispis u &Word"));
     // The spinner stands against the right edge of the span box.
     EXPECT_EQ(D.Spiner()->x(), D.Okvir("EdBrojPolja")->x() + D.Okvir("EdBrojPolja")->width());
     EXPECT_EQ(D.Spiner()->y(), D.Okvir("EdBrojPolja")->y());

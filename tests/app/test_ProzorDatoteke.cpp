@@ -559,7 +559,7 @@ TEST_F(ProzorDatoteke, IzbornikDatoteka) {
     EXPECT_EQ(D.Akcija("AkcIzlaz")->shortcut(), QKeySequence("Ctrl+Q"));
     EXPECT_EQ(D.Akcija("AkcProracun")->shortcut(), QKeySequence("F9"));
     EXPECT_EQ(D.Akcija("AkcOtvori")->text(), Q("&Otvori…"));
-    EXPECT_EQ(D.Akcija("AkcIzvjestajKao")->text(), Q("Spremi &izvještaj kao…"));
+    EXPECT_EQ(D.Akcija("AkcIzvjestajKao")->text(), Q("Spremi i&zvještaj kao…"));
     // The list keeps eight files, the last opened first.
     for (int i = 0; i < 10; ++i) {
         Zapis.ZaSpremanje = Mapa.filePath(QString("d%1.nostrel").arg(i)).toStdString();
