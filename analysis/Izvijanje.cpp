@@ -76,11 +76,24 @@ struct TPojas {
 // the degrees mix mm and radians and EIz with EIw, so the raw entries span many
 // decades.
 struct TModel {
-    TPojas K, Kg;
+    const TPojas& K;
+    TPojas Kg;
 };
 
-void SastaviModel(const TProfil& profil, double L, const TDijagramSegmenta& dijagram, double pz,
-                  int ne, TModel& m) {
+} // namespace
+
+// A segment's stiffness K with its Cholesky factor, and Kg split by what
+// shapes it: Kg is linear in the end moments, the load that curves the
+// diagram and the load-height term, so one assembly serves every diagram,
+//   Kg = MA GA + MB GB + q Gq + pVisina zg Gz,
+// each matrix scaled like K.
+struct TSegmentIzvijanja::TOsnova {
+    TPojas K, H, GA, GB, Gq, Gz;
+};
+
+namespace {
+
+void SastaviOsnovu(const TProfil& profil, double L, int ne, TSegmentIzvijanja::TOsnova& o) {
     const int nUkupno = StupnjeviCvora * (ne + 1);
     // Fork supports: v and phi held at both ends.
     std::vector<int> broj(static_cast<std::size_t>(nUkupno), -1);
@@ -90,8 +103,8 @@ void SastaviModel(const TProfil& profil, double L, const TDijagramSegmenta& dija
         const bool kraj = cvor == 0 || cvor == ne;
         if (!(kraj && (st == 0 || st == 2))) broj[static_cast<std::size_t>(k)] = n++;
     }
-    m.K.Postavi(n);
-    m.Kg.Postavi(n);
+    for (TPojas* A : {&o.K, &o.GA, &o.GB, &o.Gq, &o.Gz})
+        A->Postavi(n);
 
     const double l = L * MmPoM / ne; // element length, mm
     const double EIz = E * profil.Iz;
@@ -115,9 +128,9 @@ void SastaviModel(const TProfil& profil, double L, const TDijagramSegmenta& dija
             for (int j = 0; j < 4; ++j) {
                 kv[i][j] += w * EIz * N2[g][i] * N2[g][j];
                 kf[i][j] += w * (GIt * N1[g][i] * N1[g][j] + EIw * N2[g][i] * N2[g][j]);
-                // Second-order work of the load above the shear centre,
+                // Second-order work of a unit load-height term p zg,
                 // -1/2 integral p zg phi^2 dx.
-                gff[i][j] -= w * pz * N[g][i] * N[g][j];
+                gff[i][j] -= w * N[g][i] * N[g][j];
             }
     }
     for (int e = 0; e < ne; ++e) {
@@ -130,39 +143,55 @@ void SastaviModel(const TProfil& profil, double L, const TDijagramSegmenta& dija
             dv[i] = broj[static_cast<std::size_t>(pv[i])];
             df[i] = broj[static_cast<std::size_t>(pv[i] + 2)];
         }
-        std::array<std::array<double, 4>, 4> gvf{};
+        // Second-order work of the moment, integral M v'' phi dx, for the
+        // three shapes of the diagram: 1 - x/L, x/L and x (L - x) / 2.
+        std::array<std::array<std::array<double, 4>, 4>, 3> gvf{};
         for (std::size_t g = 0; g < GaussXi.size(); ++g) {
             const double w = GaussW[g] * l;
-            const double M = MomentSegmenta(dijagram, L, (e + GaussXi[g]) * l / MmPoM) * KNmUNmm;
-            // Second-order work of the moment, integral M v'' phi dx.
-            for (int i = 0; i < 4; ++i)
-                for (int j = 0; j < 4; ++j)
-                    gvf[i][j] += w * M * N2[g][i] * N[g][j];
+            const double x = (e + GaussXi[g]) * l / MmPoM;
+            const std::array<double, 3> oblik{(1 - x / L) * KNmUNmm, x / L * KNmUNmm,
+                                              x * (L - x) / 2 * KNmUNmm};
+            for (std::size_t k = 0; k < oblik.size(); ++k)
+                for (int i = 0; i < 4; ++i)
+                    for (int j = 0; j < 4; ++j)
+                        gvf[k][i][j] += w * oblik[k] * N2[g][i] * N[g][j];
         }
         const auto dodaj = [](TPojas& A, int r, int c, double x) {
             if (r < 0 || c < 0) return;
             if (r >= c) A(r, c) += x;
         };
+        const std::array<TPojas*, 3> oblici{&o.GA, &o.GB, &o.Gq};
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j) {
-                dodaj(m.K, dv[i], dv[j], kv[i][j]);
-                dodaj(m.K, df[i], df[j], kf[i][j]);
-                dodaj(m.Kg, df[i], df[j], gff[i][j]);
+                dodaj(o.K, dv[i], dv[j], kv[i][j]);
+                dodaj(o.K, df[i], df[j], kf[i][j]);
+                dodaj(o.Gz, df[i], df[j], gff[i][j]);
                 // The coupling block and its transpose.
-                dodaj(m.Kg, dv[i], df[j], gvf[i][j]);
-                dodaj(m.Kg, df[j], dv[i], gvf[i][j]);
+                for (std::size_t k = 0; k < oblici.size(); ++k) {
+                    dodaj(*oblici[k], dv[i], df[j], gvf[k][i][j]);
+                    dodaj(*oblici[k], df[j], dv[i], gvf[k][i][j]);
+                }
             }
     }
 
     std::vector<double> d(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
-        d[static_cast<std::size_t>(i)] = 1 / std::sqrt(m.K(i, i));
+        d[static_cast<std::size_t>(i)] = 1 / std::sqrt(o.K(i, i));
     for (int i = 0; i < n; ++i)
         for (int j = std::max(0, i - Pojas); j <= i; ++j) {
             const double f = d[static_cast<std::size_t>(i)] * d[static_cast<std::size_t>(j)];
-            m.K(i, j) *= f;
-            m.Kg(i, j) *= f;
+            for (TPojas* A : {&o.K, &o.GA, &o.GB, &o.Gq, &o.Gz})
+                (*A)(i, j) *= f;
         }
+}
+
+// Kg of one diagram from the parts.
+void SastaviKg(const TSegmentIzvijanja::TOsnova& o, const TDijagramSegmenta& d, double pz,
+               TPojas& Kg) {
+    Kg.n = o.K.n;
+    Kg.a.resize(o.K.a.size());
+    for (std::size_t k = 0; k < Kg.a.size(); ++k)
+        Kg.a[k] = d.MA * o.GA.a[k] + d.MB * o.GB.a[k] + d.q * o.Gq.a[k] + pz * o.Gz.a[k];
 }
 
 // Banded Cholesky in place; false on a pivot that is not strictly positive.
@@ -479,25 +508,58 @@ double FaktorGusto(const TModel& m) {
 
 } // namespace
 
-double KriticniFaktor(const TProfil& profil, double L, const TDijagramSegmenta& dijagram,
-                      double pVisina, double zg, int brojElemenata) {
+TSegmentIzvijanja::TSegmentIzvijanja(const TProfil& profil, double L, int brojElemenata)
+    : o_(std::make_unique<TOsnova>()) {
     ProvjeriSegment(L, brojElemenata);
-    TModel m;
-    SastaviModel(profil, L, dijagram, pVisina * zg, brojElemenata, m);
-    return BezZastavica([&] {
-        TPojas H = m.K;
-        if (!Cholesky(H))
+    SastaviOsnovu(profil, L, brojElemenata, *o_);
+    BezZastavica([&] {
+        o_->H = o_->K;
+        if (!Cholesky(o_->H))
             throw EGreska("Matrica krutosti segmenta za izvijanje nije pozitivno definitna.");
+        return 0.0;
+    });
+}
+
+TSegmentIzvijanja::~TSegmentIzvijanja() = default;
+TSegmentIzvijanja::TSegmentIzvijanja(TSegmentIzvijanja&&) noexcept = default;
+TSegmentIzvijanja& TSegmentIzvijanja::operator=(TSegmentIzvijanja&&) noexcept = default;
+
+double TSegmentIzvijanja::Faktor(const TDijagramSegmenta& dijagram, double pVisina,
+                                 double zg) const {
+    TModel m{o_->K, {}};
+    SastaviKg(*o_, dijagram, pVisina * zg, m.Kg);
+    return BezZastavica([&] {
         bool gotovo = false;
-        const double alfa = FaktorLanczos(m, H, gotovo);
+        const double alfa = FaktorLanczos(m, o_->H, gotovo);
         return gotovo ? alfa : FaktorGusto(m);
     });
 }
 
+double TSegmentIzvijanja::FaktorGustim(const TDijagramSegmenta& dijagram, double pVisina,
+                                       double zg) const {
+    TModel m{o_->K, {}};
+    SastaviKg(*o_, dijagram, pVisina * zg, m.Kg);
+    return BezZastavica([&] { return FaktorGusto(m); });
+}
+
+bool TSegmentIzvijanja::BezKriticnogDo(const TDijagramSegmenta& dijagram, double pVisina, double zg,
+                                       double alfa) const {
+    TModel m{o_->K, {}};
+    SastaviKg(*o_, dijagram, pVisina * zg, m.Kg);
+    bool stabilan = false;
+    BezZastavica([&] {
+        stabilan = PozitivnoDefinitna(m, alfa);
+        return 0.0;
+    });
+    return stabilan;
+}
+
+double KriticniFaktor(const TProfil& profil, double L, const TDijagramSegmenta& dijagram,
+                      double pVisina, double zg, int brojElemenata) {
+    return TSegmentIzvijanja(profil, L, brojElemenata).Faktor(dijagram, pVisina, zg);
+}
+
 double KriticniFaktorGusto(const TProfil& profil, double L, const TDijagramSegmenta& dijagram,
                            double pVisina, double zg, int brojElemenata) {
-    ProvjeriSegment(L, brojElemenata);
-    TModel m;
-    SastaviModel(profil, L, dijagram, pVisina * zg, brojElemenata, m);
-    return BezZastavica([&] { return FaktorGusto(m); });
+    return TSegmentIzvijanja(profil, L, brojElemenata).FaktorGustim(dijagram, pVisina, zg);
 }

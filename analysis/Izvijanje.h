@@ -11,6 +11,8 @@
 // term  integral M v'' phi dx;  a transverse load p at the height zg above the
 // shear centre adds  -1/2 integral p zg phi^2 dx:  a gravity load above the
 // shear centre destabilises, an uplift load there stabilises.
+#include <memory>
+
 #include "Profili.h"
 
 // Elements per segment. The model converges from above (a Galerkin
@@ -53,3 +55,30 @@ double KriticniFaktor(const TProfil& profil, double L, const TDijagramSegmenta& 
 // symmetric solver): the fallback of KriticniFaktor and its reference in tests.
 double KriticniFaktorGusto(const TProfil& profil, double L, const TDijagramSegmenta& dijagram,
                            double pVisina, double zg, int brojElemenata = ElemenataIzvijanja);
+
+// One segment prepared for many diagrams: its stiffness is assembled and
+// factored once, and each diagram adds only its geometric stiffness. The
+// factors equal those of KriticniFaktor for the same profile, length and
+// elements.
+class TSegmentIzvijanja {
+  public:
+    TSegmentIzvijanja(const TProfil& profil, double L, int brojElemenata = ElemenataIzvijanja);
+    ~TSegmentIzvijanja();
+    TSegmentIzvijanja(TSegmentIzvijanja&&) noexcept;
+    TSegmentIzvijanja& operator=(TSegmentIzvijanja&&) noexcept;
+
+    // The critical load factor as KriticniFaktor gives it.
+    double Faktor(const TDijagramSegmenta& dijagram, double pVisina, double zg) const;
+    // The same from the dense solver.
+    double FaktorGustim(const TDijagramSegmenta& dijagram, double pVisina, double zg) const;
+    // True when no critical load factor lies in (0, alfa]: K + alfa Kg is
+    // positive definite (Sylvester's law of inertia), proved by one Cholesky
+    // factorisation, far cheaper than finding the factor.
+    bool BezKriticnogDo(const TDijagramSegmenta& dijagram, double pVisina, double zg,
+                        double alfa) const;
+
+    struct TOsnova;
+
+  private:
+    std::unique_ptr<TOsnova> o_;
+};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "Greska.h"
@@ -100,14 +101,19 @@ struct TProvjeraSegmenta {
     double Lcr = 0, AlfaCr = 0, Mcr = 0, LambdaLT = 0, ChiLT = 0, MbRd = 0, Eta = 0, MEd = 0;
 };
 
-TProvjeraSegmenta ProvjeriSegment(const TUlaz& ulaz, const TRezultati& rez, double Lseg,
+double AlfaLT(const TProfil& p) {
+    return p.h / p.b > OmjerHBKrivulje ? AlfaKrivuljaC : AlfaKrivuljaB;
+}
+
+TProvjeraSegmenta ProvjeriSegment(const TUlaz& ulaz, const TRezultati& rez,
+                                  const TSegmentIzvijanja& segment, double Lseg,
                                   const TDijagramSegmenta& dij, double pVisina, double zg) {
     const TProfil& p = rez.Profil;
     TProvjeraSegmenta r;
     r.Lcr = Lseg;
     r.MEd = NajveciMomentSegmenta(dij, Lseg);
-    r.AlfaCr = KriticniFaktor(p, Lseg, dij, pVisina, zg);
-    const double alfaLT = p.h / p.b > OmjerHBKrivulje ? AlfaKrivuljaC : AlfaKrivuljaB;
+    r.AlfaCr = segment.Faktor(dij, pVisina, zg);
+    const double alfaLT = AlfaLT(p);
     if (r.AlfaCr > 0 && r.MEd > 0) {
         r.Mcr = r.AlfaCr * r.MEd;
         r.LambdaLT = std::sqrt(rez.Wy * rez.Fy / (r.Mcr * NmmUkNm));
@@ -134,6 +140,34 @@ TKombinacijaBTI OpisKombinacije(const TKombinacija& k, int brojPolja) {
             if (k.Faktori[static_cast<std::size_t>(a * brojPolja + j - 1)] != 0)
                 o.Polja[static_cast<std::size_t>(a)] |= 1u << (j - 1);
     return o;
+}
+
+// The critical load factor below which a diagram whose largest moment is MEd
+// would reach the utilisation eta (6.3.2.3 read backwards): a diagram with no
+// critical factor up to this one stays at or below eta. 0 when even chi_LT = 1
+// leaves it above eta.
+double GranicniFaktor(const TUlaz& ulaz, const TRezultati& rez, double MEd, double eta) {
+    const double Mpl = rez.Wy * rez.Fy / NmmUkNm;
+    const double chi = MEd * ulaz.GamaM1 / (Mpl * eta);
+    if (!(chi <= 1.0) || !(MEd > 0)) return 0;
+    const double alfaLT = AlfaLT(rez.Profil);
+    // The largest slenderness whose chi_LT is still at least chi, by
+    // bisection (chi_LT falls with the slenderness); lo keeps chi_LT >= chi.
+    double lo = LambdaLT0, hi = 2 * LambdaLT0;
+    while (FaktorChiLT(hi, alfaLT) >= chi) {
+        lo = hi;
+        hi *= 2;
+        if (hi > 1e6) return 0;
+    }
+    for (int k = 0; k < 60; ++k) {
+        const double sred = (lo + hi) / 2;
+        if (FaktorChiLT(sred, alfaLT) >= chi)
+            lo = sred;
+        else
+            hi = sred;
+    }
+    // lambda_LT^2 = Mpl / Mcr and Mcr = alpha MEd.
+    return Mpl / (lo * lo * MEd);
 }
 
 double VisinaOpterecenja(const TUlaz& ulaz, const TProfil& p) {
@@ -228,6 +262,13 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
     bool ima = false;
     TProvjeraSegmenta mjerodavna;
     std::vector<TKandidat> kandidati;
+    struct TDijagramKandidata {
+        TDijagram d;
+        double MEd = 0;
+        std::size_t kandidat = 0;
+    };
+    std::vector<TDijagramKandidata> dijagrami;
+    std::unique_ptr<TSegmentIzvijanja> modelSegmenta, modelZadnjeg;
     for (int s = 0; s < brojSegmenata; ++s) {
         const double a = xPolja + s * Lseg;
         const double b = s + 1 == brojSegmenata ? xKraj : xPolja + (s + 1) * Lseg;
@@ -302,11 +343,32 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
         // The segment's length from the input, not from the summed mesh
         // coordinates, so that an unrestrained span reports Lcr = L exactly.
         const double Lsegmenta = s + 1 == brojSegmenata ? L - s * Lseg : Lseg;
-        for (const TKandidat& c : kandidati) {
-            const TDijagram dij =
-                DijagramSegmentaKombinacije(ulaz, rez, tablice, mreza, c.k, i, a, b);
+        // One model per segment length: the segments of a span share it, all
+        // but a shorter last one.
+        const bool zadnjiKraci = s + 1 == brojSegmenata && s > 0 && Lsegmenta != Lseg;
+        std::unique_ptr<TSegmentIzvijanja>& model = zadnjiKraci ? modelZadnjeg : modelSegmenta;
+        if (!model) model = std::make_unique<TSegmentIzvijanja>(rez.Profil, Lsegmenta);
+
+        // The diagrams, the largest moments first: the arrangement that
+        // governs is usually among them, and every later one is dismissed by
+        // one factorisation when it cannot reach the utilisation found.
+        dijagrami.clear();
+        for (std::size_t c = 0; c < kandidati.size(); ++c) {
+            const TDijagram d =
+                DijagramSegmentaKombinacije(ulaz, rez, tablice, mreza, kandidati[c].k, i, a, b);
+            dijagrami.push_back({d, NajveciMomentSegmenta(d.d, Lsegmenta), c});
+        }
+        std::stable_sort(
+            dijagrami.begin(), dijagrami.end(),
+            [](const TDijagramKandidata& x, const TDijagramKandidata& y) { return x.MEd > y.MEd; });
+        for (const TDijagramKandidata& dk : dijagrami) {
+            if (ima && mjerodavna.Eta > 0) {
+                const double alfa = GranicniFaktor(ulaz, rez, dk.MEd, mjerodavna.Eta);
+                if (alfa > 0 && model->BezKriticnogDo(dk.d.d, dk.d.pVisina, zg, alfa)) continue;
+            }
+            const TKandidat& c = kandidati[dk.kandidat];
             const TProvjeraSegmenta r =
-                ProvjeriSegment(ulaz, rez, Lsegmenta, dij.d, dij.pVisina, zg);
+                ProvjeriSegment(ulaz, rez, *model, Lsegmenta, dk.d.d, dk.d.pVisina, zg);
             if (!ima || r.Eta > mjerodavna.Eta) {
                 mjerodavna = r;
                 rp.XBTI = c.tocka >= 0 ? rez.X[static_cast<std::size_t>(c.tocka)] : 0.0;

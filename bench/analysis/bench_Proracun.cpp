@@ -1,6 +1,7 @@
 // Cost of one complete calculation and of a full automatic selection.
 #include <benchmark/benchmark.h>
 
+#include "Izvijanje.h"
 #include "Odabir.h"
 #include "Proracun.h"
 #include "UlazZaTest.h"
@@ -73,5 +74,31 @@ void BM_OdaberiProfilHEBAnalizaBTI(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OdaberiProfilHEBAnalizaBTI)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// What one candidate arrangement costs the eigenvalue check of a 6 m segment
+// of IPE 300 (16 elements): 0 = the segment's model assembled and factored
+// (once per segment length), 1 = the critical factor of one diagram, 2 = the
+// proof by one factorisation that a diagram stays below a given factor (how
+// most candidates are dismissed).
+void BM_KandidatIzvijanja(benchmark::State& state) {
+    TProfil p;
+    UcitajProfil(0, 10, p);
+    const TDijagramSegmenta d{-40, -25, 12};
+    const TSegmentIzvijanja segment(p, 6.0);
+    const double alfa = segment.Faktor(d, 10, p.h / 2);
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            benchmark::DoNotOptimize(TSegmentIzvijanja(p, 6.0));
+            break;
+        case 1:
+            benchmark::DoNotOptimize(segment.Faktor(d, 10, p.h / 2));
+            break;
+        default:
+            benchmark::DoNotOptimize(segment.BezKriticnogDo(d, 10, p.h / 2, 0.9 * alfa));
+        }
+    }
+}
+BENCHMARK(BM_KandidatIzvijanja)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace

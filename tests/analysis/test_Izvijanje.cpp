@@ -148,6 +148,12 @@ TEST(Izvijanje, LanczosJednakGustomRjesenju) {
         const double gusto = KriticniFaktorGusto(p, s.L, d, s.pVisina, zg);
         ASSERT_GT(gusto, 0) << p.Naziv << " L = " << s.L;
         EXPECT_NEAR(brzo / gusto, 1.0, 1e-7) << p.Naziv << " L = " << s.L;
+        // The proof by factorisation on both sides of the factor.
+        const TSegmentIzvijanja segment(p, s.L);
+        EXPECT_TRUE(segment.BezKriticnogDo(d, s.pVisina, zg, gusto * (1 - 1e-6)))
+            << p.Naziv << " L = " << s.L;
+        EXPECT_FALSE(segment.BezKriticnogDo(d, s.pVisina, zg, gusto * (1 + 1e-6)))
+            << p.Naziv << " L = " << s.L;
     }
 }
 
