@@ -434,8 +434,29 @@ void OdrediPresudu(TRezultati& rez) {
                       rez.HwTw <= rez.HwTwGranica;
 }
 
+namespace {
+void ProracunajProvjereno(const TUlaz& ulaz, TRezultati& rez);
+} // namespace
+
 void Proracunaj(const TUlaz& ulaz, TRezultati& rez) {
     ProvjeriUgovor(UlazJeProvjeren(ulaz), "Proracunaj: ulaz nije prošao ProcitajUlaz");
+    try {
+        ProracunajProvjereno(ulaz, rez);
+    } catch (const EGreska& e) {
+        // An analysis that fails on an input the plausibility rules question
+        // (an overflow from a load of 1E+300 kN/m) fails because of those
+        // values: the message names them, so the user knows what to change.
+        if (ulaz.Upozorenja.empty()) throw;
+        std::string poruka = std::string(e.what()) + " Provjerite neuobičajene vrijednosti:";
+        for (const std::string& upozorenje : ulaz.Upozorenja)
+            poruka += " " + upozorenje;
+        throw EGreska(poruka);
+    }
+}
+
+namespace {
+
+void ProracunajProvjereno(const TUlaz& ulaz, TRezultati& rez) {
     ObrisiAritmetickeGreske();
 
     UcitajPresjek(ulaz, rez);
@@ -457,3 +478,5 @@ void Proracunaj(const TUlaz& ulaz, TRezultati& rez) {
     OdrediPresudu(rez);
     ProvjeriKonacnostRezultata(ulaz, rez);
 }
+
+} // namespace

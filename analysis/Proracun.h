@@ -65,6 +65,9 @@ struct TUlaz {
     // centre, 1 = top flange, 2 = bottom flange. The self-weight always acts
     // at the shear centre.
     std::int32_t HvatisteOpterecenja = 0;
+    // The plausibility warnings of the input as read (Upozorenja.h), in the
+    // rule table's order; every output shows them with the results.
+    std::vector<std::string> Upozorenja;
 };
 
 // One EN 1990 (6.10) load arrangement, as the buckling check names the one that

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Brojevi.h"
+#include "Upozorenja.h"
 #include "Greska.h"
 #include "Konstante.h"
 
@@ -39,7 +40,11 @@ std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& r
     const TProfil& p = rez.Profil;
 
     std::vector<std::string> l;
-    l.reserve(static_cast<std::size_t>(12 + 2 * n));
+    l.reserve(static_cast<std::size_t>(13 + 2 * n) + ulaz.Upozorenja.size());
+    // The warnings first: a slip in the input matters more than any result.
+    for (const std::string& upozorenje : ulaz.Upozorenja)
+        l.push_back(PrefiksUpozorenja + upozorenje);
+    if (!ulaz.Upozorenja.empty()) l.emplace_back();
     l.push_back("Profil: " + p.Naziv + "   " + NazivCelika(ulaz.Celik) + "   klasa presjeka " +
                 std::to_string(rez.Klasa) + "   vl. težina " + FormatirajBroj(p.g0, 3) + " kN/m");
     l.push_back("Mc,Rd = " + FormatirajBroj(rez.McRd, 2) + " kNm    Vpl,Rd = " +
@@ -87,7 +92,7 @@ std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& r
     }
     l.emplace_back();
     l.push_back("Najveća iskoristivost: " + FormatirajBroj(rez.MaxIskoristivost * UPostotke, 1) +
-                " %  –  " + (rez.Zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA"));
+                " %  –  " + TekstPresude(rez.Zadovoljava, ulaz.Upozorenja));
     if (rez.Klasa == KlasaIzvanPrograma)
         l.emplace_back("Presjek je klase 4 – nije obuhvaćen programom.");
     return l;

@@ -5,5 +5,8 @@
 
 #include "Proracun.h"
 
-// The summary lines (UTF-8), 11 + 2n lines for n spans, one more for class 4.
+// The summary lines (UTF-8), 11 + 2n lines for n spans, one more for class 4;
+// before them, when the input gave plausibility warnings, one line for each
+// ("Upozorenje: ...") and an empty line. The verdict then reads
+// "... – uz upozorenja".
 std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& rez);

@@ -7,6 +7,7 @@
 #include "Brojevi.h"
 #include "Greska.h"
 #include "Konstante.h"
+#include "Upozorenja.h"
 
 const std::array<const char*, BrojFaktora> NaziviFaktora{
     "GamaGsup", "GamaGinf", "GamaQ",     "GamaM0",      "GamaM1", "Psi0Q",
@@ -23,6 +24,37 @@ const std::array<const char*, BrojFaktora> PocetniFaktori{
     "1,35", "1,00", "1,50", "1,00", "1,00", "0,00", "0,50", "0,60", "250", "300", "0", "1,00"};
 
 const std::array<const char*, 5> PocetnoPolje{"6,00", "4,00", "2,00", "3,00", "-1,50"};
+
+const std::array<const char*, BrojFaktora> NatpisiFaktora{
+    "Gama G,sup",    "Gama G,inf",  "Gama Q",      "Gama M0",
+    "Gama M1",       "Psi0 uporabno", "Psi0 snijeg", "Psi0 vjetar",
+    "Ukupni:  L /",  "Promjenjivi:  L /", "Lcr [m] (0 = polje)", "C1"};
+
+const std::array<const char*, 5> NatpisiStupaca{"L [m]", "g [kN/m]", "q [kN/m]", "s [kN/m]",
+                                                "w [kN/m]"};
+
+namespace {
+// JSON keys of the five cells of a span.
+constexpr std::array<const char*, 5> KljuceviStupaca{"L", "g", "q", "s", "w"};
+bool JeStupac(int stupac) {
+    return stupac >= 0 && stupac < static_cast<int>(KljuceviStupaca.size());
+}
+} // namespace
+
+std::string KljucUnosa(const std::string& kljuc, const int polje, const int stupac) {
+    if (kljuc == "Polja" && JeStupac(stupac))
+        return "Polja[" + std::to_string(polje) + "]." + KljuceviStupaca[static_cast<std::size_t>(stupac)];
+    return kljuc;
+}
+
+std::string NatpisUnosa(const std::string& kljuc, const int polje, const int stupac) {
+    if (kljuc == "Polja" && JeStupac(stupac))
+        return "Polje " + std::to_string(polje) + ", " +
+               NatpisiStupaca[static_cast<std::size_t>(stupac)];
+    for (std::size_t k = 0; k < NaziviFaktora.size(); ++k)
+        if (kljuc == NaziviFaktora[k]) return NatpisiFaktora[k];
+    return kljuc;
+}
 
 namespace {
 
@@ -49,8 +81,10 @@ constexpr double ZamjenaCelije = 0;
 bool ValjanBrojPolja(long long n) {
     return n >= 1 && n <= MaxBrojPolja;
 }
+// A span shorter than a centimetre is no beam: its stiffness terms (L^-3)
+// leave the range in which the finite-element model is meaningful.
 bool ValjanaDuljina(double L) {
-    return L > 0 && std::isfinite(L);
+    return L >= MinDuljinaPolja && std::isfinite(L);
 }
 // The deflection limits L/n (EN 1990 A1.4.3) and the partial factors gamma M
 // (EN 1993-1-1 6.1) are divisors of the checks.
@@ -80,6 +114,14 @@ int PoljePreGustihPridrzanja(const TUlaz& u) {
     for (std::int32_t i = 1; i <= u.BrojPolja; ++i)
         if (u.Polja[static_cast<std::size_t>(i)].L / u.Lcr > MaxSegmenataPolja) return i;
     return 0;
+}
+
+// A box or cell whose text is not a number: the field named by its key in
+// front of what is wrong with the text.
+[[noreturn]] void NeispravanBroj(const EGreska& e, const std::string& kljuc, int polje,
+                                 int stupac) {
+    throw EGreskaUlaza(KljucUnosa(kljuc, polje, stupac) + " – " + e.what(), kljuc, polje, stupac,
+                       e.what());
 }
 
 } // namespace
@@ -135,11 +177,15 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
             try {
                 polje.*PoljaRetka[k] = ProcitajBroj(red[k], ZamjenaCelije);
             } catch (const EGreska& e) {
-                throw EGreskaUlaza(e.what(), "Polja", i, static_cast<int>(k));
+                NeispravanBroj(e, "Polja", i, static_cast<int>(k));
             }
         }
-        if (!ValjanaDuljina(polje.L))
+        if (!(polje.L > 0))
             throw EGreskaUlaza("duljina polja " + std::to_string(i) + " mora biti veća od nule.",
+                               "Polja", i, 0);
+        if (!ValjanaDuljina(polje.L))
+            throw EGreskaUlaza("duljina polja " + std::to_string(i) + " mora biti najmanje " +
+                                   FormatirajBroj(MinDuljinaPolja, 2) + " m.",
                                "Polja", i, 0);
     }
 
@@ -163,7 +209,7 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
         try {
             ulaz.*PoljaFaktora[k] = ProcitajBroj(tekst.Faktori[k], ZamjenaFaktora[k]);
         } catch (const EGreska& e) {
-            throw EGreskaUlaza(e.what(), NaziviFaktora[k]);
+            NeispravanBroj(e, NaziviFaktora[k], 0, 0);
         }
     }
 
@@ -173,7 +219,6 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
     if (!ValjaniFaktoriGamaM(ulaz))
         throw EGreskaUlaza("faktori gama M moraju biti pozitivni.",
                            ulaz.GamaM0 > 0 ? "GamaM1" : "GamaM0");
-    if (!ValjanC1(ulaz.C1)) ulaz.C1 = 1.0;
 
     ProvjeriKodoveIzvijanja(tekst);
     ulaz.NacinMcr = tekst.NacinMcr;
@@ -186,6 +231,11 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
                                ": tako gusto pridržan pojas smatra se kontinuirano pridržanim "
                                "(isključite provjeru BTI) ili unesite veći razmak.",
                            "Lcr");
+
+    // The plausibility warnings of the whole input; they see C1 as typed,
+    // before its replacement.
+    ulaz.Upozorenja = UpozorenjaUlaza(ulaz);
+    if (!ValjanC1(ulaz.C1)) ulaz.C1 = 1.0;
 }
 
 bool UlazJeProvjeren(const TUlaz& u) {

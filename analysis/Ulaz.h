@@ -53,16 +53,40 @@ extern const std::array<const char*, 5> PocetnoPolje;
 // The window's start example: two identical spans, IPE 300, S355, ...
 TUlazTekst PrimjerUlaza();
 
+// The labels of the twelve boxes in the window, in reading order, and the
+// headers of the span grid's five columns ("L [m]", "g [kN/m]", ...).
+extern const std::array<const char*, BrojFaktora> NatpisiFaktora;
+extern const std::array<const char*, 5> NatpisiStupaca;
+// Names of the input field `kljuc` (span `polje`, cell `stupac` for "Polja")
+// in messages: the input's key as the calculator's JSON writes it
+// ("GamaGsup", "Polja[2].q"), and the window's label ("Gama G,sup",
+// "Polje 2, q [kN/m]").
+std::string KljucUnosa(const std::string& kljuc, int polje, int stupac);
+std::string NatpisUnosa(const std::string& kljuc, int polje, int stupac);
+
 // A failure of ProcitajUlaz with the box it comes from, so that the window can
 // put the focus there. Kljuc is the input's field name: a NaziviFaktora name,
 // or "Polja" with Polje the span (1..10) and Stupac its cell (0..4: L, g, q,
 // s, w); empty when no single box is at fault.
+// For a number that cannot be read, Razlog is what is wrong with the text
+// ("'1.35.0' nije ispravan broj.") and the message names the field by its
+// key before it; the window names it by its label instead (Poruka).
 struct EGreskaUlaza : EGreska {
     EGreskaUlaza(const std::string& poruka, std::string kljuc, int polje = 0, int stupac = 0)
         : EGreska(poruka), Kljuc(std::move(kljuc)), Polje(polje), Stupac(stupac) {}
+    EGreskaUlaza(const std::string& poruka, std::string kljuc, int polje, int stupac,
+                 std::string razlog)
+        : EGreska(poruka), Kljuc(std::move(kljuc)), Polje(polje), Stupac(stupac),
+          Razlog(std::move(razlog)) {}
+    // The message with the field named as the window names it.
+    std::string Poruka() const {
+        return Razlog.empty() ? std::string(what())
+                              : NatpisUnosa(Kljuc, Polje, Stupac) + " – " + Razlog;
+    }
     std::string Kljuc;
     int Polje;
     int Stupac;
+    std::string Razlog;
 };
 
 // Reads and checks everything into `ulaz`, in the window's order; the first
@@ -81,6 +105,7 @@ void ProvjeriKodoveIzvijanja(const TUlazTekst& tekst);
 
 // The contract of every layer below: 1..10 spans, series, profile and steel
 // indexes inside the catalogue, every number finite, every span length, both
-// deflection limits, both gamma M and C1 greater than zero -- the rules of
+// deflection limits, both gamma M and C1 greater than zero, spans at least
+// MinDuljinaPolja -- the rules of
 // ProcitajUlaz, each written once.
 bool UlazJeProvjeren(const TUlaz& ulaz);

@@ -281,6 +281,17 @@ void PisiRezultateJson(std::string& izlaz, const TUlaz& ulaz, const TRezultati& 
     izlaz += uvuceno && n ? "\n  ]" : "]";
     p.Broj("MaxIskoristivost", rez.MaxIskoristivost);
     p.Logicka("Zadovoljava", rez.Zadovoljava);
+    // The input's plausibility warnings, only when there are any: the results
+    // of a plausible design stay as they were.
+    if (!ulaz.Upozorenja.empty()) {
+        p.Kljuc("Upozorenja");
+        izlaz += '[';
+        for (std::size_t i = 0; i < ulaz.Upozorenja.size(); ++i) {
+            if (i) izlaz += uvuceno ? ", " : ",";
+            izlaz += JsonTekst(ulaz.Upozorenja[i]);
+        }
+        izlaz += ']';
+    }
     p.Zatvori();
 }
 

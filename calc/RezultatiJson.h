@@ -15,7 +15,9 @@ enum class EOblikJsona {
 // field names, "Profil" nested, "Polja" the spans 1..BrojPolja, doubles in
 // shortest round-trip form. The tables left out by ZbijenoBezTablica are X,
 // PoljeTocke, MEdMax, MEdMin, VEdMax, VEdMin, XCvor, ProgibMax, ProgibMin,
-// Progib2Max and Progib2Min (still checked to be finite). Throws EGreska naming the first value that is not
+// Progib2Max and Progib2Min (still checked to be finite). "Upozorenja", the
+// input's plausibility warnings as an array of texts, comes last and only
+// when there are any. Throws EGreska naming the first value that is not
 // finite; `izlaz` then holds a partial object.
 void PisiRezultateJson(std::string& izlaz, const TUlaz& ulaz, const TRezultati& rez,
                        EOblikJsona oblik);

@@ -25,6 +25,7 @@
 #include "Odabir.h"
 #include "Platforma.h"
 #include "Poruke.h"
+#include "Upozorenja.h"
 #include "Projekt.h"
 #include "RezultatiJson.h"
 #include "UlazJson.h"
@@ -461,15 +462,21 @@ void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
     o += Razmak;
     o += Lijevo(izracunato ? MjerodavnaProvjera(ulaz, r.Rez) : "–", SirinaProvjere);
     o += Razmak;
-    o += Lijevo(m.Presuda == EPresuda::Greska           ? "GREŠKA"
-                : m.Presuda == EPresuda::Zadovoljava    ? "ZADOVOLJAVA"
-                                                        : "NE ZADOVOLJAVA",
+    o += Lijevo(m.Presuda == EPresuda::Greska ? "GREŠKA"
+                                              : TekstPresude(r.Rez.Zadovoljava, ulaz.Upozorenja),
                 SirinaOcjene);
     o += Razmak;
     o += BezKontrolnihZnakova(pozicija);
     if (!ishod.empty()) {
         o += "  ";
         o += ishod;
+    } else {
+        // The warnings after the position, as a failed design's message.
+        for (const std::string& upozorenje : ulaz.Upozorenja) {
+            o += "  ";
+            o += PrefiksUpozorenja;
+            o += upozorenje;
+        }
     }
     o += '\n';
 }

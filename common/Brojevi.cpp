@@ -9,6 +9,7 @@
 
 #include "Greska.h"
 #include "Platforma.h"
+#include "Poruke.h"
 
 namespace {
 
@@ -65,8 +66,10 @@ std::string Poravnaj(std::string tekst, const int sirina) {
     return tekst;
 }
 
-[[noreturn]] void NijeBroj(const std::string& tekst) {
-    throw EGreska("'" + tekst + "' is not a valid floating point value");
+// The text is quoted as typed (blanks around it left out), not with its
+// separators replaced: the user must recognise it.
+[[noreturn]] void NijeBroj(const std::string& utipkano) {
+    throw EGreska("'" + CitatUnosa(utipkano) + "' nije ispravan broj.");
 }
 
 } // namespace
@@ -160,7 +163,8 @@ double ProcitajBroj(const std::string& tekst, const double zamjena) {
         ++pocetak;
     while (kraj > pocetak && JeBjelina(static_cast<unsigned char>(tekst[kraj - 1])))
         --kraj;
-    std::string t = tekst.substr(pocetak, kraj - pocetak);
+    const std::string utipkano = tekst.substr(pocetak, kraj - pocetak);
+    std::string t = utipkano;
     const char sep = DecimalniSeparator();
     std::replace_if(
         t.begin(), t.end(), [](const char c) { return c == '.' || c == ','; }, sep);
@@ -185,7 +189,7 @@ double ProcitajBroj(const std::string& tekst, const double zamjena) {
             ++i;
         razlomak = t.substr(p, i - p);
     }
-    if (cijeli.empty() && razlomak.empty()) NijeBroj(t);
+    if (cijeli.empty() && razlomak.empty()) NijeBroj(utipkano);
     std::string eksponent;
     if (i < n && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
@@ -193,10 +197,10 @@ double ProcitajBroj(const std::string& tekst, const double zamjena) {
         const std::size_t p = i;
         while (i < n && znamenka(t[i]))
             ++i;
-        if (i == p) NijeBroj(t);
+        if (i == p) NijeBroj(utipkano);
         eksponent += t.substr(p, i - p);
     }
-    if (i != n) NijeBroj(t);
+    if (i != n) NijeBroj(utipkano);
 
     std::string kanonski = negativan ? "-" : "";
     kanonski += cijeli.empty() ? "0" : cijeli;
@@ -206,10 +210,10 @@ double ProcitajBroj(const std::string& tekst, const double zamjena) {
     double v = 0;
     const auto [kraj2, ec] = std::from_chars(kanonski.data(), kanonski.data() + kanonski.size(), v);
     if (ec == std::errc() && kraj2 == kanonski.data() + kanonski.size()) return v;
-    if (ec != std::errc::result_out_of_range) NijeBroj(t);
+    if (ec != std::errc::result_out_of_range) NijeBroj(utipkano);
 
     // Out of range: overflow is an error, underflow is a (signed) zero.
-    if (PrevelikZaDouble(kanonski)) NijeBroj(t);
+    if (PrevelikZaDouble(kanonski)) NijeBroj(utipkano);
     return negativan ? -0.0 : 0.0;
 }
 

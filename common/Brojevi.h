@@ -34,7 +34,8 @@ std::string FormatirajCijeli(long long vrijednost, int sirina);
 // around it are removed, "." and "," are both decimal separators, a blank text
 // gives `zamjena`; anything else that is not a number (optional sign, digits
 // with one separator, optional exponent) throws EGreska with
-// "'%s' is not a valid floating point value" (%s = the normalised text).
+// "'%s' nije ispravan broj." (%s = the text as typed, without the blanks
+// around it, quoted by CitatUnosa).
 double ProcitajBroj(const std::string& tekst, double zamjena);
 
 // For a decimal text "[-]digits[.digits][(e|E)[+|-]digits]" that

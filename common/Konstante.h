@@ -58,3 +58,7 @@ inline constexpr double OmjerHBKrivulje = 2.0;
 // Recommended limits L/n of the total and of the variable-load deflection.
 inline constexpr double GranicaUkupnogProgiba = 250;
 inline constexpr double GranicaProgibaPromjenjivih = 300;
+
+// --- Input -------------------------------------------------------------------------
+// The shortest span the design accepts, m.
+inline constexpr double MinDuljinaPolja = 0.01;

@@ -5,7 +5,7 @@
 // digits with at most one separator '.' or ',', optional exponent), judged by
 // the little grammar below that shares no code with it, and must then give
 // the correctly rounded double (strtod in the C locale is the reference);
-// everything else is refused with the conversion message.
+// everything else is refused with the message that quotes the text as typed.
 //
 // First byte odd: the next eight bytes are a double and one more the number of
 // decimals. What FormatirajBroj writes must read back, and the value read back
@@ -85,9 +85,24 @@ void ProvjeriCitanje(const std::string& ulaz, char separator) {
         if (!std::isfinite(v)) __builtin_trap();
     } catch (const EGreska& e) {
         if (ispravan && !preljev) __builtin_trap(); // refused a valid number
-        // what() is a C string: a NUL typed inside the text ends the message.
-        const std::string poruka = "'" + normaliziran + "' is not a valid floating point value";
-        if (e.what() != poruka.substr(0, poruka.find('\0'))) __builtin_trap();
+        // The text as typed (trimmed, separators as they were), its first 40
+        // characters (bytes that start a UTF-8 sequence), control characters
+        // as \xNN.
+        std::string citat;
+        std::size_t znakova = 0, i = p;
+        for (; i < k; ++i) {
+            const auto b = static_cast<unsigned char>(ulaz[i]);
+            if ((b & 0xC0) != 0x80 && ++znakova > 40) break;
+            if (b < 0x20 || b == 0x7F) {
+                const char hex[] = "0123456789abcdef";
+                citat += std::string("\\x") + hex[b / 16] + hex[b % 16];
+            } else {
+                citat += static_cast<char>(b);
+            }
+        }
+        if (i < k) citat += "…";
+        const std::string poruka = "'" + citat + "' nije ispravan broj.";
+        if (e.what() != poruka) __builtin_trap();
     }
 }
 

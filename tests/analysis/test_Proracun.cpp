@@ -621,7 +621,6 @@ const double Inf = std::numeric_limits<double>::infinity();
 // takes any finite number): the analysis names the arithmetic fault.
 const TGreska Greske[] = {
     {"opterecenje_1e300", [](TUlaz& u) { u.Polja[1].g = 1e300; }, Preljev},
-    {"raspon_1e_minus_200", [](TUlaz& u) { u.Polja[2].L = 1e-200; }, Dijeljenje},
     {"GamaGsup_1e308", [](TUlaz& u) { u.GamaGsup = 1e308; }, Preljev},
 };
 
@@ -670,6 +669,9 @@ const TPovreda Povrede[] = {
     {"Profil_neg", [](TUlaz& u) { u.ProfilIdx = -1; }},
     {"Celik_3", [](TUlaz& u) { u.Celik = 3; }},
     {"L_NaN", [](TUlaz& u) { u.Polja[2].L = NaN; }},
+    // shorter than the value rules allow (a division by zero in the stiffness)
+    {"L_1e_minus_200", [](TUlaz& u) { u.Polja[2].L = 1e-200; }},
+    {"L_9mm", [](TUlaz& u) { u.Polja[2].L = 0.009; }},
     {"q_inf", [](TUlaz& u) { u.Polja[1].q = Inf; }},
     {"C1_NaN", [](TUlaz& u) { u.C1 = NaN; }},
     {"Lcr_inf", [](TUlaz& u) { u.Lcr = Inf; }},

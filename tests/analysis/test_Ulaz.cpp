@@ -167,6 +167,14 @@ TEST_P(GreskaUlazaTest, PrvaGreskaSPorukom) {
         ADD_FAILURE() << "accepted";
     } catch (const EGreskaUlaza& e) {
         EXPECT_STREQ(e.what(), GetParam().poruka);
+        // The window names a field by its label where the message names it
+        // by its key; every other message is the same.
+        std::string prozor = GetParam().poruka;
+        for (const auto& [kljuc, natpis] : {std::pair<std::string, std::string>{"Polja[2].q", "Polje 2, q [kN/m]"},
+                                            {"Polja[2].w", "Polje 2, w [kN/m]"},
+                                            {"GamaGsup", "Gama G,sup"}})
+            if (prozor.rfind(kljuc, 0) == 0) prozor = natpis + prozor.substr(kljuc.size());
+        EXPECT_EQ(e.Poruka(), prozor);
         const std::string okvir =
             e.Kljuc == "Polja" ? "Polja " + std::to_string(e.Polje) + "." + std::to_string(e.Stupac)
                                : e.Kljuc;
@@ -184,6 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SlucajGreske{"duljina 0 u polju 2", [](TUlazTekst& t) { t.Polja[1][L] = "0"; },
                      "duljina polja 2 mora biti veća od nule.", "Polja 2.0"},
+        // shorter than a centimetre: no beam (and a division by zero in the
+        // stiffness of the span)
+        SlucajGreske{"duljina 9 mm u polju 2", [](TUlazTekst& t) { t.Polja[1][L] = "0,009"; },
+                     "duljina polja 2 mora biti najmanje 0,01 m.", "Polja 2.0"},
+        SlucajGreske{"duljina 1e-300 m", [](TUlazTekst& t) { t.Polja[0][L] = "1e-300"; },
+                     "duljina polja 1 mora biti najmanje 0,01 m.", "Polja 1.0"},
         SlucajGreske{"prazna duljina", [](TUlazTekst& t) { t.Polja[0][L] = ""; },
                      "duljina polja 1 mora biti veća od nule.", "Polja 1.0"},
         SlucajGreske{"polja 1 i 3 neispravna, javlja se 1",
@@ -198,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                          t.Polja[1][L] = "0";
                          t.Polja[1][Q] = "abc";
                      },
-                     "'abc' is not a valid floating point value", "Polja 2.2"},
+                     "Polja[2].q – 'abc' nije ispravan broj.", "Polja 2.2"},
         SlucajGreske{"nečitljivo polje 3 nakon duljine polja 2",
                      [](TUlazTekst& t) {
                          TriPolja(t);
@@ -212,13 +226,16 @@ INSTANTIATE_TEST_SUITE_P(
                          t.Faktori[GamaGsup] = "x";
                          t.Faktori[GamaM0] = "0";
                      },
-                     "'1,000,5' is not a valid floating point value", "Polja 2.4"},
+                     "Polja[2].w – '1.000,5' nije ispravan broj.", "Polja 2.4"},
         SlucajGreske{"čitanje kućica prije pravila",
                      [](TUlazTekst& t) {
                          t.Faktori[GranicaUk] = "0";
                          t.Faktori[C1] = "1e";
                      },
-                     "'1e' is not a valid floating point value", "C1"},
+                     "C1 – '1e' nije ispravan broj.", "C1"},
+        SlucajGreske{"gama G,sup s dvije točke",
+                     [](TUlazTekst& t) { t.Faktori[GamaGsup] = " 1.35.0\t"; },
+                     "GamaGsup – '1.35.0' nije ispravan broj.", "GamaGsup"},
         SlucajGreske{"granice progiba prije gama M",
                      [](TUlazTekst& t) {
                          t.Faktori[GranicaUk] = "0";

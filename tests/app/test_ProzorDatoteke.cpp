@@ -429,7 +429,7 @@ TEST_F(ProzorDatoteke, GreskaUlazaStavljaFokusUOkvir) {
     D.Tipka("BtnProracun")->click();
     ASSERT_EQ(Zapis.Poruke.size(), 1u);
     EXPECT_EQ(Zapis.Poruke[0],
-              "Greška u ulaznim podacima: '1,5x' is not a valid floating point value");
+              "Greška u ulaznim podacima: GamaQ – '1,5x' nije ispravan broj.");
     EXPECT_EQ(QApplication::focusWidget(), D.Okvir("EdGamaQ"));
     EXPECT_EQ(D.Okvir("EdGamaQ")->selectedText(), "1,5x");
 

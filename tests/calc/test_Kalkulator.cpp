@@ -606,7 +606,7 @@ TEST_F(Kalkulator, KontrolniZnakoviIzUlazaNeDolazeDoTerminala) {
     const TIshod i = Pokreni({"-"}, R"({"GamaQ": "1\u001b[2J2"})");
     EXPECT_EQ(i.kod, IzlazGreska);
     EXPECT_EQ(i.greske,
-              "Greška u ulaznim podacima: '1\\x1b[2J2' is not a valid floating point value\n");
+              "Greška u ulaznim podacima: GamaQ – '1\\x1b[2J2' nije ispravan broj.\n");
 }
 
 TEST_F(Kalkulator, NeuspjesnoPisanjeIzlazaNijeUspjeh) {

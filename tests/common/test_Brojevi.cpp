@@ -187,29 +187,37 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Odbija, ProcitajBrojTest,
     ::testing::Values(
-        SlucajCitanja{"abc", ',', 0, "'abc' is not a valid floating point value"},
-        // the message shows the normalised text: trimmed, separators replaced
-        SlucajCitanja{" 1.000,5 ", ',', 0, "'1,000,5' is not a valid floating point value"},
-        SlucajCitanja{"1.000,5", '.', 0, "'1.000.5' is not a valid floating point value"},
-        SlucajCitanja{"1e", ',', 0, "'1e' is not a valid floating point value"},
-        SlucajCitanja{"1e+", ',', 0, "'1e+' is not a valid floating point value"},
-        SlucajCitanja{"e5", ',', 0, "'e5' is not a valid floating point value"},
-        SlucajCitanja{",", ',', 0, "',' is not a valid floating point value"},
-        SlucajCitanja{"-", ',', 0, "'-' is not a valid floating point value"},
-        SlucajCitanja{"--1", ',', 0, "'--1' is not a valid floating point value"},
-        SlucajCitanja{"+-1", ',', 0, "'+-1' is not a valid floating point value"},
-        SlucajCitanja{"1 5", ',', 0, "'1 5' is not a valid floating point value"},
-        SlucajCitanja{"1,5 m", ',', 0, "'1,5 m' is not a valid floating point value"},
-        SlucajCitanja{"nan", ',', 0, "'nan' is not a valid floating point value"},
-        SlucajCitanja{"inf", ',', 0, "'inf' is not a valid floating point value"},
-        SlucajCitanja{"-Infinity", ',', 0, "'-Infinity' is not a valid floating point value"},
-        SlucajCitanja{"0x10", ',', 0, "'0x10' is not a valid floating point value"},
-        SlucajCitanja{"1e400", ',', 0, "'1e400' is not a valid floating point value"},
-        SlucajCitanja{"-2e308", ',', 0, "'-2e308' is not a valid floating point value"},
+        SlucajCitanja{"abc", ',', 0, "'abc' nije ispravan broj."},
+        // the message quotes the text as typed, without the blanks around it
+        SlucajCitanja{" 1.000,5 ", ',', 0, "'1.000,5' nije ispravan broj."},
+        SlucajCitanja{"1.000,5", '.', 0, "'1.000,5' nije ispravan broj."},
+        SlucajCitanja{"1.35.0", ',', 0, "'1.35.0' nije ispravan broj."},
+        // control characters escaped, at most 40 characters quoted (letters
+        // of two bytes counted as one)
+        SlucajCitanja{"1\x1b[2J", ',', 0, "'1\\x1b[2J' nije ispravan broj."},
+        SlucajCitanja{"čćđšž678901234567890123456789012345678901", ',', 0,
+                      "'čćđšž67890123456789012345678901234567890…' nije ispravan broj."},
+        SlucajCitanja{"čćđšž67890123456789012345678901234567890", ',', 0,
+                      "'čćđšž67890123456789012345678901234567890' nije ispravan broj."},
+        SlucajCitanja{"1e", ',', 0, "'1e' nije ispravan broj."},
+        SlucajCitanja{"1e+", ',', 0, "'1e+' nije ispravan broj."},
+        SlucajCitanja{"e5", ',', 0, "'e5' nije ispravan broj."},
+        SlucajCitanja{",", ',', 0, "',' nije ispravan broj."},
+        SlucajCitanja{"-", ',', 0, "'-' nije ispravan broj."},
+        SlucajCitanja{"--1", ',', 0, "'--1' nije ispravan broj."},
+        SlucajCitanja{"+-1", ',', 0, "'+-1' nije ispravan broj."},
+        SlucajCitanja{"1 5", ',', 0, "'1 5' nije ispravan broj."},
+        SlucajCitanja{"1,5 m", ',', 0, "'1,5 m' nije ispravan broj."},
+        SlucajCitanja{"nan", ',', 0, "'nan' nije ispravan broj."},
+        SlucajCitanja{"inf", ',', 0, "'inf' nije ispravan broj."},
+        SlucajCitanja{"-Infinity", ',', 0, "'-Infinity' nije ispravan broj."},
+        SlucajCitanja{"0x10", ',', 0, "'0x10' nije ispravan broj."},
+        SlucajCitanja{"1e400", ',', 0, "'1e400' nije ispravan broj."},
+        SlucajCitanja{"-2e308", ',', 0, "'-2e308' nije ispravan broj."},
         SlucajCitanja{"1e99999999999999999999", ',', 0,
-                      "'1e99999999999999999999' is not a valid floating point value"},
+                      "'1e99999999999999999999' nije ispravan broj."},
         // a Unicode minus sign is not a sign
-        SlucajCitanja{"\u22121", ',', 0, "'\u22121' is not a valid floating point value"}));
+        SlucajCitanja{"\u22121", ',', 0, "'\u22121' nije ispravan broj."}));
 
 // ---------------------------------------------------------------- locale
 // The POSIX way of naming the locale (environment variables); a Windows build

@@ -155,7 +155,7 @@ TEST(DatotekaProjekta, NeispravneVrijednostiDajuPorukuProzora) {
         ProcitajUlazJson(ProjektUJson(p), ulaz);
         ADD_FAILURE() << "prihvaćeno";
     } catch (const EGreska& e) {
-        EXPECT_STREQ(e.what(), "'1.5x' is not a valid floating point value");
+        EXPECT_STREQ(e.what(), "GamaQ – '1,5x' nije ispravan broj.");
     }
 }
 

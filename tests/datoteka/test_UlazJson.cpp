@@ -103,10 +103,10 @@ TEST(UlazIzJsona, BrojITekstSeCitajuKaoUProzoru) {
     EXPECT_TRUE(std::signbit(UlazIzJsona(R"({"Lcr": -0})").Lcr));
     // A value that would not survive the window's rules fails with their message.
     EXPECT_EQ(PorukaUlaza(R"({"GamaQ": "1.000,5"})"),
-              "'1.000.5' is not a valid floating point value");
+              "GamaQ – '1.000,5' nije ispravan broj.");
     EXPECT_EQ(PorukaUlaza(R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": 0},
                                         {"L": "", "g": "x", "q": 0, "s": 0, "w": 0}]})"),
-              "'x' is not a valid floating point value");
+              "Polja[2].g – 'x' nije ispravan broj.");
     EXPECT_EQ(PorukaUlaza(R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": 0},
                                         {"L": "", "g": 0, "q": 0, "s": 0, "w": 0}]})"),
               "duljina polja 2 mora biti veća od nule.");

@@ -1,5 +1,7 @@
 #pragma once
-// The calculator's message prefixes, shared by the single run and the batch.
+// The prefixes of the messages the user sees, written once for the window,
+// the calculator and the batch; the quoting of what the user typed.
+#include <cstddef>
 #include <string>
 
 inline constexpr const char* PrefiksUlaz = "Greška u ulaznim podacima: ";
@@ -24,4 +26,19 @@ inline std::string BezKontrolnihZnakova(const std::string& poruka) {
         }
     }
     return izlaz;
+}
+
+// At most this many characters of a typed text are quoted in a message.
+inline constexpr std::size_t NajviseZnakovaCitata = 40;
+
+// A typed text as a message quotes it: its first 40 characters (UTF-8
+// sequences kept whole), "…" when there were more, control characters
+// escaped.
+inline std::string CitatUnosa(const std::string& tekst) {
+    std::size_t znakova = 0, kraj = 0;
+    for (; kraj < tekst.size(); ++kraj) {
+        const bool pocetakZnaka = (static_cast<unsigned char>(tekst[kraj]) & 0xC0) != 0x80;
+        if (pocetakZnaka && znakova++ == NajviseZnakovaCitata) break;
+    }
+    return BezKontrolnihZnakova(tekst.substr(0, kraj)) + (kraj < tekst.size() ? "…" : "");
 }
