@@ -13,7 +13,8 @@ namespace {
 constexpr double UPostotke = 100;
 
 // " %4d %7.2f ..." as (width, decimals) of the span line's decimal columns,
-// after the span number: L, MEd, EtaM, VEd, EtaV, EtaMV, EtaBTI, Wmax, EtaW, W2, EtaW2.
+// after the span number: L, MEd, EtaM, VEd, EtaV, EtaMV, EtaBTI, the governing
+// total deflection (negative upward), EtaW, W2 (the variable part w3), EtaW2.
 struct TStupac {
     int sirina, decimala;
 };
@@ -28,6 +29,10 @@ std::string Stupac(const double v, const TStupac& s) {
 }
 
 } // namespace
+
+double MjerodavniProgib(const TRezPolje& polje) {
+    return polje.Wup > polje.Wmax ? -polje.Wup : polje.Wmax;
+}
 
 std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& rez) {
     const int n = ulaz.BrojPolja;
@@ -53,7 +58,7 @@ std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& r
     l.emplace_back();
     l.emplace_back("GSN / GSU po poljima (iskoristivosti):");
     l.emplace_back("Polje   L[m]   MEd[kNm]  M/MRd   VEd[kN]  V/VRd   M-V     BTI    w uk[mm] "
-                   "w/lim  w2[mm]  w2/lim");
+                   "w/lim  w3[mm]  w3/lim");
     for (int i = 1; i <= n; ++i) {
         const TRezPolje& rp = rez.Polja[static_cast<std::size_t>(i)];
         const double vrijednosti[] = {ulaz.Polja[static_cast<std::size_t>(i)].L,
@@ -63,7 +68,7 @@ std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& r
                                       rp.EtaV,
                                       rp.EtaMV,
                                       rp.EtaBTI,
-                                      rp.Wmax,
+                                      MjerodavniProgib(rp),
                                       rp.EtaW,
                                       rp.W2,
                                       rp.EtaW2};

@@ -785,7 +785,7 @@ std::string MjerodavnaProvjera(const TUlaz& ulaz, const TRezultati& rez) {
     };
     static constexpr TProvjera Provjere[] = {
         {"M/MRd", &TRezPolje::EtaM},   {"V/VRd", &TRezPolje::EtaV}, {"M-V", &TRezPolje::EtaMV},
-        {"BTI", &TRezPolje::EtaBTI},   {"w/lim", &TRezPolje::EtaW}, {"w2/lim", &TRezPolje::EtaW2}};
+        {"BTI", &TRezPolje::EtaBTI},   {"w/lim", &TRezPolje::EtaW}, {"w3/lim", &TRezPolje::EtaW2}};
     const int n = std::clamp(ulaz.BrojPolja, 0, MaxBrojPolja);
     if (rez.MaxIskoristivost > 0)
         for (int i = 1; i <= n; ++i)

@@ -25,6 +25,12 @@ void DodajOdlomak(const std::string& tekst, bool bold, int velicina, int poravna
     w.Selekcija.TypeParagraph();
 }
 
+void DodajNeuspjeh(const std::string& tekst, int velicina, int poravnanje, TWord& w) {
+    w.Selekcija.Font().Color(BojaCrvena);
+    DodajOdlomak(tekst, true, velicina, poravnanje, w);
+    w.Selekcija.Font().Color(BojaAutomatska);
+}
+
 void DodajNaslov(const std::string& tekst, int razina, TWord& w) {
     // Built-in style identifiers (not names) keep the headings right in every
     // language version of the word processor.
@@ -98,9 +104,13 @@ std::string FormatirajPostotak(double vrijednost) {
     return BrojIzvjestaja(vrijednost * 100, 1) + " %";
 }
 
-std::string TekstOcjene(double eta) {
+bool NeZadovoljava(double eta) {
     // A ratio that is not a number never passes as satisfied.
-    return !(eta <= 1.0) ? " > 1,0  – NE ZADOVOLJAVA" : " #< 1,0  – zadovoljava";
+    return !(eta <= 1.0);
+}
+
+std::string TekstOcjene(double eta) {
+    return NeZadovoljava(eta) ? " > 1,0  – NE ZADOVOLJAVA" : " #< 1,0  – zadovoljava";
 }
 
 std::string TekstKraja(bool upet) {

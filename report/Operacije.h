@@ -22,6 +22,9 @@ inline constexpr int BojaZaglavlja = 217 * 65536 + 217 * 256 + 217; // light gre
 void IdiNaKraj(TWord& w);
 // One paragraph; bold and size stay in force at the insertion point.
 void DodajOdlomak(const std::string& tekst, bool bold, int velicina, int poravnanje, TWord& w);
+// A failed check's paragraph: bold and red (where the reader shows colour);
+// the colour is given back afterwards, the bold stays like DodajOdlomak's.
+void DodajNeuspjeh(const std::string& tekst, int velicina, int poravnanje, TWord& w);
 // One heading paragraph (razina 1 or 2) in the built-in heading style.
 void DodajNaslov(const std::string& tekst, int razina, TWord& w);
 // One picture, embedded, in a centred paragraph of its own; sirina in points.
@@ -40,5 +43,7 @@ std::string BrojIzvjestaja(double vrijednost, int decimala);
 std::string FormatirajPostotak(double vrijednost);
 // The verdict after a utilisation ratio; exactly 1.0 satisfies.
 std::string TekstOcjene(double eta);
+// True when the ratio fails its check (above 1.0, or not a number).
+bool NeZadovoljava(double eta);
 // "upet" or "zglobno oslonjen".
 std::string TekstKraja(bool upet);

@@ -10,6 +10,9 @@
 #include "Dokazi.h"
 #include "Greska.h"
 #include "Konstante.h"
+#include "Sazetak.h"
+#include "Ulaz.h"
+#include "Verzija.h"
 
 namespace {
 
@@ -51,6 +54,7 @@ void Napomena(const std::string& t, TWord& w) {
 struct TRedak {
     std::string Tekst;
     bool Bold = false;
+    bool Neuspjeh = false; // a failed check: bold and red
 };
 void BlokNaJednojStranici(const std::vector<TRedak>& retci, TWord& w) {
     WordOdlomak& format = w.Selekcija.ParagraphFormat();
@@ -58,7 +62,10 @@ void BlokNaJednojStranici(const std::vector<TRedak>& retci, TWord& w) {
     format.KeepTogether(WordTrue);
     for (std::size_t i = 0; i < retci.size(); ++i) {
         if (i + 1 == retci.size()) format.KeepWithNext(WordFalse);
-        DodajOdlomak(retci[i].Tekst, retci[i].Bold, VelicinaTeksta, PoravnanjeLijevo, w);
+        if (retci[i].Neuspjeh)
+            DodajNeuspjeh(retci[i].Tekst, VelicinaTeksta, PoravnanjeLijevo, w);
+        else
+            DodajOdlomak(retci[i].Tekst, retci[i].Bold, VelicinaTeksta, PoravnanjeLijevo, w);
     }
     format.KeepTogether(WordFalse);
 }
@@ -89,12 +96,68 @@ double Clan(const TVek& v, int j) {
 
 // ---- title block and chapter 1 --------------------------------------------
 
+// The values the calculation takes from a national annex, beside EN's
+// recommended ones (the program's defaults for a blank box).
+void ParametriNacionalnogDodatka(const TUlaz& ulaz, TWord& w) {
+    DodajNaslov("1.4 Nacionalno određeni parametri", 2, w);
+    const auto status = [](double vrijednost, double preporucena) {
+        return vrijednost == preporucena ? "preporučena vrijednost EN" : "promijenjeno";
+    };
+    const auto faktor = [&](const char* naziv, double TUlaz::*clan, int k, const char* norma,
+                            int decimala) {
+        return Red({naziv, Br(ulaz.*clan, decimala), norma,
+                    status(ulaz.*clan, ZamjenaFaktora[static_cast<std::size_t>(k)])});
+    };
+    const char* en1990 = "HRN EN 1990, tablica A1.2(B)";
+    const char* psi = "HRN EN 1990, tablica A1.1";
+    const char* en1993 = "HRN EN 1993-1-1, 6.1(1)";
+    const char* progib = "HRN EN 1993-1-1, 7.2.1; HRN EN 1990, A1.4";
+    const char* bti = "HRN EN 1993-1-1, 6.3.2.3(1)";
+    std::vector<std::string> redovi{
+        "Parametar\tVrijednost\tNorma\tNapomena",
+        faktor("#gM0", &TUlaz::GamaM0, 3, en1993, 2),
+        faktor("#gM1", &TUlaz::GamaM1, 4, en1993, 2),
+        faktor("#gG,sup", &TUlaz::GamaGsup, 0, en1990, 2),
+        faktor("#gG,inf", &TUlaz::GamaGinf, 1, en1990, 2),
+        faktor("#gQ", &TUlaz::GamaQ, 2, en1990, 2),
+        faktor("#y0 – uporabno opterećenje", &TUlaz::Psi0Q, 5, psi, 2),
+        faktor("#y0 – snijeg", &TUlaz::Psi0S, 6, psi, 2),
+        faktor("#y0 – vjetar", &TUlaz::Psi0W, 7, psi, 2),
+        Red({"granica ukupnog progiba", "L/" + Br(ulaz.GranicaUk, 0), progib,
+             status(ulaz.GranicaUk, ZamjenaFaktora[8])}),
+        Red({"granica progiba od promjenjivih djelovanja w3", "L/" + Br(ulaz.GranicaProm, 0),
+             progib, status(ulaz.GranicaProm, ZamjenaFaktora[9])}),
+    };
+    if (ulaz.ProvjeriBTI) {
+        // Fixed in the program at EN's values for rolled sections.
+        redovi.push_back(Red({"#l_LT,0", Br(LambdaLT0, 2), bti, "preporučena vrijednost EN"}));
+        redovi.push_back(Red({"#b", Br(BetaLT, 2), bti, "preporučena vrijednost EN"}));
+    }
+    DodajTablicu(redovi, VelicinaTablice, w);
+    Podebljano("Provjerite vrijednosti prema nacionalnom dodatku.", w);
+}
+
+// Lines for the signatures of the engineer who made the calculation and the
+// one who checked it.
+void Potpisi(TWord& w) {
+    WordOdlomak& format = w.Selekcija.ParagraphFormat();
+    format.KeepWithNext(WordTrue);
+    Odlomak("", w);
+    Odlomak("Izradio: ______________________   Datum: ____________", w);
+    Odlomak("", w);
+    Odlomak("Kontrolirao: ______________________   Datum: ____________", w);
+    Odlomak("", w);
+    format.KeepWithNext(WordFalse);
+}
+
 void Naslovnica(const TUlaz& ulaz, const std::string& datum, TWord& w) {
     DodajOdlomak("STATIČKI PRORAČUN KONTINUIRANE ČELIČNE GREDE", true, VelicinaNaslova,
                  PoravnanjeSredina, w);
     DodajOdlomak("Dokazi graničnih stanja nosivosti (GSN) i uporabljivosti (GSU)", false,
                  VelicinaPodnaslova, PoravnanjeSredina, w);
     DodajOdlomak("prema HRN EN 1990, HRN EN 1991 i HRN EN 1993-1-1", false, VelicinaTeksta,
+                 PoravnanjeSredina, w);
+    DodajOdlomak(std::string(NazivPrograma) + " " + VerzijaPrograma, false, VelicinaNapomene,
                  PoravnanjeSredina, w);
     Odlomak("", w);
     Podebljano("Projekt: " + ulaz.Projekt, w);
@@ -109,7 +172,7 @@ void UlazniPodaci(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profi
     Odlomak(Popuni("Čelik %s:  fy = %s N/mm#2;  E = 210 000 N/mm#2;  G = 81 000 N/mm#2",
                    {NazivCelika(ulaz.Celik), Br(rez.Fy, 0)}),
             w);
-    Odlomak("Profil: " + profil.Naziv + " (vrućevaljani I/H profil)", w);
+    Odlomak("Profil: " + profil.Naziv + " (toplo valjani I/H profil)", w);
     Odlomak(Popuni("Parcijalni faktori otpornosti:  #gM0 = %s;  #gM1 = %s",
                    {Br(ulaz.GamaM0, 2), Br(ulaz.GamaM1, 2)}),
             w);
@@ -132,8 +195,10 @@ void UlazniPodaci(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profi
              "(okomita komponenta: + prema dolje, – odizanje).",
              w);
     if (ulaz.VlastitaTezina)
-        Odlomak(Popuni("Vlastita težina profila g0 = %s kN/m dodana je stalnom opterećenju.",
-                       {Br(profil.g0, 3)}),
+        Odlomak(Popuni("Vlastita težina profila g0 = A #d %s kN/m#3 = %s cm#2 #d %s kN/m#3 = %s "
+                       "kN/m dodana je stalnom opterećenju.",
+                       {Br(TezinaCelika, 1), Br(profil.A / 100, 2), Br(TezinaCelika, 1),
+                        Br(profil.g0, 3)}),
                 w);
     else
         Odlomak("Vlastita težina profila nije uključena u proračun.", w);
@@ -156,6 +221,8 @@ void UlazniPodaci(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profi
             "mjerodavne za svaki presjek nosača. Stalno djelovanje uzima se s istim faktorom "
             "#gG,sup ili #gG,inf u svim poljima.",
             w);
+
+    ParametriNacionalnogDodatka(ulaz, w);
 }
 
 // ---- chapter 2 -------------------------------------------------------------
@@ -176,7 +243,8 @@ void PoprecniPresjek(const TRezultati& rez, const TProfil& p, const TSlikeIzvjes
             "masa\t" + Br(MasaPoMm2 * p.A, 1) + " kg/m\tIw\t" + Br(p.Iw / 1e6, 0) + " cm#6",
         },
         VelicinaTablice, w);
-    Napomena("Presječne veličine izračunate su iz nazivnih mjera profila (uključivo zaobljenja).",
+    Napomena("Presječne veličine izračunate su iz nazivnih mjera profila (uključujući "
+             "zaobljenja).",
              w);
 
     // EN 1993-1-1 5.5.2, Table 5.2: outstand flange in compression and web in bending.
@@ -193,7 +261,9 @@ void PoprecniPresjek(const TRezultati& rez, const TProfil& p, const TSlikeIzvjes
                    {Br(rez.CwTw, 2), granica(HrbatKlasa1), granica(HrbatKlasa2),
                     granica(HrbatKlasa3), Cijeli(rez.KlasaHrpta)}),
             w);
-    Podebljano(Popuni("Poprečni presjek je klase %d.", {Cijeli(rez.Klasa)}), w);
+    Podebljano(
+        Popuni("Poprečni presjek je klase %d (HRN EN 1993-1-1, tablica 5.2).", {Cijeli(rez.Klasa)}),
+        w);
     if (rez.Klasa == KlasaIzvanPrograma)
         Podebljano("Presjeci klase 4 nisu obuhvaćeni programom – potrebno je odabrati drugi "
                    "profil.",
@@ -211,7 +281,7 @@ void RezultatiProracuna(const TUlaz& ulaz, const TRezultati& rez, const TProfil&
             w);
     DodajNaslov("3.1 Momenti savijanja", 2, w);
     DodajSliku(slike.M, SirinaSlike, w);
-    DodajNaslov("3.2 Poprečne sile", 2, w);
+    DodajNaslov("3.2 Momenti savijanja i poprečne sile", 2, w);
     DodajSliku(slike.V, SirinaSlike, w);
     std::vector<std::string> redovi{"Polje\tMEd,max [kNm]\tMEd,min [kNm]\t|VEd|,max [kN]"};
     for (int i = 1; i <= ulaz.BrojPolja; ++i) {
@@ -222,18 +292,27 @@ void RezultatiProracuna(const TUlaz& ulaz, const TRezultati& rez, const TProfil&
 
     DodajNaslov("3.3 Reakcije ležajeva", 2, w);
     DodajSliku(slike.R, SirinaSlike, w);
-    redovi = {"Ležaj\tx [m]\tGk\tQk,max\tQk,min\tSk,max\tWk,max\tWk,min\tREd,max\tREd,min"};
+    redovi = {"Ležaj\tx [m]\tGk\tQk,max\tQk,min\tSk,max\tSk,min\tWk,max\tWk,min\tREd,max\t"
+              "REd,min\tMEd,upet [kNm]"};
     for (int j = 0; j <= ulaz.BrojPolja; ++j) {
         const std::string slovo(1, static_cast<char>('A' + j));
-        redovi.push_back(Red(
-            {slovo, Br(Clan(rez.XLezaj, j), 2), Br(Clan(rez.Gk, j), 2), Br(Clan(rez.QkMax, j), 2),
-             Br(Clan(rez.QkMin, j), 2), Br(Clan(rez.SkMax, j), 2), Br(Clan(rez.WkMax, j), 2),
-             Br(Clan(rez.WkMin, j), 2), Br(Clan(rez.REdMax, j), 2), Br(Clan(rez.REdMin, j), 2)}));
+        // The fixed-end moment: the ULS envelope at the end station of a fixed end.
+        std::string upetost = "–";
+        if ((j == 0 && ulaz.LijeviUpet) || (j == ulaz.BrojPolja && ulaz.DesniUpet)) {
+            const int t = j == 0 ? 0 : rez.BrojTocaka - 1;
+            upetost = Br(Clan(rez.MEdMin, t), 2) + " / " + Br(Clan(rez.MEdMax, t), 2);
+        }
+        redovi.push_back(
+            Red({slovo, Br(Clan(rez.XLezaj, j), 2), Br(Clan(rez.Gk, j), 2),
+                 Br(Clan(rez.QkMax, j), 2), Br(Clan(rez.QkMin, j), 2), Br(Clan(rez.SkMax, j), 2),
+                 Br(Clan(rez.SkMin, j), 2), Br(Clan(rez.WkMax, j), 2), Br(Clan(rez.WkMin, j), 2),
+                 Br(Clan(rez.REdMax, j), 2), Br(Clan(rez.REdMin, j), 2), upetost}));
     }
     DodajTablicu(redovi, VelicinaTabliceReakcija, w);
     Napomena("Reakcije su u kN, pozitivne prema gore. Karakteristične vrijednosti promjenjivih "
              "djelovanja su anvelope za nepovoljan raspored po poljima; REd su anvelope GSN "
-             "kombinacija.",
+             "kombinacija. MEd,upet – moment upetog kraja, najmanji / najveći iz anvelope GSN "
+             "(negativan: vlak u gornjem pojasu).",
              w);
 }
 
@@ -247,14 +326,14 @@ void RedciInterakcije(const TUlaz& ulaz, const TRezultati& rez, const TRezPolje&
     const std::string uvod = Popuni("Interakcija M–V (6.2.8):  mjerodavan presjek x = %s m;  "
                                     "|MEd| = %s kNm;  |VEd| = %s kN",
                                     {Br(p.XMV, 2), Br(p.MEdMV, 2), Br(p.VEdMV, 2)});
-    const std::string omjer = Popuni("       |MEd| / My,V,Rd = %s / %s = %s%s",
-                                     {Br(p.MEdMV, 2), Br(p.MyVRd, 2), Br(p.EtaMV, 3),
-                                      TekstOcjene(p.EtaMV)});
+    const std::string omjer =
+        Popuni("       |MEd| / My,V,Rd = %s / %s = %s%s",
+               {Br(p.MEdMV, 2), Br(p.MyVRd, 2), Br(p.EtaMV, 3), TekstOcjene(p.EtaMV)});
     if (p.VEdMV <= polaVpl) {
         blok.push_back({uvod + Popuni(" #< 0,5 Vpl,Rd = %s kN  – nema redukcije:  My,V,Rd = "
                                       "Mc,Rd = %s kNm",
                                       {Br(polaVpl, 2), Br(rez.McRd, 2)})});
-        blok.push_back({omjer});
+        blok.push_back({omjer, false, NeZadovoljava(p.EtaMV)});
         return;
     }
     const TProfil& pr = rez.Profil;
@@ -275,11 +354,11 @@ void RedciInterakcije(const TUlaz& ulaz, const TRezultati& rez, const TRezPolje&
                                "hw#3 / (6h) = %s #d %s #d %s#3 / (6 #d %s) mm#3 = %s cm#3",
                                {Br(p.RhoMV, 4), Br(pr.tw, 1), Br(VisinaHrpta(pr), 1), Br(pr.h, 1),
                                 Br(mv.ModulUmanjenja / 1000, 2)})});
-    blok.push_back({Popuni("       My,V,Rd = (%s – %s) cm#3 #x %s N/mm#2 / %s = %s kNm",
-                           {Br((plasticna ? pr.Wply : pr.Wely) / 1000, 1),
-                            Br(mv.ModulUmanjenja / 1000, 2), Br(rez.Fy, 0), Br(ulaz.GamaM0, 2),
-                            Br(p.MyVRd, 2)})});
-    blok.push_back({omjer});
+    blok.push_back(
+        {Popuni("       My,V,Rd = (%s – %s) cm#3 #x %s N/mm#2 / %s = %s kNm",
+                {Br((plasticna ? pr.Wply : pr.Wely) / 1000, 1), Br(mv.ModulUmanjenja / 1000, 2),
+                 Br(rez.Fy, 0), Br(ulaz.GamaM0, 2), Br(p.MyVRd, 2)})});
+    blok.push_back({omjer, false, NeZadovoljava(p.EtaMV)});
 }
 
 void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil, TWord& w) {
@@ -302,13 +381,13 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
                    {Br(profil.Avz / 100, 2), Br(rez.Fy, 0), Br(ulaz.GamaM0, 2), Br(rez.VplRd, 2)}),
             w);
     if (rez.HwTw > rez.HwTwGranica)
-        Podebljano(Popuni("Posmično izbočavanje hrpta:  hw/tw = %s > 72#e/#h = %s  – POTREBNA "
-                          "PROVJERA prema HRN EN 1993-1-5!",
-                          {Br(rez.HwTw, 2), Br(rez.HwTwGranica, 2)}),
-                   w);
+        DodajNeuspjeh(Popuni("Posmično izbočavanje hrpta (6.2.6(6)):  hw/tw = %s > 72#e/#h = %s  – "
+                             "POTREBNA PROVJERA prema HRN EN 1993-1-5!",
+                             {Br(rez.HwTw, 2), Br(rez.HwTwGranica, 2)}),
+                      VelicinaTeksta, PoravnanjeLijevo, w);
     else
-        Odlomak(Popuni("Posmično izbočavanje hrpta:  hw/tw = %s #< 72#e/#h = %s (#h = 1,0)  – "
-                       "provjera nije potrebna.",
+        Odlomak(Popuni("Posmično izbočavanje hrpta (6.2.6(6)):  hw/tw = %s #< 72#e/#h = %s (#h = "
+                       "1,0)  – provjera nije potrebna.",
                        {Br(rez.HwTw, 2), Br(rez.HwTwGranica, 2)}),
                 w);
     if (rez.Klasa <= NajvisaPlasticnaKlasa)
@@ -330,17 +409,18 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
             "opterećenje u središtu posmika",
             "opterećenje na gornjem pojasu (vlastita težina u središtu posmika)",
             "opterećenje na donjem pojasu (vlastita težina u središtu posmika)"};
-        Napomena(std::string("Bočno-torzijsko izvijanje (6.3.2):  Mcr = #a_cr #d MEd iz analize "
-                             "vlastitih vrijednosti svakog segmenta između bočnih pridržanja "
-                             "(tankostijeni gredni elementi, viljuškasti oslonci, k = kw = 1) za "
-                             "svaki raspored GSN kombinacija (6.10) koji može biti mjerodavan "
-                             "(kombinacije najvećeg i najmanjeg momenta u svakoj točki segmenta "
-                             "te isti rasporedi s drugim vodećim promjenjivim djelovanjem),  ") +
-                     Hvatiste[static_cast<std::size_t>(ulaz.HvatisteOpterecenja)] +
-                     ";  #l_LT = #v(Wy fy / Mcr);  krivulja prema 6.3.2.3 (valjani profili, "
-                     "#l_LT,0 = 0,4;  #b = 0,75;  h/b #< 2: #a_LT = 0,34,  h/b > 2: #a_LT = "
-                     "0,49).",
-                 w);
+        Napomena(
+            std::string("Bočno-torzijsko izvijanje (BTI, 6.3.2):  Mcr = #a_cr #d MEd iz analize "
+                        "vlastitih vrijednosti svakog segmenta između bočnih pridržanja "
+                        "(tankostijeni gredni elementi, viljuškasti oslonci, k = kw = 1) za "
+                        "svaki raspored GSN kombinacija (6.10) koji može biti mjerodavan "
+                        "(kombinacije najvećeg i najmanjeg momenta u svakoj točki segmenta "
+                        "te isti rasporedi s drugim vodećim promjenjivim djelovanjem),  ") +
+                Hvatiste[static_cast<std::size_t>(ulaz.HvatisteOpterecenja)] +
+                ";  #l_LT = #v(Wy fy / Mcr);  krivulja prema 6.3.2.3 (valjani profili, "
+                "#l_LT,0 = 0,4;  #b = 0,75;  h/b #< 2: #a_LT = 0,34,  h/b > 2: #a_LT = "
+                "0,49).",
+            w);
         if (ulaz.Lcr > 0)
             Napomena(Popuni("Bočna pridržanja na ležajevima i svakih %s m od lijevog ležaja "
                             "polja (razmak najviše duljina polja).",
@@ -349,11 +429,12 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
         else
             Napomena("Bočna pridržanja samo na ležajevima:  segment je cijelo polje.", w);
     } else if (ulaz.ProvjeriBTI) {
-        Napomena("Bočno-torzijsko izvijanje (6.3.2):  Mcr = C1 #d #p#2 E Iz / Lcr#2 #d #v( Iw/Iz "
-                 "+ Lcr#2 G It / (#p#2 E Iz) ),  opterećenje u središtu posmika;  #l_LT = #v(Wy "
-                 "fy / Mcr);  krivulja prema 6.3.2.3 (valjani profili, #l_LT,0 = 0,4;  #b = "
-                 "0,75;  h/b #< 2: #a_LT = 0,34,  h/b > 2: #a_LT = 0,49).",
-                 w);
+        Napomena(
+            "Bočno-torzijsko izvijanje (BTI, 6.3.2):  Mcr = C1 #d #p#2 E Iz / Lcr#2 #d #v( Iw/Iz "
+            "+ Lcr#2 G It / (#p#2 E Iz) ),  opterećenje u središtu posmika;  #l_LT = #v(Wy "
+            "fy / Mcr);  krivulja prema 6.3.2.3 (valjani profili, #l_LT,0 = 0,4;  #b = "
+            "0,75;  h/b #< 2: #a_LT = 0,34,  h/b > 2: #a_LT = 0,49).",
+            w);
         if (ulaz.Lcr > 0)
             Napomena(Popuni("Duljina izvijanja Lcr = %s m (razmak bočnih pridržanja, najviše "
                             "duljina polja);  C1 = %s.",
@@ -370,40 +451,47 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
     }
 
     DodajNaslov("4.2 Dokazi po poljima", 2, w);
+    Napomena("Brojevi u zagradama su točke norme HRN EN 1993-1-1.", w);
     for (int i = 1; i <= ulaz.BrojPolja; ++i) {
         const TRezPolje& p = PoljeRez(rez, i);
         std::vector<TRedak> blok;
         blok.push_back(
             {Popuni("Polje %d  (L = %s m)", {Cijeli(i), Br(PoljeUlaza(ulaz, i).L, 2)}), true});
+        blok.push_back({Popuni("Savijanje (6.2.5):  |MEd|,max / Mc,Rd = %s / %s = %s%s",
+                               {Br(p.MEd, 2), Br(rez.McRd, 2), Br(p.EtaM, 3), TekstOcjene(p.EtaM)}),
+                        false, NeZadovoljava(p.EtaM)});
         blok.push_back(
-            {Popuni("Savijanje:  MEd / Mc,Rd = %s / %s = %s%s",
-                    {Br(p.MEd, 2), Br(rez.McRd, 2), Br(p.EtaM, 3), TekstOcjene(p.EtaM)})});
-        blok.push_back(
-            {Popuni("Posmik:  VEd / Vpl,Rd = %s / %s = %s%s",
-                    {Br(p.VEd, 2), Br(rez.VplRd, 2), Br(p.EtaV, 3), TekstOcjene(p.EtaV)})});
+            {Popuni("Posmik (6.2.6):  |VEd|,max / Vpl,Rd = %s / %s = %s%s",
+                    {Br(p.VEd, 2), Br(rez.VplRd, 2), Br(p.EtaV, 3), TekstOcjene(p.EtaV)}),
+             false, NeZadovoljava(p.EtaV)});
         RedciInterakcije(ulaz, rez, p, blok);
         if (ulaz.ProvjeriBTI && ulaz.NacinMcr == 1) {
             // The governing segment and diagram of the eigenvalue analysis.
             if (p.AlfaCr > 0)
-                blok.push_back({Popuni("BTI:  Lcr = %s m;  #a_cr = %s;  Mcr = %s kNm;  #l_LT = "
-                                       "%s;  #c_LT = %s;  Mb,Rd = #c_LT Wy fy / #gM1 = %s kNm",
-                                       {Br(p.Lcr, 2), Br(p.AlfaCr, 3), Br(p.Mcr, 2),
-                                        Br(p.LambdaLT, 3), Br(p.ChiLT, 3), Br(p.MbRd, 2)})});
+                blok.push_back({Popuni(
+                    "BTI (6.3.2.2, 6.3.2.3):  Lcr = %s m;  #a_cr = %s;  Mcr = %s kNm;  #l_LT = "
+                    "%s;  #c_LT = %s;  Mb,Rd = #c_LT Wy fy / #gM1 = %s kNm",
+                    {Br(p.Lcr, 2), Br(p.AlfaCr, 3), Br(p.Mcr, 2), Br(p.LambdaLT, 3), Br(p.ChiLT, 3),
+                     Br(p.MbRd, 2)})});
             else
-                blok.push_back({Popuni("BTI:  Lcr = %s m;  nema pozitivnog #a_cr (nijedan pojas "
-                                       "nije tlačen):  #c_LT = 1;  Mb,Rd = Wy fy / #gM1 = %s kNm",
-                                       {Br(p.Lcr, 2), Br(p.MbRd, 2)})});
+                blok.push_back({Popuni(
+                    "BTI (6.3.2.2, 6.3.2.3):  Lcr = %s m;  nema pozitivnog #a_cr (nijedan pojas "
+                    "nije tlačen):  #c_LT = 1;  Mb,Rd = Wy fy / #gM1 = %s kNm",
+                    {Br(p.Lcr, 2), Br(p.MbRd, 2)})});
             blok.push_back(
-                {Popuni("       MEd / Mb,Rd = %s / %s = %s%s",
-                        {Br(p.MEdBTI, 2), Br(p.MbRd, 2), Br(p.EtaBTI, 3), TekstOcjene(p.EtaBTI)})});
+                {Popuni("       MEd,seg / Mb,Rd = %s / %s = %s%s",
+                        {Br(p.MEdBTI, 2), Br(p.MbRd, 2), Br(p.EtaBTI, 3), TekstOcjene(p.EtaBTI)}),
+                 false, NeZadovoljava(p.EtaBTI)});
         } else if (ulaz.ProvjeriBTI) {
             blok.push_back({Popuni(
-                "BTI:  Lcr = %s m;  Mcr = %s kNm;  #l_LT = %s;  #c_LT = %s;  Mb,Rd = "
+                "BTI (6.3.2.2, 6.3.2.3):  Lcr = %s m;  Mcr = %s kNm;  #l_LT = %s;  #c_LT = %s;  "
+                "Mb,Rd = "
                 "#c_LT Wy fy / #gM1 = %s kNm",
                 {Br(p.Lcr, 2), Br(p.Mcr, 2), Br(p.LambdaLT, 3), Br(p.ChiLT, 3), Br(p.MbRd, 2)})});
             blok.push_back(
-                {Popuni("       MEd / Mb,Rd = %s / %s = %s%s",
-                        {Br(p.MEd, 2), Br(p.MbRd, 2), Br(p.EtaBTI, 3), TekstOcjene(p.EtaBTI)})});
+                {Popuni("       |MEd|,max / Mb,Rd = %s / %s = %s%s",
+                        {Br(p.MEd, 2), Br(p.MbRd, 2), Br(p.EtaBTI, 3), TekstOcjene(p.EtaBTI)}),
+                 false, NeZadovoljava(p.EtaBTI)});
         }
         BlokNaJednojStranici(blok, w);
     }
@@ -418,8 +506,8 @@ void DokaziUporabljivosti(const TUlaz& ulaz, const TRezultati& rez, const TSlike
     DodajSliku(slike.W, SirinaSlike, w);
     const std::string granicaUk = Br(ulaz.GranicaUk, 0);
     const std::string granicaProm = Br(ulaz.GranicaProm, 0);
-    Odlomak(Popuni("Granične vrijednosti progiba:  ukupni progib wmax #< L/%s;  progib od "
-                   "promjenjivih djelovanja w2 #< L/%s.",
+    Odlomak(Popuni("Granične vrijednosti progiba (HRN EN 1990, A1.4.3):  ukupni progib |w| #< "
+                   "L/%s, prema dolje i prema gore;  progib od promjenjivih djelovanja w3 #< L/%s.",
                    {granicaUk, granicaProm}),
             w);
     for (int i = 1; i <= ulaz.BrojPolja; ++i) {
@@ -427,27 +515,68 @@ void DokaziUporabljivosti(const TUlaz& ulaz, const TRezultati& rez, const TSlike
         std::vector<TRedak> blok;
         blok.push_back(
             {Popuni("Polje %d  (L = %s m)", {Cijeli(i), Br(PoljeUlaza(ulaz, i).L, 2)}), true});
-        const double etaDolje = p.Wmax / p.WLim;
-        blok.push_back({Popuni("Ukupni progib:  wmax = %s mm;  L/%s = %s mm;  %s / %s = %s%s",
-                               {Br(p.Wmax, 2), granicaUk, Br(p.WLim, 2), Br(p.Wmax, 2),
-                                Br(p.WLim, 2), Br(etaDolje, 3), TekstOcjene(etaDolje)})});
-        if (p.Wup > PragOdizanja) {
-            const double etaGore = p.Wup / p.WLim;
-            blok.push_back({Popuni("Progib prema gore (odizanje):  wup = %s mm;  %s / %s = %s%s",
-                                   {Br(p.Wup, 2), Br(p.Wup, 2), Br(p.WLim, 2), Br(etaGore, 3),
-                                    TekstOcjene(etaGore)})});
+        // The governing direction first, with the ratio of the conclusion.
+        const double progib = MjerodavniProgib(p);
+        const bool gore = progib < 0;
+        blok.push_back(
+            {Popuni(gore ? "Ukupni progib (A1.4.3), mjerodavan prema gore (odizanje):  w = "
+                           "%s mm;  L/%s = %s mm;  |w| / (L/%s) = %s / %s = %s%s"
+                         : "Ukupni progib (A1.4.3), mjerodavan prema dolje:  w = %s mm;  "
+                           "L/%s = %s mm;  w / (L/%s) = %s / %s = %s%s",
+                    {Br(progib, 2), granicaUk, Br(p.WLim, 2), granicaUk, Br(std::fabs(progib), 2),
+                     Br(p.WLim, 2), Br(p.EtaW, 3), TekstOcjene(p.EtaW)}),
+             false, NeZadovoljava(p.EtaW)});
+        // The other direction, where there is one to speak of.
+        if (gore) {
+            const double eta = p.Wmax / p.WLim;
+            blok.push_back({Popuni(
+                "Ukupni progib prema dolje:  wmax = %s mm;  %s / %s = %s%s",
+                {Br(p.Wmax, 2), Br(p.Wmax, 2), Br(p.WLim, 2), Br(eta, 3), TekstOcjene(eta)})});
+        } else if (p.Wup > PragOdizanja) {
+            const double eta = p.Wup / p.WLim;
+            blok.push_back({Popuni(
+                "Ukupni progib prema gore (odizanje):  wup = %s mm;  %s / %s = "
+                "%s%s",
+                {Br(p.Wup, 2), Br(p.Wup, 2), Br(p.WLim, 2), Br(eta, 3), TekstOcjene(eta)})});
         }
-        blok.push_back({Popuni("Progib od promjenjivih djelovanja:  w2 = %s mm;  L/%s = %s mm;  "
-                               "%s / %s = %s%s",
-                               {Br(p.W2, 2), granicaProm, Br(p.W2Lim, 2), Br(p.W2, 2),
-                                Br(p.W2Lim, 2), Br(p.EtaW2, 3), TekstOcjene(p.EtaW2)})});
+        blok.push_back(
+            {Popuni("Progib od promjenjivih djelovanja (A1.4.3):  w3 = %s mm;  L/%s = %s mm;  "
+                    "%s / %s = %s%s",
+                    {Br(p.W2, 2), granicaProm, Br(p.W2Lim, 2), Br(p.W2, 2), Br(p.W2Lim, 2),
+                     Br(p.EtaW2, 3), TekstOcjene(p.EtaW2)}),
+             false, NeZadovoljava(p.EtaW2)});
         BlokNaJednojStranici(blok, w);
     }
 }
 
 // ---- chapter 6 and the closing note ------------------------------------------
 
+// What mends each kind of failed check: strength (cross-section, class 4, web
+// slenderness) needs more section or a higher grade, buckling closer restraints
+// or more lateral stiffness, deflection more bending stiffness (a higher grade
+// does not help, E is the same).
+std::vector<const char*> SavjetiZaNeuspjeh(const TUlaz& ulaz, const TRezultati& rez) {
+    bool nosivost = rez.Klasa > NajvisaObuhvacenaKlasa || rez.HwTw > rez.HwTwGranica;
+    bool izvijanje = false, progib = false;
+    for (int i = 1; i <= ulaz.BrojPolja; ++i) {
+        const TRezPolje& p = PoljeRez(rez, i);
+        nosivost =
+            nosivost || NeZadovoljava(p.EtaM) || NeZadovoljava(p.EtaV) || NeZadovoljava(p.EtaMV);
+        izvijanje = izvijanje || NeZadovoljava(p.EtaBTI);
+        progib = progib || NeZadovoljava(p.EtaW) || NeZadovoljava(p.EtaW2);
+    }
+    std::vector<const char*> savjeti;
+    if (nosivost || !(izvijanje || progib))
+        savjeti.push_back("Odaberite veći profil ili višu kvalitetu čelika.");
+    if (izvijanje)
+        savjeti.push_back("Smanjite razmak bočnih pridržanja ili odaberite profil veće bočne "
+                          "krutosti.");
+    if (progib) savjeti.push_back("Odaberite profil veće krutosti (viši profil).");
+    return savjeti;
+}
+
 void Zakljucak(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil, TWord& w) {
+    Potpisi(w);
     DodajNaslov("6. Zaključak", 1, w);
     std::vector<std::string> redovi;
     if (ulaz.ProvjeriBTI)
@@ -465,12 +594,15 @@ void Zakljucak(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil, 
     }
     DodajTablicu(redovi, VelicinaTablice, w);
     Podebljano("Najveća iskoristivost: " + FormatirajPostotak(rez.MaxIskoristivost), w);
-    const std::string kraj =
-        rez.Zadovoljava
-            ? ") ZADOVOLJAVA sve provedene dokaze GSN i GSU."
-            : ") NE ZADOVOLJAVA – potrebno je odabrati veći profil ili višu kvalitetu čelika.";
-    DodajOdlomak("Profil " + profil.Naziv + " (" + NazivCelika(ulaz.Celik) + kraj, true,
-                 VelicinaPodnaslova, PoravnanjeLijevo, w);
+    const std::string profilICelik = "Profil " + profil.Naziv + " (" + NazivCelika(ulaz.Celik);
+    if (rez.Zadovoljava) {
+        DodajOdlomak(profilICelik + ") ZADOVOLJAVA sve provedene dokaze GSN i GSU.", true,
+                     VelicinaPodnaslova, PoravnanjeLijevo, w);
+    } else {
+        DodajNeuspjeh(profilICelik + ") NE ZADOVOLJAVA.", VelicinaPodnaslova, PoravnanjeLijevo, w);
+        for (const char* savjet : SavjetiZaNeuspjeh(ulaz, rez))
+            Podebljano(savjet, w);
+    }
     Odlomak("", w);
     Napomena("Napomena: proračun ne obuhvaća lokalne dokaze na mjestima ležajeva (unos "
              "koncentriranih sila, ukrućenja), uzdužne sile, dokaze priključaka, zamor ni "

@@ -16,6 +16,8 @@ class WordFont {
     virtual ~WordFont() = default;
     virtual void Bold(int vrijednost) = 0;
     virtual void Size(int tocaka) = 0;
+    // Text colour; BojaAutomatska gives back the style's (black).
+    virtual void Color(int boja) = 0;
     virtual void Reset() = 0;
 };
 
@@ -247,15 +249,17 @@ inline constexpr int PoravnanjeSredina = 1;
 inline constexpr int StilNormal = -1;
 inline constexpr int StilNaslov1 = -2;
 inline constexpr int StilNaslov2 = -3;
-inline constexpr int JedinicaKrajDokumenta = 6; // wdStory
-inline constexpr int ZaglavljeGlavno = 1;       // wdHeaderFooterPrimary
-inline constexpr int SazmiNaKraj = 0;           // wdCollapseEnd
-inline constexpr int PoljeStranica = 33;        // wdFieldPage
-inline constexpr int PoljeBrojStranica = 26;    // wdFieldNumPages
-inline constexpr int TabulatorDesno = 2;        // wdAlignTabRight
-inline constexpr int RubDolje = -3;             // wdBorderBottom
-inline constexpr int CrtaJednostruka = 1;       // wdLineStyleSingle
-inline constexpr int DebljinaCrte050 = 4;       // wdLineWidth050pt
+inline constexpr int JedinicaKrajDokumenta = 6;  // wdStory
+inline constexpr int ZaglavljeGlavno = 1;        // wdHeaderFooterPrimary
+inline constexpr int SazmiNaKraj = 0;            // wdCollapseEnd
+inline constexpr int PoljeStranica = 33;         // wdFieldPage
+inline constexpr int PoljeBrojStranica = 26;     // wdFieldNumPages
+inline constexpr int TabulatorDesno = 2;         // wdAlignTabRight
+inline constexpr int RubDolje = -3;              // wdBorderBottom
+inline constexpr int CrtaJednostruka = 1;        // wdLineStyleSingle
+inline constexpr int DebljinaCrte050 = 4;        // wdLineWidth050pt
+inline constexpr int BojaAutomatska = -16777216; // wdColorAutomatic
+inline constexpr int BojaCrvena = 255;           // wdColorRed
 // WdBuiltInProperty
 inline constexpr int SvojstvoNaslov = 1;      // wdPropertyTitle
 inline constexpr int SvojstvoTema = 2;        // wdPropertySubject

@@ -31,13 +31,20 @@ const char* IdStila(int stil) {
 }
 
 void Font(XmlPisac& x, const TDocxFont& f) {
-    if (!f.Bold && !f.Velicina) return;
+    if (!f.Bold && !f.Velicina && !f.Boja) return;
     x.Pocni("w:rPr");
     if (f.Bold) {
         x.Prazan("w:b");
         if (!*f.Bold) x.Atribut("w:val", "0");
         x.Prazan("w:bCs");
         if (!*f.Bold) x.Atribut("w:val", "0");
+    }
+    if (f.Boja) {
+        // OOXML writes RRGGBB; Word's colour number is blue * 65536 + green * 256 + red.
+        const int b = *f.Boja;
+        x.Prazan("w:color");
+        x.Atribut("w:val",
+                  QString::asprintf("%02X%02X%02X", b & 0xFF, (b >> 8) & 0xFF, (b >> 16) & 0xFF));
     }
     if (f.Velicina) {
         x.Prazan("w:sz");

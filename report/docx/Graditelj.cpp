@@ -21,10 +21,11 @@ using Postavi = std::function<void(int)>;
 // Font and ParagraphFormat of a range: each member is a setter, or absent
 // when the range does not offer it.
 struct GFont : WordFont {
-    Postavi bold, velicina;
+    Postavi bold, velicina, boja;
     std::function<void()> reset;
     void Bold(int v) override { bold ? bold(v) : NijePodrzano("Font.Bold"); }
     void Size(int v) override { velicina ? velicina(v) : NijePodrzano("Font.Size"); }
+    void Color(int v) override { boja ? boja(v) : NijePodrzano("Font.Color"); }
     void Reset() override { reset ? reset() : NijePodrzano("Font.Reset"); }
 };
 
@@ -195,6 +196,14 @@ struct GSelekcija : WordSelekcija {
         font.velicina = [&s](int v) {
             ProvjeriVelicinu(v);
             s.font.Velicina = v;
+        };
+        font.boja = [&s](int v) {
+            if (v == BojaAutomatska)
+                s.font.Boja.reset();
+            else if (v >= 0 && v <= 0xFFFFFF)
+                s.font.Boja = v;
+            else
+                NijePodrzano("Font.Color");
         };
         font.reset = [&s] { s.font = TDocxFont{}; };
         odlomak.poravnanje = [&s](int v) {

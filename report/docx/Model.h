@@ -13,6 +13,7 @@
 struct TDocxFont {
     std::optional<bool> Bold;
     std::optional<int> Velicina; // points
+    std::optional<int> Boja;     // blue * 65536 + green * 256 + red
 };
 
 // A run of text (TAB, CR and LF included: they become tabs and line breaks),

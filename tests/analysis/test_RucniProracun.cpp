@@ -101,13 +101,13 @@ TEST_F(RucniProracun, ProgibiUMilimetrimaSObjeGranice) {
     // w = 5 p L^4 / (384 E Iy): characteristic g + q for the total, q alone for
     // the variable part (EN 1990 (6.14b), A1.4.3).
     Blizu(p.Wmax, 5.769946812024, "w uk");
-    Blizu(p.W2, 1.923315604008, "w2");
+    Blizu(p.W2, 1.923315604008, "w3");
     EXPECT_EQ(p.Wup, 0);
     // L/250 = 24 mm for the total, L/300 = 20 mm for the variable part.
     Blizu(p.WLim, 24.0, "L/250");
     Blizu(p.W2Lim, 20.0, "L/300");
     Blizu(p.EtaW, 5.769946812024 / 24.0, "w / (L/250)");
-    Blizu(p.EtaW2, 1.923315604008 / 20.0, "w2 / (L/300)");
+    Blizu(p.EtaW2, 1.923315604008 / 20.0, "w3 / (L/300)");
     // Midspan node: the largest deflection of the envelope.
     Blizu(r.ProgibMax[10], 5.769946812024, "w(L/2)");
     Blizu(r.MaxIskoristivost, 37.8 / 88.64910957461, "max");

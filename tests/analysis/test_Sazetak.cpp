@@ -45,6 +45,11 @@ class SazetakTest : public ::testing::Test {
         p2.EtaMV = 0.0625;
         p2.EtaBTI = 0.8;
         p2.W2 = -0.001; // rounds to zero: no minus sign
+        // Uplift governs: the column shows it upward (negative) with its own ratio
+        // 3.18 / (4500 / 250) = 0.17667.
+        p2.Wmax = 0.45;
+        p2.Wup = 3.18;
+        p2.EtaW = 0.17667;
         rez.XLezaj = {0, 6, 10.5};
         rez.Gk = {12.5, 40.125, -3.2};
         rez.REdMax = {30, 95.5, 2.25};
@@ -63,11 +68,11 @@ TEST_F(SazetakTest, DvaPoljaSaZarezom) {
         "Mc,Rd = 222,62 kNm    Vpl,Rd = 300,46 kN    hw/tw = 35,0 (granica 58,6)",
         "",
         "GSN / GSU po poljima (iskoristivosti):",
-        "Polje   L[m]   MEd[kNm]  M/MRd   VEd[kN]  V/VRd   M-V     BTI    w uk[mm] w/lim  w2[mm]  "
-        "w2/lim",
+        "Polje   L[m]   MEd[kNm]  M/MRd   VEd[kN]  V/VRd   M-V     BTI    w uk[mm] w/lim  w3[mm]  "
+        "w3/lim",
         "   1    6,00     45,50   0,204     30,25   0,101   0,204   0,000    12,35   0,514    8,10  "
         " 0,405",
-        "   2    4,50 1234567,89   1,250      0,01   0,000   0,063   0,800     0,00   0,000    0,00 "
+        "   2    4,50 1234567,89   1,250      0,01   0,000   0,063   0,800    -3,18   0,177    0,00 "
         "  0,000",
         "",
         "Reakcije [kN] (+ prema gore):",
@@ -117,6 +122,20 @@ TEST_F(SazetakTest, DesetPoljaLezajeviDoK) {
     EXPECT_EQ(l[18], "  A     0,00      0,00      0,00      0,00");
     EXPECT_EQ(l[28], "  K     0,00      0,00      0,00      0,00");
     EXPECT_EQ(l[29], "");
+}
+
+// The deflection shown is the one whose ratio stands beside it.
+TEST(MjerodavniProgib, SmjerKojiOdredujeOmjer) {
+    struct {
+        double dolje, gore, ocekivano;
+    } const slucajevi[] = {{4.37, 0, 4.37}, {0, 3.18, -3.18}, {2.0, 2.5, -2.5},
+                           {2.5, 2.0, 2.5}, {2.0, 2.0, 2.0},  {0, 0, 0}};
+    for (const auto& s : slucajevi) {
+        TRezPolje p;
+        p.Wmax = s.dolje;
+        p.Wup = s.gore;
+        EXPECT_EQ(MjerodavniProgib(p), s.ocekivano) << s.dolje << " / " << s.gore;
+    }
 }
 
 // A result whose support vectors are shorter than the spans ask for (an

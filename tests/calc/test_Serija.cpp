@@ -251,7 +251,7 @@ TEST(MjerodavnaProvjera, NajvecaIskoristivostINjezinaProvjera) {
     const std::vector<TSlucaj> slucajevi = {
         {1, &TRezPolje::EtaM, "M/MRd polje 1"},  {2, &TRezPolje::EtaV, "V/VRd polje 2"},
         {3, &TRezPolje::EtaMV, "M-V polje 3"},   {2, &TRezPolje::EtaBTI, "BTI polje 2"},
-        {3, &TRezPolje::EtaW, "w/lim polje 3"},  {1, &TRezPolje::EtaW2, "w2/lim polje 1"}};
+        {3, &TRezPolje::EtaW, "w/lim polje 3"},  {1, &TRezPolje::EtaW2, "w3/lim polje 1"}};
     for (const TSlucaj& s : slucajevi) {
         TRezultati r;
         r.Klasa = 1;

@@ -43,6 +43,7 @@ struct SFont : WordFont, Cvor {
     SFont(Stanje& s, std::string p) : Cvor{s, std::move(p)} {}
     void Bold(int v) override { Zapisi("Bold = " + std::to_string(v)); }
     void Size(int v) override { Zapisi("Size = " + std::to_string(v)); }
+    void Color(int v) override { Zapisi("Color = " + std::to_string(v)); }
     void Reset() override { Zapisi("Reset()"); }
 };
 

@@ -59,7 +59,7 @@ inline TRezultati RezultatJednogPolja() {
     r.QkMax = {6, 7.5};
     r.QkMin = {0, -0.5};
     r.SkMax = {9, 11.25};
-    r.SkMin = {-99, -99}; // not part of the report
+    r.SkMin = {0, -0.25};
     r.WkMax = {0, 0.75};
     r.WkMin = {-4.5, -5.6};
     r.REdMax = {40.1, 52.3};
@@ -103,7 +103,8 @@ inline TRezultati RezultatJednogPolja() {
 }
 
 // The recorder's log read back as report blocks, one string each:
-//   "P<b><size><c>|text"  paragraph (b = bold, c = centred), e.g. "Pb16c|STATIČKI ..."
+//   "P<b><r><size><c>|text"  paragraph (b = bold, r = red, c = centred), e.g.
+//                         "Pb16c|STATIČKI ..."
 //   "H1|text", "H2|text"  headings
 //   "S name width"        picture
 //   "T<size>\nrow\nrow..."  table, cells separated by TAB as in the row list
@@ -120,7 +121,7 @@ inline bool Pocinje(const std::string& s, const std::string& p) {
 
 inline std::vector<std::string> Blokovi(const std::vector<std::string>& zapis) {
     std::vector<std::string> blokovi;
-    std::string bold = "0", velicina = "?", poravnanje = "0", tekst;
+    std::string bold = "0", velicina = "?", poravnanje = "0", boja = "-16777216", tekst;
     int naslov = 0;
     bool preskociOdlomak = false; // the paragraph that closes a picture or a table
     std::string slika;
@@ -135,6 +136,8 @@ inline std::vector<std::string> Blokovi(const std::vector<std::string>& zapis) {
             naslov = 2;
         else if (Pocinje(z, "Selection.Font.Bold = "))
             bold = broj(z);
+        else if (Pocinje(z, "Selection.Font.Color = "))
+            boja = broj(z);
         else if (Pocinje(z, "Selection.Font.Size = "))
             velicina = broj(z);
         else if (Pocinje(z, "Selection.ParagraphFormat.Alignment = "))
@@ -148,7 +151,8 @@ inline std::vector<std::string> Blokovi(const std::vector<std::string>& zapis) {
                 blokovi.push_back("H" + std::to_string(naslov) + "|" + tekst);
                 naslov = 0;
             } else {
-                blokovi.push_back(std::string("P") + (bold == "-1" ? "b" : "") + velicina +
+                blokovi.push_back(std::string("P") + (bold == "-1" ? "b" : "") +
+                                  (boja == "255" ? "r" : "") + velicina +
                                   (poravnanje == "1" ? "c" : "") + "|" + tekst);
             }
             tekst.clear();

@@ -232,6 +232,25 @@ TEST_F(GradenjeDokumenta, OdlomciINasloviSFormatom) {
                             QString::fromUtf8("obično"), ""));
 }
 
+// A failed check's line: bold and red (OOXML writes RRGGBB from Word's
+// blue * 65536 + green * 256 + red), the next paragraph black again.
+TEST_F(GradenjeDokumenta, NeuspjehCrvenoIPodebljano) {
+    DodajNeuspjeh("NE ZADOVOLJAVA", 10, 0, w);
+    DodajOdlomak("dalje", false, 10, 0, w);
+    w.Selekcija.Font().Color(0x00A5FF); // orange: red 255, green 165, blue 0
+    DodajOdlomak("narančasto", false, 10, 0, w);
+    const std::string x = Xml();
+    ASSERT_TRUE(Ispravan(QByteArray::fromStdString(x)));
+    EXPECT_THAT(x, HasSubstr("<w:r><w:rPr><w:b/><w:bCs/><w:color w:val=\"FF0000\"/><w:sz "
+                             "w:val=\"20\"/><w:szCs w:val=\"20\"/></w:rPr><w:t "
+                             "xml:space=\"preserve\">NE ZADOVOLJAVA</w:t></w:r>"));
+    EXPECT_THAT(x, HasSubstr("<w:r><w:rPr><w:b w:val=\"0\"/><w:bCs w:val=\"0\"/><w:sz "
+                             "w:val=\"20\"/><w:szCs w:val=\"20\"/></w:rPr><w:t "
+                             "xml:space=\"preserve\">dalje</w:t></w:r>"));
+    EXPECT_THAT(x, HasSubstr("<w:color w:val=\"FFA500\"/>"));
+    EXPECT_THROW(w.Selekcija.Font().Color(0x1000000), EGreska);
+}
+
 TEST_F(GradenjeDokumenta, TabIPrijelomRetkaUTekstu) {
     DodajOdlomak("a\tb\r\nc\nd", false, 10, 0, w);
     EXPECT_THAT(Odlomci(QByteArray::fromStdString(Xml())).front().toStdString(), "a\tb\nc\nd");

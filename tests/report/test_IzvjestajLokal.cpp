@@ -56,11 +56,11 @@ class IzvjestajULokalu : public testing::Test {
     // its time fixed by SOURCE_DATE_EPOCH.
     fs::path Izvjestaj(const std::string& lokal, const std::string& ulaz) {
         const fs::path docx = mapa / ("izvjestaj-" + lokal + ".docx");
-        const std::string naredba = "env LANG=" + lokal + " LC_ALL=" + lokal + " LC_NUMERIC=" +
-                                    lokal + " SOURCE_DATE_EPOCH=1797501600 TMPDIR='" +
-                                    mapa.string() + "' '" + NOSTREL_CALC_PROGRAM + "' " + ulaz +
-                                    " --izvjestaj '" + docx.string() + "' 2>'" +
-                                    (mapa / "greske").string() + "'";
+        const std::string naredba = "env LANG=" + lokal + " LC_ALL=" + lokal +
+                                    " LC_NUMERIC=" + lokal +
+                                    " SOURCE_DATE_EPOCH=1797501600 TMPDIR='" + mapa.string() +
+                                    "' '" + NOSTREL_CALC_PROGRAM + "' " + ulaz + " --izvjestaj '" +
+                                    docx.string() + "' 2>'" + (mapa / "greske").string() + "'";
         const int status = std::system(naredba.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Procitaj(mapa / "greske");
         return docx;
@@ -93,11 +93,16 @@ TEST(VrijemeIzvjestaja, IzSourceDateEpochIliSata) {
         const char* varijabla;
         const char* datum; // nullptr: the clock's
     } const slucajevi[] = {
-        {"1797501600", "17. 12. 2026."}, {"1797465599", "16. 12. 2026."},
-        {"0", "1. 1. 1970."},             {"1000000000", "9. 9. 2001."},
-        {nullptr, nullptr},               {"", nullptr},
-        {"-5", nullptr},                  {"17e8", nullptr},
-        {" 1797501600", nullptr},         {"99999999999999999999", nullptr},
+        {"1797501600", "17. 12. 2026."},
+        {"1797465599", "16. 12. 2026."},
+        {"0", "1. 1. 1970."},
+        {"1000000000", "9. 9. 2001."},
+        {nullptr, nullptr},
+        {"", nullptr},
+        {"-5", nullptr},
+        {"17e8", nullptr},
+        {" 1797501600", nullptr},
+        {"99999999999999999999", nullptr},
     };
     for (const auto& s : slucajevi) {
         const QDateTime v = VrijemeIzvjestaja(s.varijabla);

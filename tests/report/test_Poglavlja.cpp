@@ -163,22 +163,29 @@ TEST_P(BlokoviPolja, ZajednoNaJednojStranici) {
                 ElementsAreArray(GetParam().Poglavlje5));
 }
 
+// After chapter 5 the lines for the signatures, kept with the conclusion.
+const std::vector<std::string> Potpisi{"KeepWithNext = -1", "", "Izradio:",        "",
+                                       "Kontrolirao:",      "", "KeepWithNext = 0"};
+std::vector<std::string> SPotpisima(std::vector<std::string> v) {
+    v.insert(v.end(), Potpisi.begin(), Potpisi.end());
+    return v;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Izvjestaj, BlokoviPolja,
-    testing::Values(TBlokPolja{true,
-                               0,
-                               {"KeepWithNext = -1", "KeepTogether = -1", "Polje",
-                                "Savijanje:", "Posmik:", "Interakcija", "", "BTI:",
-                                "KeepWithNext = 0", "", "KeepTogether = 0"},
-                               {"KeepWithNext = -1", "KeepTogether = -1", "Polje", "Ukupni",
-                                "KeepWithNext = 0", "Progib", "KeepTogether = 0"}},
-                    TBlokPolja{false,
-                               0.5,
-                               {"KeepWithNext = -1", "KeepTogether = -1", "Polje", "Savijanje:",
-                                "Posmik:", "Interakcija", "KeepWithNext = 0", "",
-                                "KeepTogether = 0"},
-                               {"KeepWithNext = -1", "KeepTogether = -1", "Polje", "Ukupni",
-                                "Progib", "KeepWithNext = 0", "Progib", "KeepTogether = 0"}}));
+    testing::Values(
+        TBlokPolja{true,
+                   0,
+                   {"Brojevi", "KeepWithNext = -1", "KeepTogether = -1", "Polje", "Savijanje",
+                    "Posmik", "Interakcija", "", "BTI", "KeepWithNext = 0", "", "KeepTogether = 0"},
+                   SPotpisima({"KeepWithNext = -1", "KeepTogether = -1", "Polje", "Ukupni",
+                               "KeepWithNext = 0", "Progib", "KeepTogether = 0"})},
+        TBlokPolja{false,
+                   0.5,
+                   {"Brojevi", "KeepWithNext = -1", "KeepTogether = -1", "Polje", "Savijanje",
+                    "Posmik", "Interakcija", "KeepWithNext = 0", "", "KeepTogether = 0"},
+                   SPotpisima({"KeepWithNext = -1", "KeepTogether = -1", "Polje", "Ukupni",
+                               "Ukupni", "KeepWithNext = 0", "Progib", "KeepTogether = 0"})}));
 
 // Every block of a one-span report, with its formatting, in order.
 TEST(Izvjestaj, JednoPoljeBlokPoBlok) {
@@ -186,6 +193,7 @@ TEST(Izvjestaj, JednoPoljeBlokPoBlok) {
         "Pb16c|STATIČKI PRORAČUN KONTINUIRANE ČELIČNE GREDE",
         "P11c|Dokazi graničnih stanja nosivosti (GSN) i uporabljivosti (GSU)",
         "P10c|prema HRN EN 1990, HRN EN 1991 i HRN EN 1993-1-1",
+        std::string("P9c|") + NazivPrograma + " " + VerzijaPrograma,
         "P10|",
         "Pb10|Projekt: Hala A",
         "Pb10|Pozicija: POS 101",
@@ -193,102 +201,131 @@ TEST(Izvjestaj, JednoPoljeBlokPoBlok) {
         "H1|1. Ulazni podaci",
         "H2|1.1 Materijal i poprečni presjek",
         "P10|Čelik S355:  fy = 355 N/mm²;  E = 210 000 N/mm²;  G = 81 000 N/mm²",
-        "P10|Profil: IPE 300 (vrućevaljani I/H profil)",
+        "P10|Profil: IPE 300 (toplo valjani I/H profil)",
         "P10|Parcijalni faktori otpornosti:  γM0 = 1,00;  γM1 = 1,00",
         "H2|1.2 Statička shema i opterećenja",
-        "P10|Kontinuirani nosač preko 1 polja, ukupne duljine 6,00 m. Lijevi kraj: zglobno "
-        "oslonjen; desni kraj: upet. Unutarnji ležajevi su nepomični zglobni.",
+        "P10|Kontinuirani nosač preko 1 polja, ukupne duljine 6,00 m. Lijevi kraj: zglobno"
+        " oslonjen; desni kraj: upet. Unutarnji ležajevi su nepomični zglobni.",
         "S nostrel_shema.bmp 480",
-        "T9\nPolje\tL [m]\tg [kN/m]\tq [kN/m]\ts [kN/m]\tw "
-        "[kN/m]\n1\t6,00\t4,00\t2,00\t3,00\t-1,50",
-        "P9|g – dodatno stalno opterećenje;  q – uporabno opterećenje;  s – snijeg;  w – vjetar "
-        "(okomita komponenta: + prema dolje, – odizanje).",
-        "P10|Vlastita težina profila g0 = 0,422 kN/m dodana je stalnom opterećenju.",
+        "T9\nPolje\tL [m]\tg [kN/m]\tq [kN/m]\ts [kN/m]\tw"
+        " [kN/m]\n1\t6,00\t4,00\t2,00\t3,00\t-1,50",
+        "P9|g – dodatno stalno opterećenje;  q – uporabno opterećenje;  s – snijeg;  w – vjetar"
+        " (okomita komponenta: + prema dolje, – odizanje).",
+        "P10|Vlastita težina profila g0 = A · 78,5 kN/m³ = 53,81 cm² · 78,5 kN/m³ = 0,422 kN/m"
+        " dodana je stalnom opterećenju.",
         "H2|1.3 Kombinacije djelovanja",
         "P10|GSN – izraz (6.10) HRN EN 1990:",
-        "P10|     Ed = γG · Gk  +  γQ · Qk,1  +  Σ γQ · ψ0,i · Qk,i      (γG,sup = 1,35;  γG,inf "
-        "= 1,00;  γQ = 1,50)",
+        "P10|     Ed = γG · Gk  +  γQ · Qk,1  +  Σ γQ · ψ0,i · Qk,i      (γG,sup = 1,35; "
+        " γG,inf = 1,00;  γQ = 1,50)",
         "P10|GSU – karakteristična kombinacija:",
         "P10|     Ed = Gk  +  Qk,1  +  Σ ψ0,i · Qk,i",
         "P10|Faktori kombinacije ψ0:  uporabno opterećenje 0,70;  snijeg 0,50;  vjetar 0,60.",
-        "P10|Svako promjenjivo djelovanje razmatra se redom kao prevladavajuće, a ostala s "
-        "faktorom ψ0. Promjenjiva djelovanja nanose se samo u polja u kojima djeluju nepovoljno "
-        "na promatranu veličinu (šahovski raspored), pa su prikazane anvelope mjerodavne za svaki "
-        "presjek nosača. Stalno djelovanje uzima se s istim faktorom γG,sup ili γG,inf u svim "
-        "poljima.",
+        "P10|Svako promjenjivo djelovanje razmatra se redom kao prevladavajuće, a ostala s"
+        " faktorom ψ0. Promjenjiva djelovanja nanose se samo u polja u kojima djeluju"
+        " nepovoljno na promatranu veličinu (šahovski raspored), pa su prikazane anvelope"
+        " mjerodavne za svaki presjek nosača. Stalno djelovanje uzima se s istim faktorom"
+        " γG,sup ili γG,inf u svim poljima.",
+        "H2|1.4 Nacionalno određeni parametri",
+        "T9\nParametar\tVrijednost\tNorma\tNapomena\nγM0\t1,00\tHRN EN 1993-1-1,"
+        " 6.1(1)\tpreporučena vrijednost EN\nγM1\t1,00\tHRN EN 1993-1-1, 6.1(1)\tpreporučena"
+        " vrijednost EN\nγG,sup\t1,35\tHRN EN 1990, tablica A1.2(B)\tpreporučena vrijednost"
+        " EN\nγG,inf\t1,00\tHRN EN 1990, tablica A1.2(B)\tpreporučena vrijednost"
+        " EN\nγQ\t1,50\tHRN EN 1990, tablica A1.2(B)\tpreporučena vrijednost EN\nψ0 – uporabno"
+        " opterećenje\t0,70\tHRN EN 1990, tablica A1.1\tpreporučena vrijednost EN\nψ0 –"
+        " snijeg\t0,50\tHRN EN 1990, tablica A1.1\tpreporučena vrijednost EN\nψ0 –"
+        " vjetar\t0,60\tHRN EN 1990, tablica A1.1\tpreporučena vrijednost EN\ngranica ukupnog"
+        " progiba\tL/250\tHRN EN 1993-1-1, 7.2.1; HRN EN 1990, A1.4\tpreporučena vrijednost"
+        " EN\ngranica progiba od promjenjivih djelovanja w3\tL/300\tHRN EN 1993-1-1, 7.2.1; HRN"
+        " EN 1990, A1.4\tpreporučena vrijednost EN\nλ_LT,0\t0,40\tHRN EN 1993-1-1,"
+        " 6.3.2.3(1)\tpreporučena vrijednost EN\nβ\t0,75\tHRN EN 1993-1-1,"
+        " 6.3.2.3(1)\tpreporučena vrijednost EN",
+        "Pb10|Provjerite vrijednosti prema nacionalnom dodatku.",
         "H1|2. Poprečni presjek",
         "S nostrel_presjek.bmp 420",
-        "T9\nVeličina\tVrijednost\tVeličina\tVrijednost\nh\t300,0 mm\tA\t53,81 cm²\nb\t150,0 "
-        "mm\tIy\t8356 cm⁴\ntw\t7,1 mm\tWel,y\t557,1 cm³\ntf\t10,7 mm\tWpl,y\t628,4 cm³\nr\t15,0 "
-        "mm\tIz\t603,8 cm⁴\nAv,z\t25,68 cm²\tIt\t20,12 cm⁴\nmasa\t42,2 kg/m\tIw\t125900 cm⁶",
-        "P9|Presječne veličine izračunate su iz nazivnih mjera profila (uključivo zaobljenja).",
+        "T9\nVeličina\tVrijednost\tVeličina\tVrijednost\nh\t300,0 mm\tA\t53,81 cm²\nb\t150,0"
+        " mm\tIy\t8356 cm⁴\ntw\t7,1 mm\tWel,y\t557,1 cm³\ntf\t10,7 mm\tWpl,y\t628,4"
+        " cm³\nr\t15,0 mm\tIz\t603,8 cm⁴\nAv,z\t25,68 cm²\tIt\t20,12 cm⁴\nmasa\t42,2"
+        " kg/m\tIw\t125900 cm⁶",
+        "P9|Presječne veličine izračunate su iz nazivnih mjera profila (uključujući"
+        " zaobljenja).",
         "H2|2.1 Klasifikacija poprečnog presjeka (savijanje oko osi y)",
         "P10|ε = √(235 / fy) = √(235 / 355) = 0,814",
-        "P10|Pojasnica (tlačni prepust):  c/tf = 5,28;   9ε = 7,32;  10ε = 8,14;  14ε = 11,39   →  "
-        "klasa 1",
-        "P10|Hrbat (savijanje):  c/tw = 35,03;   72ε = 58,58;  83ε = 67,53;  124ε = 100,89   →  "
-        "klasa 1",
-        "Pb10|Poprečni presjek je klase 1.",
+        "P10|Pojasnica (tlačni prepust):  c/tf = 5,28;   9ε = 7,32;  10ε = 8,14;  14ε = 11,39  "
+        " →  klasa 1",
+        "P10|Hrbat (savijanje):  c/tw = 35,03;   72ε = 58,58;  83ε = 67,53;  124ε = 100,89   → "
+        " klasa 1",
+        "Pb10|Poprečni presjek je klase 1 (HRN EN 1993-1-1, tablica 5.2).",
         "H1|3. Rezultati statičkog proračuna",
-        "P10|Unutarnje sile određene su metodom konačnih elemenata (gredni elementi, 20 elemenata "
-        "po polju, EIy = 17548 kNm²). Prikazane su anvelope GSN kombinacija.",
+        "P10|Unutarnje sile određene su metodom konačnih elemenata (gredni elementi, 20"
+        " elemenata po polju, EIy = 17548 kNm²). Prikazane su anvelope GSN kombinacija.",
         "H2|3.1 Momenti savijanja",
         "S nostrel_M.bmp 480",
-        "H2|3.2 Poprečne sile",
+        "H2|3.2 Momenti savijanja i poprečne sile",
         "S nostrel_V.bmp 480",
         "T9\nPolje\tMEd,max [kNm]\tMEd,min [kNm]\t|VEd|,max [kN]\n1\t55,25\t-80,50\t75,50",
         "H2|3.3 Reakcije ležajeva",
         "S nostrel_R.bmp 480",
-        "T8\nLežaj\tx [m]\tGk\tQk,max\tQk,min\tSk,max\tWk,max\tWk,min\tREd,max\tREd,min"
-        "\nA\t0,00\t12,50\t6,00\t0,00\t9,00\t0,00\t-4,50\t40,10\t8,20"
-        "\nB\t6,00\t15,25\t7,50\t-0,50\t11,25\t0,75\t-5,60\t52,30\t10,90",
-        "P9|Reakcije su u kN, pozitivne prema gore. Karakteristične vrijednosti promjenjivih "
-        "djelovanja su anvelope za nepovoljan raspored po poljima; REd su anvelope GSN "
-        "kombinacija.",
+        "T8\nLežaj\tx"
+        " [m]\tGk\tQk,max\tQk,min\tSk,max\tSk,min\tWk,max\tWk,min\tREd,max\tREd,min\tMEd,upet"
+        " [kNm]\nA\t0,00\t12,50\t6,00\t0,00\t9,00\t0,00\t0,00\t-4,50\t40,10\t8,20\t–\nB\t6,00\t15,"
+        "25\t7,50\t-0,50\t11,25\t-0,25\t0,75\t-5,60\t52,30\t10,90\t-80,50"
+        " / 1,00",
+        "P9|Reakcije su u kN, pozitivne prema gore. Karakteristične vrijednosti promjenjivih"
+        " djelovanja su anvelope za nepovoljan raspored po poljima; REd su anvelope GSN"
+        " kombinacija. MEd,upet – moment upetog kraja, najmanji / najveći iz anvelope GSN"
+        " (negativan: vlak u gornjem pojasu).",
         "H1|4. Dokazi graničnog stanja nosivosti (GSN)",
         "H2|4.1 Otpornost poprečnog presjeka",
         "P10|Klasa 1 – plastična otpornost:  Wy = Wpl,y = 628,4 cm³",
         "P10|Mc,Rd = Wy · fy / γM0 = 628,4 cm³ × 355 N/mm² / 1,00 = 223,08 kNm",
         "P10|Vpl,Rd = Av,z · (fy / √3) / γM0 = 25,68 cm² × (355 / √3) N/mm² / 1,00 = 526,38 kN",
-        "P10|Posmično izbočavanje hrpta:  hw/tw = 39,24 ≤ 72ε/η = 58,58 (η = 1,0)  – provjera "
-        "nije potrebna.",
-        "P9|Interakcija M–V (6.2.8): za VEd > 0,5 Vpl,Rd otpornost na savijanje reducira se s ρ = "
-        "(2VEd / Vpl,Rd – 1)²:  My,V,Rd = (Wpl,y – ρ Aw² / (4tw)) fy / γM0 (6.30),  Aw = hw · "
-        "tw,  hw = h – 2tf. Konzervativno se u svakom presjeku istodobno uzimaju najveće "
-        "vrijednosti |MEd| i |VEd| iz anvelopa.",
-        "P9|Bočno-torzijsko izvijanje (6.3.2):  Mcr = C1 · π² E Iz / Lcr² · √( Iw/Iz + Lcr² G It "
-        "/ (π² E Iz) ),  opterećenje u središtu posmika;  λ_LT = √(Wy fy / Mcr);  krivulja "
-        "prema 6.3.2.3 (valjani profili, λ_LT,0 = 0,4;  β = 0,75;  h/b ≤ 2: α_LT = 0,34,  h/b > "
-        "2: α_LT = 0,49).",
+        "P10|Posmično izbočavanje hrpta (6.2.6(6)):  hw/tw = 39,24 ≤ 72ε/η = 58,58 (η = 1,0)  –"
+        " provjera nije potrebna.",
+        "P9|Interakcija M–V (6.2.8): za VEd > 0,5 Vpl,Rd otpornost na savijanje reducira se s ρ"
+        " = (2VEd / Vpl,Rd – 1)²:  My,V,Rd = (Wpl,y – ρ Aw² / (4tw)) fy / γM0 (6.30),  Aw = hw"
+        " · tw,  hw = h – 2tf. Konzervativno se u svakom presjeku istodobno uzimaju najveće"
+        " vrijednosti |MEd| i |VEd| iz anvelopa.",
+        "P9|Bočno-torzijsko izvijanje (BTI, 6.3.2):  Mcr = C1 · π² E Iz / Lcr² · √( Iw/Iz +"
+        " Lcr² G It / (π² E Iz) ),  opterećenje u središtu posmika;  λ_LT = √(Wy fy / Mcr); "
+        " krivulja prema 6.3.2.3 (valjani profili, λ_LT,0 = 0,4;  β = 0,75;  h/b ≤ 2: α_LT ="
+        " 0,34,  h/b > 2: α_LT = 0,49).",
         "P9|Duljina izvijanja Lcr = duljina polja;  C1 = 1,13.",
         "H2|4.2 Dokazi po poljima",
+        "P9|Brojevi u zagradama su točke norme HRN EN 1993-1-1.",
         "Pb10|Polje 1  (L = 6,00 m)",
-        "P10|Savijanje:  MEd / Mc,Rd = 80,50 / 223,08 = 0,361 ≤ 1,0  – zadovoljava",
-        "P10|Posmik:  VEd / Vpl,Rd = 75,50 / 526,38 = 0,143 ≤ 1,0  – zadovoljava",
-        "P10|Interakcija M–V (6.2.8):  mjerodavan presjek x = 6,00 m;  |MEd| = 80,50 kNm;  |VEd| "
-        "= 75,50 kN ≤ 0,5 Vpl,Rd = 263,19 kN  – nema redukcije:  My,V,Rd = Mc,Rd = 223,08 kNm",
+        "P10|Savijanje (6.2.5):  |MEd|,max / Mc,Rd = 80,50 / 223,08 = 0,361 ≤ 1,0  –"
+        " zadovoljava",
+        "P10|Posmik (6.2.6):  |VEd|,max / Vpl,Rd = 75,50 / 526,38 = 0,143 ≤ 1,0  – zadovoljava",
+        "P10|Interakcija M–V (6.2.8):  mjerodavan presjek x = 6,00 m;  |MEd| = 80,50 kNm; "
+        " |VEd| = 75,50 kN ≤ 0,5 Vpl,Rd = 263,19 kN  – nema redukcije:  My,V,Rd = Mc,Rd ="
+        " 223,08 kNm",
         "P10|       |MEd| / My,V,Rd = 80,50 / 223,08 = 0,361 ≤ 1,0  – zadovoljava",
-        "P10|BTI:  Lcr = 6,00 m;  Mcr = 150,20 kNm;  λ_LT = 1,219;  χ_LT = 0,512;  Mb,Rd = χ_LT "
-        "Wy fy / γM1 = 114,21 kNm",
-        "P10|       MEd / Mb,Rd = 80,50 / 114,21 = 0,705 ≤ 1,0  – zadovoljava",
+        "P10|BTI (6.3.2.2, 6.3.2.3):  Lcr = 6,00 m;  Mcr = 150,20 kNm;  λ_LT = 1,219;  χ_LT ="
+        " 0,512;  Mb,Rd = χ_LT Wy fy / γM1 = 114,21 kNm",
+        "P10|       |MEd|,max / Mb,Rd = 80,50 / 114,21 = 0,705 ≤ 1,0  – zadovoljava",
         "H1|5. Dokazi graničnog stanja uporabljivosti (GSU)",
         "S nostrel_w.bmp 480",
-        "P10|Granične vrijednosti progiba:  ukupni progib wmax ≤ L/250;  progib od promjenjivih "
-        "djelovanja w2 ≤ L/300.",
+        "P10|Granične vrijednosti progiba (HRN EN 1990, A1.4.3):  ukupni progib |w| ≤ L/250,"
+        " prema dolje i prema gore;  progib od promjenjivih djelovanja w3 ≤ L/300.",
         "Pb10|Polje 1  (L = 6,00 m)",
-        "P10|Ukupni progib:  wmax = 12,34 mm;  L/250 = 24,00 mm;  12,34 / 24,00 = 0,514 ≤ 1,0  – "
-        "zadovoljava",
-        "P10|Progib od promjenjivih djelovanja:  w2 = 7,50 mm;  L/300 = 20,00 mm;  7,50 / 20,00 = "
-        "0,375 ≤ 1,0  – zadovoljava",
+        "P10|Ukupni progib (A1.4.3), mjerodavan prema dolje:  w = 12,34 mm;  L/250 = 24,00 mm; "
+        " w / (L/250) = 12,34 / 24,00 = 0,514 ≤ 1,0  – zadovoljava",
+        "P10|Progib od promjenjivih djelovanja (A1.4.3):  w3 = 7,50 mm;  L/300 = 20,00 mm; "
+        " 7,50 / 20,00 = 0,375 ≤ 1,0  – zadovoljava",
+        "P10|",
+        "P10|Izradio: ______________________   Datum: ____________",
+        "P10|",
+        "P10|Kontrolirao: ______________________   Datum: ____________",
+        "P10|",
         "H1|6. Zaključak",
-        "T9\nPolje\tM\tV\tM–V\tBTI\tw uk.\tw prom.\n1\t36,1 %\t14,3 %\t36,1 %\t70,5 %\t51,4 "
-        "%\t37,5 %",
+        "T9\nPolje\tM\tV\tM–V\tBTI\tw uk.\tw prom.\n1\t36,1 %\t14,3 %\t36,1 %\t70,5 %\t51,4"
+        " %\t37,5 %",
         "Pb10|Najveća iskoristivost: 70,5 %",
         "Pb11|Profil IPE 300 (S355) ZADOVOLJAVA sve provedene dokaze GSN i GSU.",
         "P10|",
-        "P9|Napomena: proračun ne obuhvaća lokalne dokaze na mjestima ležajeva (unos "
-        "koncentriranih sila, ukrućenja), uzdužne sile, dokaze priključaka, zamor ni dinamičke "
-        "učinke.",
+        "P9|Napomena: proračun ne obuhvaća lokalne dokaze na mjestima ležajeva (unos"
+        " koncentriranih sila, ukrućenja), uzdužne sile, dokaze priključaka, zamor ni dinamičke"
+        " učinke.",
     };
     EXPECT_THAT(BlokoviIzvjestaja(UlazJednogPolja(), RezultatJednogPolja()),
                 ElementsAreArray(ocekivano));
@@ -317,22 +354,22 @@ TEST(Izvjestaj, DesetPolja) {
     const auto b = BlokoviIzvjestaja(u, r);
 
     const auto tablice = Pocinju(b, "T");
-    ASSERT_EQ(tablice.size(), 5u);
+    ASSERT_EQ(tablice.size(), 6u);
     auto redovi = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
     EXPECT_EQ(redovi(tablice[0]), 11); // loads: header + spans 1..10
-    EXPECT_EQ(redovi(tablice[2]), 11); // envelopes
-    EXPECT_EQ(redovi(tablice[3]), 12); // reactions: header + A..K
-    EXPECT_EQ(redovi(tablice[4]), 11); // conclusion
+    EXPECT_EQ(redovi(tablice[3]), 11); // envelopes
+    EXPECT_EQ(redovi(tablice[4]), 12); // reactions: header + A..K
+    EXPECT_EQ(redovi(tablice[5]), 11); // conclusion
     EXPECT_NE(tablice[0].find("\n10\t6,00\t"), std::string::npos);
-    EXPECT_NE(tablice[3].find("\nA\t0,00\t"), std::string::npos);
-    EXPECT_NE(tablice[3].find("\nK\t60,00\t"), std::string::npos);
-    EXPECT_EQ(tablice[3].find("\nL\t"), std::string::npos);
+    EXPECT_NE(tablice[4].find("\nA\t0,00\t"), std::string::npos);
+    EXPECT_NE(tablice[4].find("\nK\t60,00\t"), std::string::npos);
+    EXPECT_EQ(tablice[4].find("\nL\t"), std::string::npos);
 
     // Each span appears once in chapter 4 and once in chapter 5.
     EXPECT_EQ(Pocinju(b, "Pb10|Polje ").size(), 20u);
     EXPECT_THAT(b, Contains("Pb10|Polje 10  (L = 6,00 m)"));
     EXPECT_THAT(b, Contains(testing::HasSubstr("preko 10 polja, ukupne duljine 60,00 m")));
-    EXPECT_EQ(Pocinju(b, "P10|BTI:  Lcr = ").size(), 10u);
+    EXPECT_EQ(Pocinju(b, "P10|BTI (6.3.2.2, 6.3.2.3):  Lcr = ").size(), 10u);
 }
 
 // The per-span extremes of the envelope table: only the span's own stations.
@@ -391,32 +428,37 @@ TEST_F(VarijanteIzvjestaja, AnalizaVlastitihVrijednosti) {
     r.Polja[1].AlfaCr = 1.7454;
     r.Polja[1].MEdBTI = 98.765;
     const auto b = B();
-    EXPECT_THAT(b, Contains("P9|Bočno-torzijsko izvijanje (6.3.2):  Mcr = α_cr · MEd iz analize "
-                            "vlastitih vrijednosti svakog segmenta između bočnih pridržanja "
-                            "(tankostijeni gredni elementi, viljuškasti oslonci, k = kw = 1) za "
-                            "svaki raspored GSN kombinacija (6.10) koji može biti mjerodavan "
-                            "(kombinacije najvećeg i najmanjeg momenta u svakoj točki segmenta "
-                            "te isti rasporedi s drugim vodećim promjenjivim djelovanjem),  "
-                            "opterećenje na gornjem pojasu (vlastita težina u središtu posmika);  "
-                            "λ_LT = √(Wy fy / Mcr);  krivulja prema 6.3.2.3 (valjani profili, "
-                            "λ_LT,0 = 0,4;  β = 0,75;  h/b ≤ 2: α_LT = 0,34,  h/b > 2: α_LT = "
-                            "0,49)."));
+    EXPECT_THAT(b,
+                Contains("P9|Bočno-torzijsko izvijanje (BTI, 6.3.2):  Mcr = α_cr · MEd iz analize "
+                         "vlastitih vrijednosti svakog segmenta između bočnih pridržanja "
+                         "(tankostijeni gredni elementi, viljuškasti oslonci, k = kw = 1) za "
+                         "svaki raspored GSN kombinacija (6.10) koji može biti mjerodavan "
+                         "(kombinacije najvećeg i najmanjeg momenta u svakoj točki segmenta "
+                         "te isti rasporedi s drugim vodećim promjenjivim djelovanjem),  "
+                         "opterećenje na gornjem pojasu (vlastita težina u središtu posmika);  "
+                         "λ_LT = √(Wy fy / Mcr);  krivulja prema 6.3.2.3 (valjani profili, "
+                         "λ_LT,0 = 0,4;  β = 0,75;  h/b ≤ 2: α_LT = 0,34,  h/b > 2: α_LT = "
+                         "0,49)."));
     EXPECT_THAT(b, Contains("P9|Bočna pridržanja na ležajevima i svakih 2,00 m od lijevog "
                             "ležaja polja (razmak najviše duljina polja)."));
     EXPECT_TRUE(Pocinju(b, "P9|Duljina izvijanja").empty());
-    ASSERT_EQ(Pocinju(b, "P10|BTI:  Lcr = 2,00 m;  α_cr = 1,745;  Mcr = ").size(), 1u);
-    ASSERT_EQ(Pocinju(b, "P10|       MEd / Mb,Rd = 98,77 / ").size(), 1u);
+    ASSERT_EQ(
+        Pocinju(b, "P10|BTI (6.3.2.2, 6.3.2.3):  Lcr = 2,00 m;  α_cr = 1,745;  Mcr = ").size(), 1u);
+    ASSERT_EQ(Pocinju(b, "P10|       MEd,seg / Mb,Rd = 98,77 / ").size(), 1u);
     // No positive factor: chi_LT = 1, said in the span line.
     r.Polja[1].AlfaCr = 0;
-    EXPECT_EQ(Pocinju(B(), "P10|BTI:  Lcr = 2,00 m;  nema pozitivnog α_cr (nijedan pojas nije "
-                           "tlačen):  χ_LT = 1;  Mb,Rd = Wy fy / γM1 = ")
-                  .size(),
-              1u);
+    EXPECT_EQ(
+        Pocinju(
+            B(),
+            "P10|BTI (6.3.2.2, 6.3.2.3):  Lcr = 2,00 m;  nema pozitivnog α_cr (nijedan pojas nije "
+            "tlačen):  χ_LT = 1;  Mb,Rd = Wy fy / γM1 = ")
+            .size(),
+        1u);
     // At the shear centre, restraints at the supports only.
     u.HvatisteOpterecenja = 0;
     u.Lcr = 0;
     const auto c = B();
-    EXPECT_EQ(Pocinju(c, "P9|Bočno-torzijsko izvijanje (6.3.2):  Mcr = α_cr").size(), 1u);
+    EXPECT_EQ(Pocinju(c, "P9|Bočno-torzijsko izvijanje (BTI, 6.3.2):  Mcr = α_cr").size(), 1u);
     EXPECT_THAT(c, Contains(testing::HasSubstr("djelovanjem),  opterećenje u središtu posmika;")));
     EXPECT_THAT(c, Contains("P9|Bočna pridržanja samo na ležajevima:  segment je cijelo polje."));
 }
@@ -427,7 +469,7 @@ TEST_F(VarijanteIzvjestaja, KlasaTriElasticnaOtpornost) {
     r.Wy = 557100;
     const auto b = B();
     EXPECT_THAT(b, Contains("P10|Klasa 3 – elastična otpornost:  Wy = Wel,y = 557,1 cm³"));
-    EXPECT_THAT(b, Contains("Pb10|Poprečni presjek je klase 3."));
+    EXPECT_THAT(b, Contains("Pb10|Poprečni presjek je klase 3 (HRN EN 1993-1-1, tablica 5.2)."));
     EXPECT_TRUE(Pocinju(b, "Pb10|Presjeci klase 4").empty());
 }
 
@@ -436,22 +478,38 @@ TEST_F(VarijanteIzvjestaja, KlasaCetiriUpozorenjeINastavak) {
     r.KlasaHrpta = 4;
     r.Zadovoljava = false;
     const auto b = B();
-    const auto klasa = std::find(b.begin(), b.end(), "Pb10|Poprečni presjek je klase 4.");
+    const auto klasa = std::find(
+        b.begin(), b.end(), "Pb10|Poprečni presjek je klase 4 (HRN EN 1993-1-1, tablica 5.2).");
     ASSERT_NE(klasa, b.end());
     EXPECT_EQ(*(klasa + 1), "Pb10|Presjeci klase 4 nisu obuhvaćeni programom – potrebno je "
                             "odabrati drugi profil.");
     EXPECT_EQ(*(klasa + 2), "H1|3. Rezultati statičkog proračuna");
     EXPECT_THAT(b, Contains("P10|Klasa 4 – elastična otpornost:  Wy = Wel,y = 628,4 cm³"));
-    EXPECT_THAT(b, Contains("Pb11|Profil IPE 300 (S355) NE ZADOVOLJAVA – potrebno je odabrati "
-                            "veći profil ili višu kvalitetu čelika."));
+    const auto presuda =
+        std::find(b.begin(), b.end(), "Pbr11|Profil IPE 300 (S355) NE ZADOVOLJAVA.");
+    ASSERT_NE(presuda, b.end());
+    EXPECT_EQ(*(presuda + 1), "Pb10|Odaberite veći profil ili višu kvalitetu čelika.");
 }
 
 TEST_F(VarijanteIzvjestaja, OdizanjePosebnimRetkom) {
     r.Polja[1].Wup = 0.02;
-    EXPECT_THAT(B(), Contains("P10|Progib prema gore (odizanje):  wup = 0,02 mm;  0,02 / 24,00 = "
-                              "0,001 ≤ 1,0  – zadovoljava"));
+    EXPECT_THAT(B(), Contains("P10|Ukupni progib prema gore (odizanje):  wup = 0,02 mm;  0,02 / "
+                              "24,00 = 0,001 ≤ 1,0  – zadovoljava"));
     r.Polja[1].Wup = 0.01; // at the threshold: no line
-    EXPECT_TRUE(Pocinju(B(), "P10|Progib prema gore").empty());
+    EXPECT_TRUE(Pocinju(B(), "P10|Ukupni progib prema gore").empty());
+    // Uplift governs: shown first, negative, with the ratio of the conclusion.
+    r.Polja[1].Wmax = 0.45;
+    r.Polja[1].Wup = 3.18;
+    r.Polja[1].EtaW = 3.18 / 24;
+    const auto b = B();
+    const auto gore = std::find(b.begin(), b.end(),
+                                "P10|Ukupni progib (A1.4.3), mjerodavan prema gore (odizanje):  w "
+                                "= -3,18 mm;  L/250 = 24,00 mm;  |w| / (L/250) = 3,18 / 24,00 = "
+                                "0,133 ≤ 1,0  – zadovoljava");
+    ASSERT_NE(gore, b.end());
+    EXPECT_EQ(*(gore + 1), "P10|Ukupni progib prema dolje:  wmax = 0,45 mm;  0,45 / 24,00 = "
+                           "0,019 ≤ 1,0  – zadovoljava");
+    EXPECT_THAT(b, Contains(testing::HasSubstr("\t13,3 %\t37,5 %")));
 }
 
 TEST_F(VarijanteIzvjestaja, InterakcijaNaGraniciPolovineVplRd) {
@@ -482,18 +540,72 @@ TEST_F(VarijanteIzvjestaja, InterakcijaNaGraniciPolovineVplRd) {
 TEST_F(VarijanteIzvjestaja, OmjerTocnoJedanZadovoljavaMaloViseNe) {
     r.Polja[1].EtaM = 1.0;
     r.Polja[1].EtaBTI = 1.0004; // shows as 1,000 and still fails
-    r.Polja[1].Wmax = 24;       // computed ratio exactly 1
+    r.Polja[1].Wmax = 24;       // ratio exactly 1
+    r.Polja[1].EtaW = 1.0;
     r.MaxIskoristivost = 1.0004;
     r.Zadovoljava = false;
     const auto b = B();
-    EXPECT_THAT(b, Contains("P10|Savijanje:  MEd / Mc,Rd = 80,50 / 223,08 = 1,000 ≤ 1,0  – "
-                            "zadovoljava"));
-    EXPECT_THAT(b, Contains("P10|       MEd / Mb,Rd = 80,50 / 114,21 = 1,000 > 1,0  – NE "
+    EXPECT_THAT(b, Contains("P10|Savijanje (6.2.5):  |MEd|,max / Mc,Rd = 80,50 / 223,08 = 1,000 "
+                            "≤ 1,0  – zadovoljava"));
+    // The failed line bold and red.
+    EXPECT_THAT(b, Contains("Pbr10|       |MEd|,max / Mb,Rd = 80,50 / 114,21 = 1,000 > 1,0  – NE "
                             "ZADOVOLJAVA"));
-    EXPECT_THAT(b, Contains("P10|Ukupni progib:  wmax = 24,00 mm;  L/250 = 24,00 mm;  24,00 / "
-                            "24,00 = 1,000 ≤ 1,0  – zadovoljava"));
+    EXPECT_THAT(b, Contains("P10|Ukupni progib (A1.4.3), mjerodavan prema dolje:  w = 24,00 mm;  "
+                            "L/250 = 24,00 mm;  w / (L/250) = 24,00 / 24,00 = 1,000 ≤ 1,0  – "
+                            "zadovoljava"));
     EXPECT_THAT(b, Contains("Pb10|Najveća iskoristivost: 100,0 %"));
-    EXPECT_THAT(b, Contains(testing::HasSubstr("NE ZADOVOLJAVA – potrebno je")));
+    // Only buckling failed: only its advice.
+    const auto presuda =
+        std::find(b.begin(), b.end(), "Pbr11|Profil IPE 300 (S355) NE ZADOVOLJAVA.");
+    ASSERT_NE(presuda, b.end());
+    EXPECT_EQ(*(presuda + 1), "Pb10|Smanjite razmak bočnih pridržanja ili odaberite profil veće "
+                              "bočne krutosti.");
+    EXPECT_EQ(*(presuda + 2), "P10|");
+}
+
+// The verdict's advice names what mends each kind of failed check.
+TEST_F(VarijanteIzvjestaja, SavjetPremaNeuspjelomDokazu) {
+    const std::string cvrstoca = "Pb10|Odaberite veći profil ili višu kvalitetu čelika.";
+    const std::string bti =
+        "Pb10|Smanjite razmak bočnih pridržanja ili odaberite profil veće bočne krutosti.";
+    const std::string progib = "Pb10|Odaberite profil veće krutosti (viši profil).";
+    struct {
+        double TRezPolje::*eta;
+        double vrijednost;
+        std::vector<std::string> savjeti;
+        std::string crveni; // the start of the red line
+    } const slucajevi[] = {
+        {&TRezPolje::EtaV, 1.2, {cvrstoca}, "Pbr10|Posmik (6.2.6)"},
+        {&TRezPolje::EtaMV, 1.01, {cvrstoca}, "Pbr10|       |MEd| / My,V,Rd"},
+        {&TRezPolje::EtaW, 1.5, {progib}, "Pbr10|Ukupni progib (A1.4.3)"},
+        {&TRezPolje::EtaW2, 1.1, {progib}, "Pbr10|Progib od promjenjivih djelovanja"},
+    };
+    for (const auto& s : slucajevi) {
+        TRezultati rr = RezultatJednogPolja();
+        rr.Polja[1].*s.eta = s.vrijednost;
+        rr.MaxIskoristivost = s.vrijednost;
+        rr.Zadovoljava = false;
+        const auto b = BlokoviIzvjestaja(u, rr);
+        auto presuda = std::find(b.begin(), b.end(), "Pbr11|Profil IPE 300 (S355) NE ZADOVOLJAVA.");
+        ASSERT_NE(presuda, b.end());
+        std::vector<std::string> savjeti;
+        for (++presuda; presuda != b.end() && Pocinje(*presuda, "Pb10|"); ++presuda)
+            savjeti.push_back(*presuda);
+        EXPECT_EQ(savjeti, s.savjeti) << s.crveni;
+        // Exactly one red line besides the verdict: the failed check's.
+        std::vector<std::string> crveni = Pocinju(b, "Pbr10|");
+        ASSERT_EQ(crveni.size(), 1u) << s.crveni;
+        EXPECT_TRUE(Pocinje(crveni[0], s.crveni)) << crveni[0];
+    }
+    // Buckling and deflection together: both pieces of advice, in order.
+    r.Polja[1].EtaBTI = 1.3;
+    r.Polja[1].EtaW2 = 1.2;
+    r.Zadovoljava = false;
+    const auto b = B();
+    auto presuda = std::find(b.begin(), b.end(), "Pbr11|Profil IPE 300 (S355) NE ZADOVOLJAVA.");
+    ASSERT_NE(presuda, b.end());
+    EXPECT_EQ(*(presuda + 1), bti);
+    EXPECT_EQ(*(presuda + 2), progib);
 }
 
 TEST_F(VarijanteIzvjestaja, KrajeviVlastitaTezinaIPosmicnoIzbocavanje) {
@@ -505,8 +617,8 @@ TEST_F(VarijanteIzvjestaja, KrajeviVlastitaTezinaIPosmicnoIzbocavanje) {
     EXPECT_THAT(b, Contains(testing::HasSubstr("Lijevi kraj: upet; desni kraj: upet.")));
     EXPECT_THAT(b, Contains("P10|Vlastita težina profila nije uključena u proračun."));
     EXPECT_THAT(b, Contains("Pb10|Projekt: "));
-    EXPECT_THAT(b, Contains("Pb10|Posmično izbočavanje hrpta:  hw/tw = 70,00 > 72ε/η = 58,58  – "
-                            "POTREBNA PROVJERA prema HRN EN 1993-1-5!"));
+    EXPECT_THAT(b, Contains("Pbr10|Posmično izbočavanje hrpta (6.2.6(6)):  hw/tw = 70,00 > 72ε/η "
+                            "= 58,58  – POTREBNA PROVJERA prema HRN EN 1993-1-5!"));
 }
 
 TEST_F(VarijanteIzvjestaja, KorisnikovTekstProlaziKrozOznake) {

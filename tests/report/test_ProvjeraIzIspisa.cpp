@@ -90,11 +90,11 @@ TEST_P(MVIzIspisa, MyVRdSeRacunaIzIspisanihVrijednosti) {
     EXPECT_NEAR(st[3], 0.5 * Vpl, 0.006);
     const double rhoIspis = Brojevi(b, "ρ = \\(2 · .*\\)² = " + B).at(0);
     const double AwIspis = Brojevi(b, "Aw = hw · tw = " + B + " mm²").at(0);
-    const std::vector<double> my =
-        Brojevi(b, "My,V,Rd = \\(" + B + " – " + B + "\\) cm³ × " + B + " N/mm² / " + B +
-                       " = " + B + " kNm");
+    const std::vector<double> my = Brojevi(b, "My,V,Rd = \\(" + B + " – " + B + "\\) cm³ × " + B +
+                                                  " N/mm² / " + B + " = " + B + " kNm");
     ASSERT_EQ(my.size(), 5u);
-    const std::vector<double> eta = Brojevi(b, "\\|MEd\\| / My,V,Rd = " + B + " / " + B + " = " + B);
+    const std::vector<double> eta =
+        Brojevi(b, "\\|MEd\\| / My,V,Rd = " + B + " / " + B + " = " + B);
     ASSERT_EQ(eta.size(), 3u);
 
     // Recomputed by hand from the printed values alone.
