@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "Konstante.h"
 #include "Sazetak.h"
 #include "Ulaz.h"
+#include "Upozorenja.h"
 #include "Verzija.h"
 
 namespace {
@@ -163,6 +165,23 @@ void Naslovnica(const TUlaz& ulaz, const std::string& datum, TWord& w) {
     Podebljano("Projekt: " + ulaz.Projekt, w);
     Podebljano("Pozicija: " + ulaz.Pozicija, w);
     Odlomak("Datum: " + datum, w);
+}
+
+// The input's plausibility warnings, framed, before chapter 1: whoever signs
+// the report sees first which values to check. A warning's numbers were
+// written with the user's separator; the report's numbers take its own.
+void BlokUpozorenja(const TUlaz& ulaz, TWord& w) {
+    if (ulaz.Upozorenja.empty()) return;
+    std::vector<std::string> redovi{"UPOZORENJA – neuobičajene ulazne vrijednosti"};
+    for (std::string u : ulaz.Upozorenja) {
+        for (std::size_t i = 1; i + 1 < u.size(); ++i)
+            if ((u[i] == '.' || u[i] == ',') &&
+                std::isdigit(static_cast<unsigned char>(u[i - 1])) &&
+                std::isdigit(static_cast<unsigned char>(u[i + 1])))
+                u[i] = SeparatorIzvjestaja;
+        redovi.push_back(u);
+    }
+    DodajTablicu(redovi, VelicinaTeksta, w);
 }
 
 void UlazniPodaci(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil,
@@ -595,11 +614,14 @@ void Zakljucak(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil, 
     DodajTablicu(redovi, VelicinaTablice, w);
     Podebljano("Najveća iskoristivost: " + FormatirajPostotak(rez.MaxIskoristivost), w);
     const std::string profilICelik = "Profil " + profil.Naziv + " (" + NazivCelika(ulaz.Celik);
+    const std::string kraj =
+        ulaz.Upozorenja.empty() ? "." : std::string(UzUpozorenja) + " (na početku izvještaja).";
     if (rez.Zadovoljava) {
-        DodajOdlomak(profilICelik + ") ZADOVOLJAVA sve provedene dokaze GSN i GSU.", true,
+        DodajOdlomak(profilICelik + ") ZADOVOLJAVA sve provedene dokaze GSN i GSU" + kraj, true,
                      VelicinaPodnaslova, PoravnanjeLijevo, w);
     } else {
-        DodajNeuspjeh(profilICelik + ") NE ZADOVOLJAVA.", VelicinaPodnaslova, PoravnanjeLijevo, w);
+        DodajNeuspjeh(profilICelik + ") NE ZADOVOLJAVA" + kraj, VelicinaPodnaslova,
+                      PoravnanjeLijevo, w);
         for (const char* savjet : SavjetiZaNeuspjeh(ulaz, rez))
             Podebljano(savjet, w);
     }
@@ -656,6 +678,7 @@ void PisiPoglavlja(const TUlaz& ulaz, const TRezultati& rez, const TSlikeIzvjest
                    const std::string& datum, TWord& w) {
     const TProfil profil = rez.Profil;
     Naslovnica(ulaz, datum, w);
+    BlokUpozorenja(ulaz, w);
     UlazniPodaci(ulaz, rez, profil, slike, w);
     PoprecniPresjek(rez, profil, slike, w);
     RezultatiProracuna(ulaz, rez, profil, slike, w);

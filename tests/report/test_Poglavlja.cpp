@@ -10,6 +10,8 @@
 #include "Poglavlja.h"
 #include "Pomoc.h"
 #include "Snimac.h"
+#include "SlipoviUnosa.h"
+#include "UlazJson.h"
 #include "Verzija.h"
 
 using testing::Contains;
@@ -694,3 +696,42 @@ TEST(IzvjestajKonstante, TekstoviPokazujuKonstanteProracuna) {
                        FormatirajBroj(RezultatJednogPolja().Profil.A * GustocaCelika / 1e6, 1) +
                        " kg/m"));
 }
+
+namespace {
+
+// Every slip of the input table, read and calculated: its warnings framed
+// before chapter 1, with the report's decimal comma whatever the user's
+// separator, and the conclusion "… – uz upozorenja"; nothing for a
+// plausible design.
+TEST(IzvjestajUpozorenja, OkvirPrijePrvogPoglavljaIZakljucak) {
+    for (const char separator : {',', '.'}) {
+        PostaviDecimalniSeparator(separator);
+        for (const TSlipUnosa& s : SlipoviUnosa()) {
+            TUlaz u;
+            ProcitajUlazJson(s.Json, u);
+            TRezultati r;
+            Proracunaj(u, r);
+            const auto b = BlokoviIzvjestaja(u, r);
+            const auto datum = std::find(b.begin(), b.end(), "P10|Datum: " + Datum);
+            ASSERT_NE(datum, b.end());
+            std::string okvir = "T10\nUPOZORENJA – neuobičajene ulazne vrijednosti";
+            for (const std::string& t : s.Upozorenja)
+                okvir += "\n" + t; // the table's texts, written with a decimal comma
+            if (s.Upozorenja.empty())
+                EXPECT_EQ(*(datum + 1), "H1|1. Ulazni podaci") << s.Opis;
+            else
+                EXPECT_EQ(*(datum + 1), okvir) << s.Opis << " " << separator;
+            const auto zakljucak = Pocinju(b, "Pb11|Profil ");
+            ASSERT_EQ(zakljucak.size(), 1u);
+            const std::string kraj = " – uz upozorenja (na početku izvještaja).";
+            EXPECT_EQ(
+                zakljucak[0].size() > kraj.size() &&
+                    zakljucak[0].compare(zakljucak[0].size() - kraj.size(), kraj.size(), kraj) == 0,
+                !s.Upozorenja.empty())
+                << zakljucak[0];
+        }
+    }
+    PostaviDecimalniSeparator(',');
+}
+
+} // namespace
