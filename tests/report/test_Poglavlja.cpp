@@ -721,7 +721,10 @@ TEST(IzvjestajUpozorenja, OkvirPrijePrvogPoglavljaIZakljucak) {
                 EXPECT_EQ(*(datum + 1), "H1|1. Ulazni podaci") << s.Opis;
             else
                 EXPECT_EQ(*(datum + 1), okvir) << s.Opis << " " << separator;
-            const auto zakljucak = Pocinju(b, "Pb11|Profil ");
+            // Bold, in red when the beam fails.
+            auto zakljucak = Pocinju(b, "Pb11|Profil ");
+            for (const std::string& crveno : Pocinju(b, "Pbr11|Profil "))
+                zakljucak.push_back(crveno);
             ASSERT_EQ(zakljucak.size(), 1u);
             const std::string kraj = " – uz upozorenja (na početku izvještaja).";
             EXPECT_EQ(
