@@ -45,40 +45,40 @@ template <class F> void SPrekidomSignalima(F&& posao) {
 
 TVanjskiIzlazi QtIzlazi(std::unique_ptr<QGuiApplication>& aplikacija) {
     TVanjskiIzlazi izlazi;
-    // In a batch the pictures and reports run side by side on the workers,
-    // and Ctrl+C is already the batch's: they ask the batch's stop request
-    // instead of taking the signals for themselves (which works for one at a
-    // time only).
-    auto uSeriji = std::make_shared<bool>(false);
-    izlazi.SpremiSlike = [&aplikacija, uSeriji](const TUlaz& ulaz, const TRezultati& rez,
-                                                const std::string& mapa) {
+    // The single run: the files written where the user named them, Ctrl+C
+    // taken for the time the work lasts.
+    izlazi.SpremiSlike = [&aplikacija](const TUlaz& ulaz, const TRezultati& rez,
+                                       const std::string& mapa) {
         OsigurajAplikaciju(aplikacija);
-        // The batch lets a design in hand finish on Ctrl+C by itself.
-        if (*uSeriji) return SpremiSlike(ulaz, rez, mapa);
         // Each picture takes a fraction of a second: a signal waits until the
         // picture in hand is under its name, never leaving a temporary beside it.
         SPrekidomSignalima([&](const TPrekid&) { SpremiSlike(ulaz, rez, mapa); });
     };
-    izlazi.IzradiIzvjestaj = [&aplikacija, uSeriji](const TUlaz& ulaz, const TRezultati& rez,
-                                                    const std::string& put) {
+    izlazi.IzradiIzvjestaj = [&aplikacija](const TUlaz& ulaz, const TRezultati& rez,
+                                           const std::string& put) {
         OsigurajAplikaciju(aplikacija);
-        if (*uSeriji) {
-            TNapredak napredak;
-            napredak.Prekinuto = [] { return PrekidZatrazen(); };
-            SpremiIzvjestaj(ulaz, rez, put, napredak);
-            return;
-        }
         SPrekidomSignalima([&](const TPrekid& prekinuto) {
             TNapredak napredak;
             napredak.Prekinuto = prekinuto;
             SpremiIzvjestaj(ulaz, rez, put, napredak);
         });
     };
+    // The batch: the pictures and reports run side by side on the workers and
+    // the batch writes their files itself; Ctrl+C is already the batch's, so
+    // they ask its stop request instead of taking the signals for themselves.
+    izlazi.NacrtajSlike = [&aplikacija](const TUlaz& ulaz, const TRezultati& rez,
+                                        const TVanjskiIzlazi::TPrimiSliku& primi) {
+        OsigurajAplikaciju(aplikacija);
+        NacrtajSlikeBmp(ulaz, rez, primi);
+    };
+    izlazi.IzvjestajUMemoriji = [&aplikacija](const TUlaz& ulaz, const TRezultati& rez) {
+        OsigurajAplikaciju(aplikacija);
+        TNapredak napredak;
+        napredak.Prekinuto = [] { return PrekidZatrazen(); };
+        return IzvjestajUMemoriji(ulaz, rez, false, napredak);
+    };
     // Qt's application object belongs to the first thread; a batch draws on
     // its workers only once it exists.
-    izlazi.ZaSeriju = [&aplikacija, uSeriji] {
-        OsigurajAplikaciju(aplikacija);
-        *uSeriji = true;
-    };
+    izlazi.ZaSeriju = [&aplikacija] { OsigurajAplikaciju(aplikacija); };
     return izlazi;
 }

@@ -209,7 +209,7 @@ int PokreniSerijuNaredbe(const TNaredba& naredba, std::ostream& izlaz, std::ostr
     }
     try {
         if (naredba.Slike) {
-            if (!vanjski.SpremiSlike) throw EGreska("program je izgrađen bez slika (bez Qt-a).");
+            if (!vanjski.NacrtajSlike) throw EGreska("program je izgrađen bez slika (bez Qt-a).");
             PripremiMapu(*naredba.Slike);
         }
     } catch (const std::exception& e) {
@@ -217,7 +217,7 @@ int PokreniSerijuNaredbe(const TNaredba& naredba, std::ostream& izlaz, std::ostr
     }
     try {
         if (naredba.IzvjestajMapa) {
-            if (!vanjski.IzradiIzvjestaj)
+            if (!vanjski.IzvjestajUMemoriji)
                 throw EGreska("program je izgrađen bez izvještaja (bez Qt-a).");
             if (naredba.IzvjestajMapa->empty()) throw EGreska("mapa za izvještaje nije zadana.");
             PripremiMapu(*naredba.IzvjestajMapa);

@@ -26,6 +26,12 @@ struct TVanjskiIzlazi {
     std::function<void(const TUlaz&, const TRezultati&, const std::string&)> SpremiSlike;
     std::function<void(const TUlaz&, const TRezultati&, const std::string&)> IzradiIzvjestaj;
     std::function<void()> ZaSeriju;
+    // The batch writes its files itself (Datoteke.h): the six pictures handed
+    // over one at a time as BMP data with their names, the report as the
+    // bytes of its .docx.
+    using TPrimiSliku = std::function<void(const std::string& ime, const std::string& podaci)>;
+    std::function<void(const TUlaz&, const TRezultati&, const TPrimiSliku&)> NacrtajSlike;
+    std::function<std::string(const TUlaz&, const TRezultati&)> IzvjestajUMemoriji;
 };
 
 inline constexpr int IzlazUspjeh = 0;

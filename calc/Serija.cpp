@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <ostream>
-#include <random>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -68,6 +68,7 @@ struct TMjesto {
     std::string Poruka; // its line of standard error, empty when none
     EPresuda Presuda = EPresuda::Greska;
     bool Nutarnja = false; // an internal fault of the program, not of the design
+    bool BezIzlaza = false; // calculated, but its report or pictures failed
 };
 
 // What a worker keeps from one design to the next.
@@ -137,24 +138,6 @@ std::string ZaglavljeTablice() {
            "Pozicija\n";
 }
 
-std::string NovaPrivremenaMapa(const fs::path& u) {
-    static std::atomic<unsigned> brojac{0};
-    std::random_device izvor;
-    for (int pokusaj = 0; pokusaj < 100; ++pokusaj) {
-        const unsigned slucajno = izvor() ^ (brojac.fetch_add(1) * 2654435761u);
-        char ime[32];
-        std::snprintf(ime, sizeof ime, ".nostrel-%08x", slucajno);
-        const fs::path put = u / ime;
-        std::error_code ec;
-        // create_directory is false for a name that already exists: the
-        // folder is ours alone.
-        if (fs::create_directory(put, ec)) return Utf8IzPuta(put);
-        if (ec)
-            throw EGreska("u mapi '" + Utf8IzPuta(u) + "' nije moguće stvoriti privremenu mapu.");
-    }
-    throw EGreska("u mapi '" + Utf8IzPuta(u) + "' nije moguće stvoriti privremenu mapu.");
-}
-
 // A design file of a folder batch: only a regular file is read (a FIFO put in
 // its place since the folder was listed would stop the batch), and no more of
 // it than a design may hold.
@@ -192,7 +175,8 @@ class TSerija {
     void DodijeliIme(TPosao& posao);
     void Radi();
     void Obradi(TMjesto& m, TRadnik& r) const;
-    void SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& ime) const;
+    std::string SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& ime) const;
+    std::string SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& ime) const;
     void Pisi();
     void PrikaziNapredak();
     void PisiNapredak(); // mIspis_ held
@@ -215,7 +199,10 @@ class TSerija {
     std::atomic<std::int64_t> zapisanoBajtova_{0}; // of the batch file, for the progress line
     std::atomic<long long> ukupno_{-1};
     std::atomic<bool> neuspjeloPisanje_{false};
-    std::size_t zadovoljava_ = 0, neZadovoljava_ = 0, neuspjelo_ = 0, nutarnjih_ = 0;
+    std::size_t zadovoljava_ = 0, neZadovoljava_ = 0, neuspjelo_ = 0, nutarnjih_ = 0, bezIzlaza_ = 0;
+    // The folders of the reports and pictures, each opened once: every name
+    // is made inside that very folder (Datoteke.h).
+    std::optional<TMapaPrograma> mapaIzvjestaja_, mapaSlika_;
     bool zaglavlje_ = false;
 
     // Standard error is shared by the writer's messages and the progress line.
@@ -330,34 +317,41 @@ void TSerija::CitajMapu() {
     }
 }
 
-void TSerija::SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& ime) const {
-    // Drawn into a private folder first and moved into place picture by
-    // picture: a picture is never seen half-written under its own name.
-    const fs::path mapa = PutIzUtf8(*p_.Slike) / PutIzUtf8(ime);
-    const std::string privremena = NovaPrivremenaMapa(PutIzUtf8(*p_.Slike));
+// The pictures into their own subfolder, each picture complete under its name
+// or not there at all (a temporary file beside it, then rename); returns the
+// folder's path.
+std::string TSerija::SpremiSlike(const TUlaz& ulaz, const TRezultati& rez,
+                                 const std::string& ime) const {
+    const std::string put = mapaSlika_->Put() + ime;
+    std::optional<TMapaPrograma> mapa;
     try {
-        vanjski_.SpremiSlike(ulaz, rez, privremena + "/");
-        std::error_code ec;
-        fs::create_directory(mapa, ec);
-        if (!fs::is_directory(mapa, ec)) throw EGreska("'" + Utf8IzPuta(mapa) + "' nije mapa.");
-        std::error_code ecMape;
-        for (fs::directory_iterator it(PutIzUtf8(privremena), ecMape), kraj; !ecMape && it != kraj;
-             it.increment(ecMape)) {
-            fs::rename(it->path(), mapa / it->path().filename(), ec);
-            if (ec)
-                throw EGreska("sliku '" + Utf8IzPuta(mapa / it->path().filename()) +
-                              "' nije moguće spremiti.");
-        }
-        if (ecMape)
-            throw EGreska("slike iz privremene mape '" + privremena +
-                          "' nije moguće premjestiti u '" + Utf8IzPuta(mapa) + "'.");
-    } catch (...) {
-        std::error_code ec;
-        fs::remove_all(PutIzUtf8(privremena), ec);
-        throw;
+        mapa.emplace(mapaSlika_->Podmapa(ime));
+    } catch (const EGreskaDatoteke& e) {
+        throw EGreska("mapu '" + put + "' nije moguće stvoriti: " + e.what() + ".");
     }
-    std::error_code ec;
-    fs::remove(PutIzUtf8(privremena), ec);
+    vanjski_.NacrtajSlike(ulaz, rez, [&](const std::string& slika, const std::string& podaci) {
+        try {
+            mapa->Zapisi(slika, podaci, false);
+        } catch (const EGreskaDatoteke& e) {
+            throw EGreska("sliku '" + mapa->Put() + slika + "' nije moguće spremiti: " + e.what() +
+                          ".");
+        }
+    });
+    return mapa->Put();
+}
+
+// The report, written only once it is complete; returns its path.
+std::string TSerija::SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
+                                     const std::string& ime) const {
+    const std::string datoteka = ime + ".docx";
+    const std::string sadrzaj = vanjski_.IzvjestajUMemoriji(ulaz, rez);
+    try {
+        mapaIzvjestaja_->Zapisi(datoteka, sadrzaj);
+    } catch (const EGreskaDatoteke& e) {
+        throw EGreska("izvještaj '" + mapaIzvjestaja_->Put() + datoteka +
+                      "' nije moguće spremiti: " + e.what() + ".");
+    }
+    return mapaIzvjestaja_->Put() + datoteka;
 }
 
 void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
@@ -412,30 +406,35 @@ void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
             ishod = PorukaKoraka(PrefiksProracun, e, m.Nutarnja);
         }
     }
+    // A design that was calculated keeps its verdict and results whatever
+    // happens to its files: the failure is said beside them.
+    std::string greskaIzlaza, slike, izvjestaj;
     if (izracunato && !posao.Ime.empty()) {
         try {
-            if (p_.Slike) SpremiSlike(ulaz, r.Rez, posao.Ime);
+            if (p_.Slike) slike = SpremiSlike(ulaz, r.Rez, posao.Ime);
         } catch (const std::exception& e) {
-            ishod = PorukaKoraka(PrefiksSlike, e, m.Nutarnja);
+            greskaIzlaza = PorukaKoraka(PrefiksSlike, e, m.Nutarnja);
         }
         try {
-            if (p_.IzvjestajMapa)
-                vanjski_.IzradiIzvjestaj(ulaz, r.Rez,
-                                         Utf8IzPuta(PutIzUtf8(*p_.IzvjestajMapa) / PutIzUtf8(posao.Ime + ".docx")));
+            if (p_.IzvjestajMapa) izvjestaj = SpremiIzvjestaj(ulaz, r.Rez, posao.Ime);
         } catch (const std::exception& e) {
             bool nutarnja = false;
             const std::string poruka = PorukaKoraka(PrefiksIzvjestaj, e, nutarnja);
-            if (ishod.empty()) ishod = poruka;
+            if (greskaIzlaza.empty()) greskaIzlaza = poruka;
             m.Nutarnja = m.Nutarnja || nutarnja;
         }
     }
     ishod = BezKontrolnihZnakova(ishod);
+    greskaIzlaza = BezKontrolnihZnakova(greskaIzlaza);
+    m.BezIzlaza = !greskaIzlaza.empty();
 
     m.Presuda = !ishod.empty()          ? EPresuda::Greska
                 : r.Rez.Zadovoljava     ? EPresuda::Zadovoljava
                                         : EPresuda::NeZadovoljava;
     m.Poruka.clear();
-    if (!ishod.empty()) m.Poruka = "nostrel-calc: " + BezKontrolnihZnakova(Redak(posao)) + ": " + ishod + "\n";
+    if (!ishod.empty() || m.BezIzlaza)
+        m.Poruka = "nostrel-calc: " + BezKontrolnihZnakova(Redak(posao)) + ": " +
+                   (ishod.empty() ? greskaIzlaza : ishod) + "\n";
 
     std::string& o = m.Izlaz;
     o.clear();
@@ -448,6 +447,18 @@ void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
         o += JsonTekst(pozicija);
         o += ",\"Ishod\":";
         o += ishod.empty() ? "\"ok\"" : JsonTekst(ishod);
+        if (m.BezIzlaza) {
+            o += ",\"GreskaIzlaza\":";
+            o += JsonTekst(greskaIzlaza);
+        }
+        if (!izvjestaj.empty()) {
+            o += ",\"Izvjestaj\":";
+            o += JsonTekst(izvjestaj);
+        }
+        if (!slike.empty()) {
+            o += ",\"Slike\":";
+            o += JsonTekst(slike);
+        }
         o += ",\"Rezultati\":";
         if (!izracunato) r.Provjera = "null";
         m.Rezultati.swap(r.Provjera);
@@ -471,7 +482,12 @@ void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
         o += "  ";
         o += ishod;
     } else {
-        // The warnings after the position, as a failed design's message.
+        // A file that failed, then the warnings, after the position as a
+        // failed design's message.
+        if (m.BezIzlaza) {
+            o += "  ";
+            o += greskaIzlaza;
+        }
         for (const std::string& upozorenje : ulaz.Upozorenja) {
             o += "  ";
             o += PrefiksUpozorenja;
@@ -554,8 +570,8 @@ void TSerija::Pisi() {
             const TMjesto& m = mjesta_[k % mjesta_.size()];
             poruke += m.Poruka;
             switch (m.Presuda) {
-            case EPresuda::Zadovoljava: ++zadovoljava_; break;
-            case EPresuda::NeZadovoljava: ++neZadovoljava_; break;
+            case EPresuda::Zadovoljava: m.BezIzlaza ? ++bezIzlaza_ : ++zadovoljava_; break;
+            case EPresuda::NeZadovoljava: m.BezIzlaza ? ++bezIzlaza_ : ++neZadovoljava_; break;
             case EPresuda::Greska: ++neuspjelo_; break;
             }
             nutarnjih_ += m.Nutarnja;
@@ -657,6 +673,20 @@ int TSerija::Pokreni() {
         }
         velicina_ = citac_->Velicina();
     }
+    try {
+        if (p_.Slike) mapaSlika_.emplace(*p_.Slike);
+    } catch (const EGreskaDatoteke& e) {
+        greske_ << PrefiksSlike << "mapu '" << BezKontrolnihZnakova(*p_.Slike)
+                << "' nije moguće otvoriti: " << e.what() << ".\n";
+        return IzlazGreska;
+    }
+    try {
+        if (p_.IzvjestajMapa) mapaIzvjestaja_.emplace(*p_.IzvjestajMapa);
+    } catch (const EGreskaDatoteke& e) {
+        greske_ << PrefiksIzvjestaj << "mapu '" << BezKontrolnihZnakova(*p_.IzvjestajMapa)
+                << "' nije moguće otvoriti: " << e.what() << ".\n";
+        return IzlazGreska;
+    }
     if (Izlazi() && vanjski_.ZaSeriju) vanjski_.ZaSeriju();
 
     std::vector<std::thread> radnici;
@@ -730,8 +760,10 @@ int TSerija::Pokreni() {
     }
     if (!p_.Json) {
         izlaz_ << "\nNosača: " << zapisano_ << "   zadovoljava: " << zadovoljava_
-               << "   ne zadovoljava: " << neZadovoljava_ << "   nije proračunato: " << neuspjelo_
-               << "\n";
+               << "   ne zadovoljava: " << neZadovoljava_ << "   nije proračunato: " << neuspjelo_;
+        // Only a batch that makes files can have designs whose files failed.
+        if (Izlazi()) izlaz_ << "   izračunato, izvještaj ili slike nisu izrađeni: " << bezIzlaza_;
+        izlaz_ << "\n";
     }
     izlaz_.flush();
     if (!izlaz_) {
@@ -743,7 +775,7 @@ int TSerija::Pokreni() {
         return IzlazPrekid;
     }
     if (nutarnjih_) return IzlazNutarnjaGreska;
-    return neuspjelo_ ? IzlazGreska : IzlazUspjeh;
+    return neuspjelo_ || bezIzlaza_ ? IzlazGreska : IzlazUspjeh;
 }
 
 } // namespace

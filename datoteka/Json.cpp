@@ -49,33 +49,11 @@ std::string Skraceno(std::string_view tekst) {
     return std::string(tekst.substr(0, kraj)) + "…";
 }
 
-// RFC 3629: shortest form only, no surrogates, nothing above U+10FFFF.
 void ProvjeriUtf8(std::string_view t) {
-    std::size_t i = 0;
-    const std::size_t n = t.size();
-    while (i < n) {
-        const auto b = static_cast<unsigned char>(t[i]);
-        std::size_t duljina = 0;
-        std::uint32_t kod = 0, najmanji = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            duljina = 2, kod = b & 0x1F, najmanji = 0x80;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            duljina = 3, kod = b & 0x0F, najmanji = 0x800;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            duljina = 4, kod = b & 0x07, najmanji = 0x10000;
-        }
-        bool ispravno = duljina != 0 && i + duljina <= n;
-        for (std::size_t k = 1; ispravno && k < duljina; ++k) {
-            const auto nastavak = static_cast<unsigned char>(t[i + k]);
-            ispravno = (nastavak & 0xC0) == 0x80;
-            kod = (kod << 6) | (nastavak & 0x3F);
-        }
-        if (ispravno)
-            ispravno = kod >= najmanji && kod <= 0x10FFFF && !(kod >= 0xD800 && kod <= 0xDFFF);
-        if (!ispravno)
+    std::uint32_t kod = 0;
+    for (std::size_t i = 0; i < t.size();) {
+        const std::size_t duljina = ZnakUtf8(t, i, kod);
+        if (duljina == 0)
             throw EGreska("ulaz nije ispravan UTF-8 tekst (bajt " + std::to_string(i + 1) + ").");
         i += duljina;
     }
@@ -375,8 +353,25 @@ std::string JsonTekst(std::string_view tekst) {
     std::string izlaz;
     izlaz.reserve(tekst.size() + 2);
     izlaz += '"';
-    for (const char z : tekst) {
+    std::uint32_t kod = 0;
+    for (std::size_t i = 0; i < tekst.size();) {
+        const char z = tekst[i];
         const auto b = static_cast<unsigned char>(z);
+        if (b >= 0x80) {
+            // A name from the file system need not be UTF-8: each byte that
+            // is not part of a valid character becomes U+FFFD, so that the
+            // line stays valid JSON.
+            const std::size_t duljina = ZnakUtf8(tekst, i, kod);
+            if (duljina == 0) {
+                izlaz += ZamjenskiZnak;
+                ++i;
+            } else {
+                izlaz.append(tekst.substr(i, duljina));
+                i += duljina;
+            }
+            continue;
+        }
+        ++i;
         switch (z) {
         case '"':
             izlaz += "\\\"";
@@ -416,3 +411,4 @@ std::string JsonTekst(std::string_view tekst) {
 std::string TekstZaPoruku(std::string_view tekst) {
     return JsonTekst(Skraceno(tekst));
 }
+

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Utf8.h"
+
 enum class EJson { Null, Logicka, Broj, Tekst, Niz, Objekt };
 
 struct TJsonClan;
@@ -46,8 +48,10 @@ TJson ProcitajJson(std::string_view tekst);
 // form: throws EGreska.
 std::string JsonBroj(double vrijednost);
 // A JSON string literal: quotes, backslash and control characters escaped,
-// the rest of the UTF-8 text as it is.
+// the rest of the UTF-8 text as it is; a byte that belongs to no valid UTF-8
+// character (a file name of another encoding) becomes U+FFFD.
 std::string JsonTekst(std::string_view tekst);
+
 // User text quoted in a message: as JsonTekst (so no control character reaches
 // the terminal) and cut to a few dozen characters.
 std::string TekstZaPoruku(std::string_view tekst);

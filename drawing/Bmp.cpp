@@ -16,20 +16,20 @@ constexpr std::uint32_t VelicinaZaglavljaDatoteke = 14;
 constexpr std::uint32_t VelicinaZaglavljaSlike = 40;
 constexpr std::uint16_t BitovaPoPikselu = 24;
 
-void Dodaj16(std::vector<char>& b, std::uint16_t v) {
+void Dodaj16(std::string& b, std::uint16_t v) {
     b.push_back(static_cast<char>(v & 0xFF));
     b.push_back(static_cast<char>(v >> 8));
 }
 
-void Dodaj32(std::vector<char>& b, std::uint32_t v) {
+void Dodaj32(std::string& b, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
         b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
 } // namespace
 
-void SpremiBmp(const QImage& slika, const std::string& put) {
-    if (slika.isNull()) throw EGreska("Slika se ne može spremiti u datoteku " + put + ".");
+std::string BmpPodaci(const QImage& slika) {
+    if (slika.isNull()) throw EGreska("slika je prazna.");
     const QImage rgb = slika.format() == QImage::Format_RGB888
                            ? slika
                            : slika.convertToFormat(QImage::Format_RGB888);
@@ -39,7 +39,7 @@ void SpremiBmp(const QImage& slika, const std::string& put) {
     const std::uint32_t pocetak = VelicinaZaglavljaDatoteke + VelicinaZaglavljaSlike;
     const std::uint32_t podaci = redak * h;
 
-    std::vector<char> b;
+    std::string b;
     b.reserve(pocetak + podaci);
     b.push_back('B');
     b.push_back('M');
@@ -68,10 +68,16 @@ void SpremiBmp(const QImage& slika, const std::string& put) {
         }
     }
 
+    return b;
+}
+
+void SpremiBmp(const QImage& slika, const std::string& put) {
+    if (slika.isNull()) throw EGreska("Slika se ne može spremiti u datoteku " + put + ".");
+    const std::string b = BmpPodaci(slika);
     // Under its final name only when complete: a full disk or a kill leaves
     // the earlier picture (or none), never a torn one.
     try {
-        ZapisiKaoPreusmjerenje(put, std::string_view(b.data(), b.size()), false);
+        ZapisiKaoPreusmjerenje(put, b, false);
     } catch (const EGreskaDatoteke& e) {
         throw EGreska("Slika se ne može spremiti u datoteku " + put + ": " + e.what() + ".");
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Brojevi.h"
+#include "Datoteke.h"
 #include "Konstante.h"
 #include "Platno.h"
 #include "Primitivi.h"
@@ -447,19 +448,37 @@ void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
             "djelovanja.");
 }
 
+void NacrtajSlikeBmp(const TUlaz& ulaz, const TRezultati& rez,
+                     const std::function<void(const std::string& ime, const std::string& podaci)>& primi,
+                     const TIzgledSlika& izgled) {
+    QImage slika;
+    NacrtajPresjek(slika, rez.Profil, NazivCelika(ulaz.Celik), izgled);
+    primi(DatotekeSlika[0], BmpPodaci(slika));
+    NacrtajShemu(slika, ulaz, rez, izgled);
+    primi(DatotekeSlika[1], BmpPodaci(slika));
+    for (int vrsta = 0; vrsta < 3; ++vrsta) {
+        NacrtajDijagram(slika, ulaz, rez, vrsta, izgled);
+        primi(DatotekeSlika[2 + vrsta], BmpPodaci(slika));
+    }
+    NacrtajReakcije(slika, ulaz, rez, izgled);
+    primi(DatotekeSlika[5], BmpPodaci(slika));
+}
+
 void SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,
                  const TIzgledSlika& izgled) {
     std::string put = mapa;
     if (!put.empty() && put.back() != '/') put += '/';
-    QImage slika;
-    NacrtajPresjek(slika, rez.Profil, NazivCelika(ulaz.Celik), izgled);
-    SpremiBmp(slika, put + DatotekeSlika[0]);
-    NacrtajShemu(slika, ulaz, rez, izgled);
-    SpremiBmp(slika, put + DatotekeSlika[1]);
-    for (int vrsta = 0; vrsta < 3; ++vrsta) {
-        NacrtajDijagram(slika, ulaz, rez, vrsta, izgled);
-        SpremiBmp(slika, put + DatotekeSlika[2 + vrsta]);
-    }
-    NacrtajReakcije(slika, ulaz, rez, izgled);
-    SpremiBmp(slika, put + DatotekeSlika[5]);
+    NacrtajSlikeBmp(
+        ulaz, rez,
+        [&](const std::string& ime, const std::string& podaci) {
+            // Under its final name only when complete: a full disk or a kill
+            // leaves the earlier picture (or none), never a torn one.
+            try {
+                ZapisiKaoPreusmjerenje(put + ime, podaci, false);
+            } catch (const EGreskaDatoteke& e) {
+                throw EGreska("Slika se ne može spremiti u datoteku " + put + ime + ": " +
+                              e.what() + ".");
+            }
+        },
+        izgled);
 }

@@ -8,6 +8,7 @@
 // hold what they read for this beam (a record not filled by Proracunaj).
 // Canvas and primitives: Platno.h, Primitivi.h.
 #include <QImage>
+#include <functional>
 #include <string>
 
 #include "Proracun.h"
@@ -35,6 +36,8 @@ void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
 // Saves a picture as a Windows BMP of 24 bits per pixel; throws EGreska with a
 // Croatian message when the file cannot be written.
 void SpremiBmp(const QImage& slika, const std::string& put);
+// The same picture as the bytes of that file.
+std::string BmpPodaci(const QImage& slika);
 
 // File names of the six pictures, in the order the report draws them:
 // presjek, shema, M, V, w, R.
@@ -42,3 +45,8 @@ extern const char* const DatotekeSlika[6];
 // Draws the six pictures and saves them into `mapa` (which ends with '/').
 void SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,
                  const TIzgledSlika& izgled = IzgledZaZaslon());
+// Draws the six pictures and hands each over as BMP data, one at a time, with
+// its file name (DatotekeSlika), for the caller to write where it writes.
+void NacrtajSlikeBmp(const TUlaz& ulaz, const TRezultati& rez,
+                     const std::function<void(const std::string& ime, const std::string& podaci)>& primi,
+                     const TIzgledSlika& izgled = IzgledZaZaslon());

@@ -292,10 +292,9 @@ std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez) {
     return IzradiIzvjestaj(ulaz, rez, SustavnoOtvaranje());
 }
 
-void SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& put,
-                     const TNapredak& napredak, const std::string& radnaMapa) {
+std::string IzvjestajUMemoriji(const TUlaz& ulaz, const TRezultati& rez, const bool pdf,
+                               const TNapredak& napredak, const std::string& radnaMapa) {
     ProvjeriZapiseIzvjestaja(ulaz, rez);
-    const bool pdf = JePdf(put);
     const TPrivatnaMapa radna(radnaMapa.empty() ? SistemskaPrivremenaMapa() : radnaMapa);
     SpremiSlikeSNapretkom(ulaz, rez, radna.Put(), napredak);
     if (napredak.Javi) napredak.Javi(pdf ? 10 : 40, "Izrada dokumenta…");
@@ -304,26 +303,26 @@ void SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string
     const QDateTime sada = VrijemeIzvjestaja();
     PisiIzvjestaj(ulaz, rez, radna.Put(), DatumIzvjestaja(sada), sada, word);
     const QByteArray paket = Paket(word.Dokument());
+    if (!pdf) return std::string(paket.constData(), static_cast<std::size_t>(paket.size()));
 
-    std::string sadrzaj;
-    if (pdf) {
-        const std::string docx = radna.Put() + ImeRadnogDokumenta;
-        try {
-            ZapisiNovuDatoteku(docx, std::string_view(paket.constData(), paket.size()));
-        } catch (const EGreskaDatoteke& e) {
-            throw EGreska("Nije moguće zapisati privremeni dokument " + docx + ": " + e.what() +
-                          ".");
-        }
-        if (napredak.Javi) napredak.Javi(20, "Pretvorba u PDF (LibreOffice)…");
-        const std::string izradjen = PretvoriUPdf(docx, radna.Put(), napredak.Prekinuto);
-        try {
-            sadrzaj = ProcitajCijeluDatoteku(izradjen);
-        } catch (const EGreskaDatoteke& e) {
-            throw EGreska("Nije moguće pročitati PDF " + izradjen + ": " + e.what() + ".");
-        }
-    } else {
-        sadrzaj.assign(paket.constData(), static_cast<std::size_t>(paket.size()));
+    const std::string docx = radna.Put() + ImeRadnogDokumenta;
+    try {
+        ZapisiNovuDatoteku(docx, std::string_view(paket.constData(), paket.size()));
+    } catch (const EGreskaDatoteke& e) {
+        throw EGreska("Nije moguće zapisati privremeni dokument " + docx + ": " + e.what() + ".");
     }
+    if (napredak.Javi) napredak.Javi(20, "Pretvorba u PDF (LibreOffice)…");
+    const std::string izradjen = PretvoriUPdf(docx, radna.Put(), napredak.Prekinuto);
+    try {
+        return ProcitajCijeluDatoteku(izradjen);
+    } catch (const EGreskaDatoteke& e) {
+        throw EGreska("Nije moguće pročitati PDF " + izradjen + ": " + e.what() + ".");
+    }
+}
+
+void SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& put,
+                     const TNapredak& napredak, const std::string& radnaMapa) {
+    const std::string sadrzaj = IzvjestajUMemoriji(ulaz, rez, JePdf(put), napredak, radnaMapa);
     if (napredak.Prekinuto && napredak.Prekinuto()) throw EPrekinuto();
     if (napredak.Javi) napredak.Javi(95, "Spremanje…");
     // Written only when the whole report is complete: an earlier file of that

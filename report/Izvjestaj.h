@@ -58,6 +58,12 @@ bool JePdf(const std::string& put);
 void SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& put,
                      const TNapredak& napredak = {}, const std::string& radnaMapa = "");
 
+// The whole report as the bytes of its file: a .docx, or a PDF when `pdf`
+// (made as SpremiIzvjestaj makes it), for a caller that writes it itself.
+// Throws EGreska, EPrekinuto when stopped.
+std::string IzvjestajUMemoriji(const TUlaz& ulaz, const TRezultati& rez, bool pdf,
+                               const TNapredak& napredak = {}, const std::string& radnaMapa = "");
+
 // SpremiIzvjestaj without progress (the headless calculator).
 void IzradiIzvjestajUDatoteku(const TUlaz& ulaz, const TRezultati& rez, const std::string& put);
 

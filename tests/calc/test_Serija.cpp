@@ -299,12 +299,10 @@ TEST(SigurnoIme, ImeDatotekeIzPozicije) {
 // Report names from positions longer than a short string's inline buffer,
 // so that a name read from freed memory shows.
 TEST_F(Serija, ImenaIzvjestajaIzDugihPozicija) {
-    std::mutex m;
     std::set<std::string> putovi;
     TVanjskiIzlazi vanjski;
-    vanjski.IzradiIzvjestaj = [&](const TUlaz&, const TRezultati&, const std::string& put) {
-        std::lock_guard l(m);
-        putovi.insert(put);
+    vanjski.IzvjestajUMemoriji = [&](const TUlaz&, const TRezultati& rez) {
+        return rez.Profil.Naziv;
     };
     const std::string dugi = R"({"Pozicija": "POZ 3 – krovni nosač iznad osi A–B"})";
     const std::string put = Datoteka("dugi.jsonl", "\xEF\xBB\xBF" + dugi + "\r\n" +
@@ -315,6 +313,11 @@ TEST_F(Serija, ImenaIzvjestajaIzDugihPozicija) {
         Pokreni({"--serija", put, "--izvjestaj-mapa", (mapa / "izvjestaji").string()}, vanjski);
     EXPECT_EQ(i.kod, IzlazUspjeh) << i.greske;
     const fs::path d = mapa / "izvjestaji";
+    for (const auto& f : fs::directory_iterator(d)) {
+        putovi.insert(f.path().string());
+        std::ifstream datoteka(f.path(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(datoteka), {}), "IPE 300");
+    }
     EXPECT_EQ(putovi, (std::set<std::string>{
                           (d / "POZ 3 – krovni nosač iznad osi A–B.docx").string(),
                           (d / "Nosač stropa _ os 12 – K2.docx").string(),
@@ -625,7 +628,8 @@ TEST_F(Serija, IzvjestajiISlikePoProracunu) {
     EXPECT_NE(tablica[5].find("GREŠKA          redak 5  Greška u ulaznim podacima: "), std::string::npos);
     EXPECT_NE(tablica[6].find("GREŠKA          redak 6  Greška u ulaznim podacima: neispravan JSON"),
               std::string::npos);
-    EXPECT_EQ(tablica[9], "Nosača: 7   zadovoljava: 5   ne zadovoljava: 0   nije proračunato: 2");
+    EXPECT_EQ(tablica[9], "Nosača: 7   zadovoljava: 5   ne zadovoljava: 0   nije proračunato: 2"
+                          "   izračunato, izvještaj ili slike nisu izrađeni: 0");
     // No files for the design with a bad value nor for the malformed line.
     const std::vector<std::string> imena = {"POZ 1", "D 1", "poz 1 (2)", "A_B_ os 3", "redak 7"};
     std::set<std::string> izvjestaji, slike;

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -257,5 +258,185 @@ TEST_F(SerijaBezNadzora, MapaNistaNePreskace) {
     }
     EXPECT_EQ(r[6], "Nosača: 4   zadovoljava: 1   ne zadovoljava: 0   nije proračunato: 3");
 }
+
+// ------------------------------------------- the batch's reports and pictures
+
+#ifdef NOSTREL_CALC_SLIKE
+constexpr uid_t Nobody = 65534;
+
+// A design calculated whose report or pictures could not be made keeps its
+// verdict and results, says why beside them and is counted apart; a JSON line
+// names the files that were made.
+TEST_F(SerijaBezNadzora, IzracunatoBezIzlazaIPutoviUJsonu) {
+    const fs::path izvjestaji = mapa / "izvjestaji", slike = mapa / "slike";
+    fs::create_directory(izvjestaji);
+    fs::create_directory(slike);
+    // A FIFO where a report will go: refused at once, never waited on.
+    ASSERT_EQ(::mkfifo((izvjestaji / "POZ 2.docx").c_str(), 0666), 0);
+    std::ofstream(mapa / "tri.jsonl") << Projekt(1) << "\n" << Projekt(2) << "\n" << Projekt(3) << "\n";
+    const fs::path izlaz = mapa / "izlaz.jsonl", greske = mapa / "greske.txt";
+    const int status = Zavrsi(Pokreni({"--serija", (mapa / "tri.jsonl").string(), "--json",
+                                       "--izvjestaj-mapa", izvjestaji.string(), "--slike",
+                                       slike.string()},
+                                      izlaz, greske));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::vector<std::string> r = Retci(Procitaj(izlaz));
+    ASSERT_EQ(r.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const TJson j = ProcitajJson(r[k]);
+        const std::string ime = "POZ " + std::to_string(k + 1);
+        EXPECT_EQ(Clan(j, "Ishod").Tekst, "ok");
+        EXPECT_EQ(Clan(j, "Rezultati").Vrsta, EJson::Objekt);
+        EXPECT_EQ(Clan(j, "Slike").Tekst, (slike / ime).string() + "/");
+        if (k == 1) {
+            EXPECT_EQ(Clan(j, "GreskaIzlaza").Tekst,
+                      "Greška pri izradi Word dokumenta: izvještaj '" +
+                          (izvjestaji / "POZ 2.docx").string() +
+                          "' nije moguće spremiti: na tom mjestu stoji cijev ili uređaj, a ne "
+                          "obična datoteka.");
+        } else {
+            EXPECT_EQ(Clan(j, "Izvjestaj").Tekst, (izvjestaji / (ime + ".docx")).string());
+            EXPECT_EQ(Procitaj(izvjestaji / (ime + ".docx")).substr(0, 2), "PK");
+        }
+    }
+    // Nothing of the program's own beside the designs' folders.
+    std::vector<std::string> uSlikama;
+    for (const auto& d : fs::directory_iterator(slike))
+        uSlikama.push_back(d.path().filename().string());
+    std::sort(uSlikama.begin(), uSlikama.end());
+    EXPECT_EQ(uSlikama, (std::vector<std::string>{"POZ 1", "POZ 2", "POZ 3"}));
+
+    // The table: the verdict kept, the reason beside it, the count apart.
+    const int tablica = Zavrsi(Pokreni({"--serija", (mapa / "tri.jsonl").string(),
+                                        "--izvjestaj-mapa", izvjestaji.string()},
+                                       izlaz, greske));
+    EXPECT_TRUE(WIFEXITED(tablica) && WEXITSTATUS(tablica) == 1);
+    const std::vector<std::string> t = Retci(Procitaj(izlaz));
+    ASSERT_EQ(t.size(), 6u);
+    EXPECT_NE(t[2].find("ZADOVOLJAVA     POZ 2  Greška pri izradi Word dokumenta: izvještaj '"),
+              std::string::npos) << t[2];
+    EXPECT_EQ(t[5], "Nosača: 3   zadovoljava: 2   ne zadovoljava: 0   nije proračunato: 0"
+                    "   izračunato, izvještaj ili slike nisu izrađeni: 1");
+}
+
+// Names from the file system and positions that would break a line.
+TEST_F(SerijaBezNadzora, SvakiRedakIspravan) {
+    const fs::path projekti = mapa / "projekti";
+    fs::create_directory(projekti);
+    std::ofstream(projekti / "poz \xC8\xE8.nostrel") << "{}"; // Latin-2 "Čč", no Pozicija
+    std::ofstream(projekti / "z.nostrel") << "{\"Pozicija\": \"A\\u009b2J\\u0007B\"}";
+    const fs::path izlaz = mapa / "izlaz.jsonl", greske = mapa / "greske.txt";
+    ASSERT_TRUE(WIFEXITED(Zavrsi(Pokreni({"--serija", projekti.string(), "--json"}, izlaz, greske))));
+    const std::vector<std::string> r = Retci(Procitaj(izlaz));
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(Clan(ProcitajJson(r[0]), "Pozicija").Tekst, "poz \xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(Clan(ProcitajJson(r[0]), "Ishod").Tekst, "ok");
+    ASSERT_TRUE(WIFEXITED(Zavrsi(Pokreni({"--serija", projekti.string()}, izlaz, greske))));
+    const std::vector<std::string> t = Retci(Procitaj(izlaz));
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_NE(t[1].find("poz \xEF\xBF\xBD\xEF\xBF\xBD"), std::string::npos) << t[1];
+    EXPECT_NE(t[2].find("A\\u009b2J\\x07B"), std::string::npos) << t[2];
+}
+
+// Planted links in the batch's folders, as another user would plant them.
+TEST_F(SerijaBezNadzora, PodmetnuteVezeSeNeSlijede) {
+    if (::geteuid() != 0) GTEST_SKIP() << "vezu drugog korisnika može napraviti samo root";
+    const fs::path zrtva = mapa / "zrtva", javna = mapa / "javna", ljepljiva = mapa / "ljepljiva";
+    fs::create_directory(zrtva);
+    std::ofstream(zrtva / "tajno") << "važno";
+    ::chmod((zrtva / "tajno").c_str(), 0600);
+    fs::create_directory(javna);
+    ::chmod(javna.c_str(), 0777); // others may write, not sticky
+    fs::create_directory(ljepljiva);
+    ::chmod(ljepljiva.c_str(), 01777);
+    fs::create_symlink(zrtva / "tajno", javna / "POZ 1.docx");
+    fs::create_directory_symlink(zrtva, ljepljiva / "POZ 1");
+    for (const fs::path& v : {javna / "POZ 1.docx", ljepljiva / "POZ 1"})
+        ASSERT_EQ(::lchown(v.c_str(), Nobody, Nobody), 0);
+    std::ofstream(mapa / "jedan.jsonl") << Projekt(1) << "\n";
+    const fs::path izlaz = mapa / "izlaz.jsonl", greske = mapa / "greske.txt";
+    const int status = Zavrsi(Pokreni({"--serija", (mapa / "jedan.jsonl").string(), "--json",
+                                       "--izvjestaj-mapa", javna.string(), "--slike",
+                                       ljepljiva.string()},
+                                      izlaz, greske));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const std::vector<std::string> r = Retci(Procitaj(izlaz));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NE(Clan(ProcitajJson(r[0]), "GreskaIzlaza").Tekst.find("nije sigurna"), std::string::npos)
+        << r[0];
+    EXPECT_EQ(Procitaj(zrtva / "tajno"), "važno");
+    std::size_t uZrtvi = 0;
+    for (const auto& d : fs::directory_iterator(zrtva)) {
+        (void)d;
+        ++uZrtvi;
+    }
+    EXPECT_EQ(uZrtvi, 1u);
+}
+
+// A reader of the output that goes away mid-run: the program ends by SIGPIPE
+// and leaves nothing of its own in the output folders or in TMPDIR.
+TEST_F(SerijaBezNadzora, SigpipeNeOstavljaNista) {
+    const fs::path slike = mapa / "slike", tmp = mapa / "tmp";
+    fs::create_directory(slike);
+    fs::create_directory(tmp);
+    const int status = Status("bash -c \"set -o pipefail; TMPDIR='" + tmp.string() + "' '" +
+                              std::string(NOSTREL_CALC_PROGRAM) + "' --serija " +
+                              Navodnici(mapa / "serija.jsonl") + " --json --slike " +
+                              Navodnici(slike) + " | head -c 100 >/dev/null\"");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGPIPE);
+    // (Qt may keep its runtime folder there when XDG_RUNTIME_DIR is not set.)
+    for (const auto& d : fs::directory_iterator(tmp))
+        EXPECT_EQ(d.path().filename().string().find("nostrel"), std::string::npos) << d.path();
+    for (const auto& d : fs::directory_iterator(slike)) {
+        EXPECT_EQ(d.path().filename().string().rfind("POZ ", 0), 0u) << d.path();
+        for (const auto& s : fs::directory_iterator(d.path()))
+            EXPECT_EQ(s.path().filename().string().rfind("nostrel_", 0), 0u) << s.path();
+    }
+}
+// As an ordinary user: a report the user may not write (a signed-off one,
+// mode 0444) is refused as the shell's `>` refuses it, and left as it was.
+// The programs are copied into a fresh folder everyone may enter, so the
+// test runs wherever the build lies.
+TEST_F(SerijaBezNadzora, ZasticeniIzvjestajKaoObicniKorisnik) {
+    if (::geteuid() != 0) GTEST_SKIP() << "glumiti korisnika nobody može samo root";
+    const fs::path programi = mapa / "programi", rad = mapa / "rad";
+    fs::create_directory(programi);
+    fs::create_directory(rad);
+    ::chmod(mapa.c_str(), 0755);
+    ::chmod(programi.c_str(), 0755);
+    const fs::path izvorni = NOSTREL_CALC_PROGRAM;
+    for (const char* ime : {"nostrel-calc", "nostrel-calc-qt"})
+        fs::copy_file(izvorni.parent_path() / ime, programi / ime);
+    std::ofstream(rad / "jedan.jsonl") << Projekt(1) << "\n";
+    std::ofstream(rad / "POZ 1.docx") << "potpisano";
+    ::chmod((rad / "POZ 1.docx").c_str(), 0444);
+    for (const fs::path& p : {rad, rad / "jedan.jsonl", rad / "POZ 1.docx"})
+        ASSERT_EQ(::chown(p.c_str(), Nobody, Nobody), 0);
+    const std::string kao = "setpriv --reuid=65534 --regid=65534 --clear-groups -- ";
+    const std::string program = "'" + (programi / "nostrel-calc").string() + "'";
+    if (Status(kao + program + " --primjer >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "program se ovdje ne može pokrenuti kao nobody (setpriv ili mapa)";
+
+    const int serija = Status("cd " + Navodnici(rad) + " && " + kao + program +
+                              " --serija jedan.jsonl --json --izvjestaj-mapa . > izlaz.jsonl");
+    EXPECT_TRUE(WIFEXITED(serija) && WEXITSTATUS(serija) == 1) << serija;
+    const std::vector<std::string> r = Retci(Procitaj(rad / "izlaz.jsonl"));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(Clan(ProcitajJson(r[0]), "GreskaIzlaza").Tekst,
+              "Greška pri izradi Word dokumenta: izvještaj './POZ 1.docx' nije moguće spremiti: "
+              "pristup odbijen.");
+
+    const int jedan = Status("cd " + Navodnici(rad) + " && " + kao + program +
+                             " --primjer --izvjestaj 'POZ 1.docx' 2> greske.txt");
+    EXPECT_TRUE(WIFEXITED(jedan) && WEXITSTATUS(jedan) == 1) << jedan;
+    EXPECT_EQ(Procitaj(rad / "greske.txt"),
+              "Greška pri izradi Word dokumenta: Nije moguće zapisati izvještaj u datoteku POZ "
+              "1.docx: pristup odbijen.\n");
+    EXPECT_EQ(Procitaj(rad / "POZ 1.docx"), "potpisano");
+    EXPECT_EQ(fs::status(rad / "POZ 1.docx").permissions(), fs::perms(0444));
+}
+#endif
 
 } // namespace
