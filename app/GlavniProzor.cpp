@@ -99,7 +99,7 @@ TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* 
     PocniPovijest();
     PostaviNaslov();
     // A box that loses the keyboard ends its step.
-    connect(qApp, &QApplication::focusChanged, this, [this] {
+    PracenjeFokusa = connect(qApp, &QApplication::focusChanged, this, [this] {
         ZabiljeziKorak();
         Povijest.ZatvoriGrupu();
         OsvjeziUredi();
@@ -109,7 +109,12 @@ TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* 
     qApp->installEventFilter(this);
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain() {
+    // The controls are destroyed after this body, moving the keyboard as they
+    // go: nothing of the application may call back into the half-gone window.
+    disconnect(PracenjeFokusa);
+    qApp->removeEventFilter(this);
+}
 
 // ------------------------------------------------------------ calculation
 

@@ -136,6 +136,7 @@ class TFormMain : public QWidget {
     bool KorakNaCekanju = false;       // changes made, their step not yet taken
     const void* GrupaKoraka = nullptr; // the one box all those changes were typed in
     bool Vracanje = false;             // a step being undone or redone: no new step
+    QMetaObject::Connection PracenjeFokusa; // the keyboard moving between controls
     TUlaz UlazProracuna;
     TRezultati RezultatiProracuna;
     std::string ZapisRezultata; // ZapisProracuna() of the results shown; empty: none
