@@ -1,10 +1,12 @@
 #include "PanelRezultata.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "KarticaSlike.h"
 #include "ObavijestIzvjestaja.h"
 #include "Sazetak.h"
+#include "TablicaIzvijanja.h"
 
 namespace {
 
@@ -73,7 +76,29 @@ TPanelRezultata::TPanelRezultata(QWidget* roditelj) : QWidget(roditelj) {
     MemoRezultati->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoRezultati->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoRezultati->setFont(FontSazetka());
-    PageRezultati->addTab(MemoRezultati, Q("Rezultati"));
+    // The summary as designed, and under it the buckling check of each span.
+    auto* stranica = new QWidget;
+    auto* stupac = new QVBoxLayout(stranica);
+    stupac->setContentsMargins(0, 0, 0, 0);
+    stupac->setSpacing(2);
+    stupac->addWidget(MemoRezultati, 3);
+    NaslovBTI = new QLabel(Q("Bočno-torzijsko izvijanje po poljima (HRN EN 1993-1-1, 6.3.2)"));
+    NaslovBTI->setObjectName(QStringLiteral("NaslovBTI"));
+    NaslovBTI->setContentsMargins(4, 4, 4, 0);
+    QFont podebljani = NaslovBTI->font();
+    podebljani.setBold(true);
+    NaslovBTI->setFont(podebljani);
+    stupac->addWidget(NaslovBTI);
+    TablicaBTI = new QTableWidget;
+    TablicaBTI->setObjectName(QStringLiteral("TablicaBTI"));
+    TablicaBTI->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TablicaBTI->verticalHeader()->hide();
+    TablicaBTI->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    TablicaBTI->setWordWrap(false);
+    stupac->addWidget(TablicaBTI, 2);
+    NaslovBTI->hide();
+    TablicaBTI->hide();
+    PageRezultati->addTab(stranica, Q("Rezultati"));
     // Fit to width or natural size, for the picture tab in front.
     auto* prilagodi = new QToolButton(PageRezultati);
     prilagodi->setObjectName(QStringLiteral("BtnPrilagodi"));
@@ -135,6 +160,7 @@ void TPanelRezultata::Prikazi(const TUlaz& ulaz, const TRezultati& rez) {
     QStringList linije;
     for (const std::string& linija : SazetakRezultata(ulaz, rez))
         linije << QString::fromStdString(linija);
+    const TTablicaIzvijanja bti = TablicaIzvijanja(ulaz, rez);
 
     for (int k = 0; k < BrojSlika; ++k) {
         Bitmape[k].swap(nove[k]);
@@ -148,13 +174,39 @@ void TPanelRezultata::Prikazi(const TUlaz& ulaz, const TRezultati& rez) {
         MemoRezultati->clear();
         MemoRezultati->setPlainText(linije.join(QChar('\n')));
     }
+    PrikaziTablicuBTI(bti);
     if (!Odabrana) {
         const QSignalBlocker bez(PageRezultati);
         PageRezultati->setCurrentIndex(0);
     }
 }
 
+void TPanelRezultata::PrikaziTablicuBTI(const TTablicaIzvijanja& tablica) {
+    const bool ima = !tablica.Zaglavlje.empty();
+    NaslovBTI->setVisible(ima);
+    TablicaBTI->setVisible(ima);
+    TablicaBTI->clear();
+    TablicaBTI->setColumnCount(static_cast<int>(tablica.Zaglavlje.size()));
+    TablicaBTI->setRowCount(static_cast<int>(tablica.Redci.size()));
+    for (std::size_t s = 0; s < tablica.Zaglavlje.size(); ++s)
+        TablicaBTI->setHorizontalHeaderItem(
+            static_cast<int>(s),
+            new QTableWidgetItem(QString::fromStdString(tablica.Zaglavlje[s])));
+    for (std::size_t r = 0; r < tablica.Redci.size(); ++r)
+        for (std::size_t s = 0; s < tablica.Redci[r].size(); ++s) {
+            auto* stavka = new QTableWidgetItem(QString::fromStdString(tablica.Redci[r][s]));
+            // Numbers line up on the right, texts on the left.
+            const std::string& stupac = tablica.Zaglavlje[s];
+            const bool tekst = stupac == "Mcr prema" || stupac == "Mjerodavni segment" ||
+                               stupac == "Raspored opterećenja";
+            stavka->setTextAlignment(Qt::AlignVCenter | (tekst ? Qt::AlignLeft : Qt::AlignRight));
+            TablicaBTI->setItem(static_cast<int>(r), static_cast<int>(s), stavka);
+        }
+    TablicaBTI->resizeColumnsToContents();
+}
+
 void TPanelRezultata::Ocisti() {
+    PrikaziTablicuBTI({});
     for (int k = 0; k < BrojSlika; ++k) {
         Bitmape[k] = QImage();
         KarticeSlika[k]->PostaviSliku(QImage());

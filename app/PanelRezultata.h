@@ -7,10 +7,12 @@
 #include <array>
 
 #include "Proracun.h"
+#include "TablicaIzvijanja.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
+class QTableWidget;
 class TKarticaSlike;
 class TObavijestIzvjestaja;
 
@@ -49,10 +51,14 @@ class TPanelRezultata : public QWidget {
 
   private:
     void NovaKartica(const QString& natpis);
+    void PrikaziTablicuBTI(const TTablicaIzvijanja& tablica);
 
     QLabel* ObavijestZastarjelo = nullptr;
     QTabWidget* PageRezultati = nullptr;
     QPlainTextEdit* MemoRezultati = nullptr;
+    // Under the summary: the buckling check of each span.
+    QLabel* NaslovBTI = nullptr;
+    QTableWidget* TablicaBTI = nullptr;
     TObavijestIzvjestaja* Obavijest = nullptr;
     std::array<TKarticaSlike*, BrojSlika> KarticeSlika{};
     // The pictures' bitmaps, kept for the life of the window.

@@ -215,7 +215,18 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
                        primjer.ProvjeriBTI, "ChkBTI");
     y += 24;
     par(10);
-    y += RedOkvira;
+    for (QLabel* natpisOkvira : Sadrzaj->findChildren<QLabel*>())
+        if (natpisOkvira->buddy() == Faktori[10]) NatpisLcr = natpisOkvira;
+    y += RedOkvira - 4;
+    // What Lcr stands for depends on how Mcr is found.
+    UputaLcr = NoviLabel(8, y - PomakLabela, QString());
+    UputaLcr->setObjectName(QStringLiteral("UputaLcr"));
+    {
+        QPalette siva = UputaLcr->palette();
+        siva.setColor(QPalette::WindowText, QColor(96, 96, 96));
+        UputaLcr->setPalette(siva);
+    }
+    y += 18;
     // How Mcr is found, and where the loads act for the eigenvalue analysis;
     // the formula takes them at the shear centre, so that list is then off.
     natpis = NoviLabel(8, y, Q("&Mcr:"));
@@ -232,11 +243,11 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     CbHvatiste->setGeometry(318, y, 115, CbHvatiste->sizeHint().height());
     CbHvatiste->addItems({Q("središte posmika"), Q("gornji pojas"), Q("donji pojas")});
     CbHvatiste->setCurrentIndex(primjer.HvatisteOpterecenja);
-    CbHvatiste->setEnabled(primjer.NacinMcr != 0);
     connect(CbNacinMcr, &QComboBox::currentIndexChanged, this, [this](int nacin) {
         if (nacin == 0) CbHvatiste->setCurrentIndex(0);
-        CbHvatiste->setEnabled(nacin > 0);
+        OsvjeziNacinMcr();
     });
+    OsvjeziNacinMcr();
     y += 40;
 
     const auto tipka = [&](int x, int sirina, const char* natpis, const char* ime) {
@@ -318,6 +329,23 @@ QCheckBox* TPanelUlaza::NoviCheck(int x, int y, int sirina, const QString& natpi
 
 QLineEdit* TPanelUlaza::OkvirFaktora(std::size_t k) const {
     return Faktori.at(k);
+}
+
+void TPanelUlaza::OsvjeziNacinMcr() {
+    // The formula (EN 1993-1-1 6.3.2.2 with C1) takes Lcr as the buckling
+    // length and the loads at the shear centre; the eigenvalue analysis finds
+    // Mcr of each segment between lateral restraints from its own moment
+    // diagram, so C1 is not used and Lcr is the restraints' spacing.
+    const bool formula = CbNacinMcr->currentIndex() == 0;
+    CbHvatiste->setEnabled(!formula);
+    Faktori[11]->setEnabled(formula);
+    NatpisLcr->setText(formula ? Q("L&cr [m] (0 = polje)") : Q("L&cr [m] (razmak)"));
+    NatpisLcr->adjustSize();
+    UputaLcr->setText(formula ? Q("Lcr: duljina izvijanja (0 = duljina polja); C1 prema "
+                                  "obliku dijagrama momenata.")
+                              : Q("Lcr: razmak bočnih pridržanja od lijevog ležaja polja "
+                                  "(0 = samo na ležajevima); C1 se ne koristi."));
+    UputaLcr->adjustSize();
 }
 
 QWidget* TPanelUlaza::ZadnjaKontrola() const {
@@ -490,7 +518,7 @@ void TPanelUlaza::PostaviProjekt(const TProjekt& projekt) {
     ChkDesniUpet->setChecked(t.DesniUpet);
     ChkBTI->setChecked(t.ProvjeriBTI);
     CbNacinMcr->setCurrentIndex(t.NacinMcr);
-    CbHvatiste->setEnabled(t.NacinMcr != 0);
+    OsvjeziNacinMcr();
     CbHvatiste->setCurrentIndex(t.NacinMcr == 0 ? 0 : t.HvatisteOpterecenja);
     for (std::size_t k = 0; k < t.Faktori.size(); ++k) {
         OkvirFaktora(k)->setText(Q(t.Faktori[k]));

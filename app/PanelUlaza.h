@@ -74,6 +74,8 @@ class TPanelUlaza : public QWidget {
   private:
     void EdBrojPoljaChange();
     void CbSerijaChange();
+    // The controls that follow the way Mcr is found.
+    void OsvjeziNacinMcr();
     void NakonIzmjene(QWidget* izvor);
     QLabel* NoviLabel(int x, int y, const QString& natpis);
     QLineEdit* NoviEdit(int x, int y, int sirina, const QString& tekst, const char* ime);
@@ -100,6 +102,8 @@ class TPanelUlaza : public QWidget {
     std::array<QLineEdit*, BrojFaktora> Faktori{};
     QComboBox* CbNacinMcr = nullptr; // Mcr: formula (C1) / eigenvalue analysis
     QComboBox* CbHvatiste = nullptr; // loads on: shear centre / top / bottom flange
+    QLabel* NatpisLcr = nullptr;
+    QLabel* UputaLcr = nullptr; // what Lcr means with the chosen method
     QPushButton* BtnProracun = nullptr;
     QPushButton* BtnOdabir = nullptr;
     QPushButton* BtnWord = nullptr;
