@@ -22,12 +22,15 @@
 #include "Greska.h"
 #include "Json.h"
 #include "Konstante.h"
+#include "NapredakSerije.h"
 #include "Odabir.h"
 #include "Platforma.h"
 #include "Poruke.h"
 #include "Upozorenja.h"
 #include "Projekt.h"
+#include "RedPoslova.h"
 #include "RezultatiJson.h"
+#include "TablicaSerije.h"
 #include "UlazJson.h"
 
 namespace {
@@ -39,7 +42,6 @@ using namespace std::chrono_literals;
 // Results held between the workers and the writer, per worker: enough to
 // keep every core busy while one slow design holds up the output.
 constexpr std::size_t MjestaPoNiti = 32;
-constexpr auto Cekanje = 100ms;
 constexpr auto KorakNapretka = 200ms;
 constexpr std::size_t NajduzeIme = 120;
 constexpr double UPostotke = 100;
@@ -57,11 +59,10 @@ struct TPosao {
     bool Procitan = false;  // folder run: Tekst already holds the file
 };
 
-enum class EStanje { Prazno, Ceka, URadu, Gotovo };
 enum class EPresuda { Zadovoljava, NeZadovoljava, Greska };
 
-struct TMjesto {
-    EStanje Stanje = EStanje::Prazno;
+// A design in the pool: its input, then what the worker made of it.
+struct TStavka {
     TPosao Posao;
     std::string Izlaz;  // its line of the standard output (with --json: up to "Rezultati":)
     std::string Rezultati; // with --json: the results object, then "}\n" ends the line
@@ -107,37 +108,6 @@ std::string PolozajURedu(const std::string& poruka, std::size_t redak) {
            poruka.substr(Pocetak.size());
 }
 
-std::size_t DuljinaZnakova(std::string_view t) {
-    std::size_t n = 0;
-    for (const char z : t)
-        if ((static_cast<unsigned char>(z) & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-std::string Lijevo(std::string t, std::size_t sirina) {
-    const std::size_t n = DuljinaZnakova(t);
-    if (n < sirina) t.append(sirina - n, ' ');
-    return t;
-}
-
-std::string Desno(const std::string& t, std::size_t sirina) {
-    const std::size_t n = DuljinaZnakova(t);
-    return n < sirina ? std::string(sirina - n, ' ') + t : t;
-}
-
-// The batch table: fixed columns, the position last so that a long name
-// never pushes the columns of its row out of line.
-constexpr std::size_t SirinaRetka = 5, SirinaProfila = 8, SirinaIskoristivosti = 13,
-                      SirinaProvjere = 15, SirinaOcjene = 14;
-constexpr const char* Razmak = "  ";
-
-std::string ZaglavljeTablice() {
-    return Desno("Redak", SirinaRetka) + Razmak + Lijevo("Profil", SirinaProfila) + Razmak +
-           Desno("Iskoristivost", SirinaIskoristivosti) + Razmak +
-           Lijevo("Provjera", SirinaProvjere) + Razmak + Lijevo("Ocjena", SirinaOcjene) + Razmak +
-           "Pozicija\n";
-}
-
 // A design file of a folder batch: only a regular file is read (a FIFO put in
 // its place since the folder was listed would stop the batch), and no more of
 // it than a design may hold.
@@ -160,7 +130,8 @@ class TSerija {
     TSerija(const TPostavkeSerije& p, std::ostream& izlaz, std::ostream& greske,
             const TVanjskiIzlazi& vanjski)
         : p_(p), izlaz_(izlaz), greske_(greske), vanjski_(vanjski),
-          mjesta_(std::max<std::size_t>(64, MjestaPoNiti * std::max(1u, p.Niti))) {}
+          red_(std::max<std::size_t>(64, MjestaPoNiti * std::max(1u, p.Niti)),
+               [this] { return Zaustavi(); }) {}
 
     int Pokreni();
 
@@ -174,7 +145,7 @@ class TSerija {
     bool Predaj(TPosao&& posao);
     void DodijeliIme(TPosao& posao);
     void Radi();
-    void Obradi(TMjesto& m, TRadnik& r) const;
+    void Obradi(TStavka& m, TRadnik& r) const;
     std::string SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& ime) const;
     std::string SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& ime) const;
     void Pisi();
@@ -188,11 +159,8 @@ class TSerija {
     std::ostream& greske_;
     const TVanjskiIzlazi& vanjski_;
 
-    std::mutex m_;
-    std::condition_variable cvPosao_, cvGotovo_, cvMjesto_, cvKraj_;
-    std::vector<TMjesto> mjesta_;
-    std::size_t proizvedeno_ = 0, uzeto_ = 0, zapisano_ = 0;
-    bool krajUlaza_ = false, krajPisanja_ = false;
+    TRedPoslova<TStavka> red_;
+    std::condition_variable cvKraj_;
 
     std::unique_ptr<TCitacSerije> citac_; // a batch file, read once
     std::atomic<std::size_t> zapisanoUkupno_{0};
@@ -221,18 +189,7 @@ std::string TSerija::Redak(const TPosao& posao) const {
 // Hands a design to the workers, waiting while the results ahead of it fill
 // every place; false when the batch is being stopped.
 bool TSerija::Predaj(TPosao&& posao) {
-    std::unique_lock l(m_);
-    while (proizvedeno_ - zapisano_ >= mjesta_.size()) {
-        if (Zaustavi()) return false;
-        cvMjesto_.wait_for(l, Cekanje);
-    }
-    if (Zaustavi()) return false;
-    TMjesto& m = mjesta_[proizvedeno_ % mjesta_.size()];
-    m.Posao = std::move(posao);
-    m.Stanje = EStanje::Ceka;
-    ++proizvedeno_;
-    cvPosao_.notify_one();
-    return true;
+    return red_.Predaj([&](TStavka& s) { s.Posao = std::move(posao); });
 }
 
 // Names are given in input order, so that "POZ 1 (2)" is always the second
@@ -354,7 +311,7 @@ std::string TSerija::SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
     return mapaIzvjestaja_->Put() + datoteka;
 }
 
-void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
+void TSerija::Obradi(TStavka& m, TRadnik& r) const {
     const TPosao& posao = m.Posao;
     m.Nutarnja = false;
     std::string pozicija = posao.Zadano;
@@ -464,50 +421,32 @@ void TSerija::Obradi(TMjesto& m, TRadnik& r) const {
         m.Rezultati.swap(r.Provjera);
         return;
     }
-    o += Desno(std::to_string(posao.Redak), SirinaRetka);
-    o += Razmak;
-    o += Lijevo(izracunato ? r.Rez.Profil.Naziv : "–", SirinaProfila);
-    o += Razmak;
-    o += Desno(izracunato ? FormatirajBroj(r.Rez.MaxIskoristivost * UPostotke, 1) + " %" : "–",
-               SirinaIskoristivosti);
-    o += Razmak;
-    o += Lijevo(izracunato ? MjerodavnaProvjera(ulaz, r.Rez) : "–", SirinaProvjere);
-    o += Razmak;
-    o += Lijevo(m.Presuda == EPresuda::Greska ? "GREŠKA"
-                                              : TekstPresude(r.Rez.Zadovoljava, ulaz.Upozorenja),
-                SirinaOcjene);
-    o += Razmak;
-    o += BezKontrolnihZnakova(pozicija);
+    TRedakTablice t;
+    t.Redak = posao.Redak;
+    if (izracunato) {
+        t.Profil = r.Rez.Profil.Naziv;
+        t.Iskoristivost = FormatirajBroj(r.Rez.MaxIskoristivost * UPostotke, 1) + " %";
+        t.Provjera = MjerodavnaProvjera(ulaz, r.Rez);
+    }
+    t.Ocjena = m.Presuda == EPresuda::Greska ? "GREŠKA"
+                                             : TekstPresude(r.Rez.Zadovoljava, ulaz.Upozorenja);
+    t.Pozicija = pozicija;
     if (!ishod.empty()) {
-        o += "  ";
-        o += ishod;
+        t.Napomene.push_back(ishod);
     } else {
         // A file that failed, then the warnings, after the position as a
         // failed design's message.
-        if (m.BezIzlaza) {
-            o += "  ";
-            o += greskaIzlaza;
-        }
-        for (const std::string& upozorenje : ulaz.Upozorenja) {
-            o += "  ";
-            o += PrefiksUpozorenja;
-            o += upozorenje;
-        }
+        if (m.BezIzlaza) t.Napomene.push_back(greskaIzlaza);
+        for (const std::string& upozorenje : ulaz.Upozorenja)
+            t.Napomene.push_back(PrefiksUpozorenja + upozorenje);
     }
-    o += '\n';
+    o = RedakTablice(t);
 }
 
 void TSerija::Radi() {
     TRadnik r;
-    for (;;) {
-        std::unique_lock l(m_);
-        while (uzeto_ == proizvedeno_ && !krajUlaza_ && !Zaustavi())
-            cvPosao_.wait_for(l, Cekanje);
-        if (Zaustavi() || uzeto_ == proizvedeno_) return;
-        TMjesto& m = mjesta_[uzeto_ % mjesta_.size()];
-        ++uzeto_;
-        m.Stanje = EStanje::URadu;
-        l.unlock();
+    while (TStavka* s = red_.Uzmi()) {
+        TStavka& m = *s;
         try {
             Obradi(m, r);
         } catch (const std::exception& e) {
@@ -522,13 +461,11 @@ void TSerija::Radi() {
                                     ",\"Pozicija\":" + JsonTekst(m.Posao.Zadano) +
                                     ",\"Ishod\":" + JsonTekst(poruka) +
                                     ",\"Rezultati\":"
-                              : Desno(std::to_string(m.Posao.Redak), SirinaRetka) + Razmak +
-                                    "GREŠKA  " + poruka + "\n";
+                              : RedakTablice({m.Posao.Redak, "–", "–", "–", "GREŠKA",
+                                              m.Posao.Zadano, {poruka}});
             m.Rezultati = "null";
         }
-        l.lock();
-        m.Stanje = EStanje::Gotovo;
-        cvGotovo_.notify_all();
+        red_.Gotova(s);
     }
 }
 
@@ -544,30 +481,12 @@ void TSerija::Pisi() {
     std::string poruke;
     for (;;) {
         poruke.clear();
-        std::size_t od = 0, broj = 0;
-        {
-            std::unique_lock l(m_);
-            for (;;) {
-                if (zapisano_ < proizvedeno_ &&
-                    mjesta_[zapisano_ % mjesta_.size()].Stanje == EStanje::Gotovo)
-                    break;
-                if (krajUlaza_ && zapisano_ == proizvedeno_) return;
-                // Stopped: what is being worked on is still awaited, a design
-                // no worker took is not.
-                if (Zaustavi() && (zapisano_ == proizvedeno_ ||
-                                   mjesta_[zapisano_ % mjesta_.size()].Stanje == EStanje::Ceka))
-                    return;
-                cvGotovo_.wait_for(l, Cekanje);
-            }
-            // Finished places belong to the writer until it frees them: they
-            // are written from where they stand, outside the lock.
-            od = zapisano_;
-            while (od + broj < proizvedeno_ &&
-                   mjesta_[(od + broj) % mjesta_.size()].Stanje == EStanje::Gotovo)
-                ++broj;
-        }
+        // Finished places belong to the writer until it frees them: they are
+        // written from where they stand, outside the pool's lock.
+        const auto [od, broj] = red_.Gotove();
+        if (broj == 0) return;
         for (std::size_t k = od; k < od + broj; ++k) {
-            const TMjesto& m = mjesta_[k % mjesta_.size()];
+            const TStavka& m = red_.Na(k);
             poruke += m.Poruka;
             switch (m.Presuda) {
             case EPresuda::Zadovoljava: m.BezIzlaza ? ++bezIzlaza_ : ++zadovoljava_; break;
@@ -585,7 +504,7 @@ void TSerija::Pisi() {
             if (!zaglavlje_ && !p_.Json) izlaz_ << ZaglavljeTablice();
             zaglavlje_ = true;
             for (std::size_t k = od; k < od + broj; ++k) {
-                const TMjesto& m = mjesta_[k % mjesta_.size()];
+                const TStavka& m = red_.Na(k);
                 izlaz_.write(m.Izlaz.data(), static_cast<std::streamsize>(m.Izlaz.size()));
                 if (p_.Json) {
                     izlaz_.write(m.Rezultati.data(), static_cast<std::streamsize>(m.Rezultati.size()));
@@ -595,31 +514,15 @@ void TSerija::Pisi() {
             izlaz_.flush();
             if (!poruke.empty()) greske_ << poruke << std::flush;
             zapisanoUkupno_ += broj;
-            if (broj > 0) zapisanoBajtova_ = mjesta_[(od + broj - 1) % mjesta_.size()].Posao.Kraj;
+            zapisanoBajtova_ = red_.Na(od + broj - 1).Posao.Kraj;
             if (napredak) PisiNapredak();
         }
-        {
-            std::lock_guard l(m_);
-            for (std::size_t k = od; k < od + broj; ++k) {
-                TMjesto& m = mjesta_[k % mjesta_.size()];
-                m.Stanje = EStanje::Prazno;
-                m.Posao = TPosao{};
-            }
-            zapisano_ += broj;
-            cvMjesto_.notify_all();
-        }
+        red_.Oslobodi(broj, [](TStavka& m) { m.Posao = TPosao{}; });
         if (!izlaz_) {
             neuspjeloPisanje_ = true;
             return;
         }
     }
-}
-
-std::string Trajanje(double sekunde) {
-    const auto s = static_cast<long long>(sekunde + 0.5);
-    char t[32];
-    std::snprintf(t, sizeof t, "%lld:%02lld", s / 60, s % 60);
-    return t;
 }
 
 void TSerija::PrikaziNapredak() {
@@ -629,27 +532,9 @@ void TSerija::PrikaziNapredak() {
 
 void TSerija::PisiNapredak() {
     const double proteklo = std::chrono::duration<double>(Sat::now() - pocetak_).count();
-    const std::size_t gotovo = zapisanoUkupno_.load();
-    const long long ukupno = ukupno_.load();
-    const double brzina = proteklo > 0 ? static_cast<double>(gotovo) / proteklo : 0;
-    std::string t = "\r\033[K" + std::to_string(gotovo);
-    if (ukupno >= 0) t += " od " + std::to_string(ukupno);
-    t += " nosača";
-    // A batch file: the share of its bytes whose designs are out -- from the
-    // one read of the input, never a second pass over it to count them.
-    double udio = -1;
-    if (ukupno > 0) {
-        udio = static_cast<double>(gotovo) / static_cast<double>(ukupno);
-    } else if (velicina_ > 0) {
-        udio = static_cast<double>(zapisanoBajtova_.load()) / static_cast<double>(velicina_);
-        t += " (" + std::to_string(static_cast<int>(std::min(udio, 1.0) * UPostotke)) + " %)";
-    }
-    t += ", " + std::to_string(static_cast<long long>(brzina + 0.5)) + " u sekundi";
-    if (udio > 0) {
-        const double preostalo = proteklo * (1 - std::min(udio, 1.0)) / udio;
-        t += ", preostalo " + Trajanje(std::max(0.0, preostalo));
-    }
-    greske_ << t << std::flush;
+    greske_ << TekstNapretka(zapisanoUkupno_.load(), ukupno_.load(), velicina_,
+                             zapisanoBajtova_.load(), proteklo)
+            << std::flush;
     napredakPrikazan_ = true;
 }
 
@@ -673,20 +558,22 @@ int TSerija::Pokreni() {
         }
         velicina_ = citac_->Velicina();
     }
-    try {
-        if (p_.Slike) mapaSlika_.emplace(*p_.Slike);
-    } catch (const EGreskaDatoteke& e) {
-        greske_ << PrefiksSlike << "mapu '" << BezKontrolnihZnakova(*p_.Slike)
-                << "' nije moguće otvoriti: " << e.what() << ".\n";
+    // The output folders opened once, before any design.
+    const auto otvori = [&](const std::optional<std::string>& put,
+                            std::optional<TMapaPrograma>& mapa, const char* prefiks) {
+        if (!put) return true;
+        try {
+            mapa.emplace(*put);
+            return true;
+        } catch (const EGreskaDatoteke& e) {
+            greske_ << prefiks << "mapu '" << BezKontrolnihZnakova(*put)
+                    << "' nije moguće otvoriti: " << e.what() << ".\n";
+            return false;
+        }
+    };
+    if (!otvori(p_.Slike, mapaSlika_, PrefiksSlike) ||
+        !otvori(p_.IzvjestajMapa, mapaIzvjestaja_, PrefiksIzvjestaj))
         return IzlazGreska;
-    }
-    try {
-        if (p_.IzvjestajMapa) mapaIzvjestaja_.emplace(*p_.IzvjestajMapa);
-    } catch (const EGreskaDatoteke& e) {
-        greske_ << PrefiksIzvjestaj << "mapu '" << BezKontrolnihZnakova(*p_.IzvjestajMapa)
-                << "' nije moguće otvoriti: " << e.what() << ".\n";
-        return IzlazGreska;
-    }
     if (Izlazi() && vanjski_.ZaSeriju) vanjski_.ZaSeriju();
 
     std::vector<std::thread> radnici;
@@ -723,13 +610,8 @@ int TSerija::Pokreni() {
     } catch (const std::exception& e) {
         greskaCitanja = e.what();
     }
-    {
-        std::lock_guard l(m_);
-        krajUlaza_ = true;
-        // A read error after some designs ends the batch where it is.
-        cvPosao_.notify_all();
-        cvGotovo_.notify_all();
-    }
+    // A read error after some designs ends the batch where it is.
+    red_.ZavrsiUlaz();
     for (std::thread& t : radnici)
         t.join();
     pisac.join();
@@ -751,7 +633,7 @@ int TSerija::Pokreni() {
         greske_ << "Greška pri pisanju rezultata na standardni izlaz.\n";
         return IzlazGreska;
     }
-    if (proizvedeno_ == 0 && !prekinuto) {
+    if (red_.Predano() == 0 && !prekinuto) {
         greske_ << "nostrel-calc: " << (mapa ? "mapa '" : "datoteka '")
                 << BezKontrolnihZnakova(p_.Izvor)
                 << (mapa ? "' ne sadrži nijednu datoteku .nostrel.\n"
@@ -759,11 +641,10 @@ int TSerija::Pokreni() {
         return IzlazUporaba;
     }
     if (!p_.Json) {
-        izlaz_ << "\nNosača: " << zapisano_ << "   zadovoljava: " << zadovoljava_
-               << "   ne zadovoljava: " << neZadovoljava_ << "   nije proračunato: " << neuspjelo_;
         // Only a batch that makes files can have designs whose files failed.
-        if (Izlazi()) izlaz_ << "   izračunato, izvještaj ili slike nisu izrađeni: " << bezIzlaza_;
-        izlaz_ << "\n";
+        izlaz_ << "\n"
+               << ZbrojTablice(zapisanoUkupno_.load(), zadovoljava_, neZadovoljava_, neuspjelo_,
+                               Izlazi() ? std::optional<std::size_t>(bezIzlaza_) : std::nullopt);
     }
     izlaz_.flush();
     if (!izlaz_) {
@@ -771,7 +652,7 @@ int TSerija::Pokreni() {
         return IzlazGreska;
     }
     if (prekinuto) {
-        greske_ << "nostrel-calc: prekinuto; zapisani rezultati: " << zapisano_ << "\n";
+        greske_ << "nostrel-calc: prekinuto; zapisani rezultati: " << zapisanoUkupno_.load() << "\n";
         return IzlazPrekid;
     }
     if (nutarnjih_) return IzlazNutarnjaGreska;
@@ -802,29 +683,6 @@ std::string SigurnoIme(const std::string& pozicija) {
         ime.pop_back();
     if (!ime.empty() && ime[0] == '.') ime[0] = '_';
     return ime;
-}
-
-std::string MjerodavnaProvjera(const TUlaz& ulaz, const TRezultati& rez) {
-    // Outside the design's scope whatever the utilisation: the reason, not a
-    // utilisation that looks acceptable.
-    if (!rez.Zadovoljava && rez.MaxIskoristivost <= 1.0) {
-        if (rez.Klasa > NajvisaObuhvacenaKlasa) return "klasa 4";
-        if (rez.HwTw > rez.HwTwGranica) return "hw/tw";
-    }
-    struct TProvjera {
-        const char* naziv;
-        double TRezPolje::*eta;
-    };
-    static constexpr TProvjera Provjere[] = {
-        {"M/MRd", &TRezPolje::EtaM},   {"V/VRd", &TRezPolje::EtaV}, {"M-V", &TRezPolje::EtaMV},
-        {"BTI", &TRezPolje::EtaBTI},   {"w/lim", &TRezPolje::EtaW}, {"w3/lim", &TRezPolje::EtaW2}};
-    const int n = std::clamp(ulaz.BrojPolja, 0, MaxBrojPolja);
-    if (rez.MaxIskoristivost > 0)
-        for (int i = 1; i <= n; ++i)
-            for (const TProvjera& p : Provjere)
-                if (rez.Polja[static_cast<std::size_t>(i)].*p.eta == rez.MaxIskoristivost)
-                    return std::string(p.naziv) + " polje " + std::to_string(i);
-    return "–";
 }
 
 int PokreniSeriju(const TPostavkeSerije& postavke, std::ostream& izlaz, std::ostream& greske,

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Kalkulator.h"
+#include "TablicaSerije.h" // MjerodavnaProvjera
 
 struct TPostavkeSerije {
     std::string Izvor; // a JSON Lines file or a folder of *.nostrel files
@@ -39,7 +40,3 @@ int PokreniSeriju(const TPostavkeSerije& postavke, std::ostream& izlaz, std::ost
 // leading dot, no trailing dot or blank, at most 120 bytes of whole UTF-8
 // characters. Empty when nothing usable remains.
 std::string SigurnoIme(const std::string& pozicija);
-
-// The summary line of one design in the batch table (without a newline):
-// the governing check of the greatest utilisation, as "M/MRd polje 2".
-std::string MjerodavnaProvjera(const TUlaz& ulaz, const TRezultati& rez);

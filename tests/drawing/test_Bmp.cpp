@@ -20,37 +20,13 @@ std::string Procitaj(const fs::path& put) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-class Datoteke : public testing::Test {
+// A small tmpfs of its own; skipped (with the reason) where mounting is not allowed.
+class PunDisk : public testing::Test {
   protected:
     void SetUp() override {
         std::string predlozak = (fs::temp_directory_path() / "nostrel-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
-        mapa = predlozak;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(mapa, ec);
-    }
-    // Everything in the folder except `osim`.
-    std::vector<std::string> Sadrzaj() const {
-        std::vector<std::string> imena;
-        for (const auto& d : fs::directory_iterator(mapa))
-            imena.push_back(d.path().filename().string());
-        std::sort(imena.begin(), imena.end());
-        return imena;
-    }
-    fs::path mapa;
-};
-
-// ---- a full disk ------------------------------------------------------------------------
-
-// A small tmpfs of its own; skipped (with the reason) where mounting is not allowed.
-class PunDisk : public Datoteke {
-  protected:
-    void SetUp() override {
-        Datoteke::SetUp();
-        disk = mapa / "disk";
-        fs::create_directory(disk);
+        disk = predlozak;
         if (::mount("nostrel-test", disk.c_str(), "tmpfs", 0, "size=2m,mode=0700") != 0)
             GTEST_SKIP() << "nije moguće montirati mali tmpfs (potreban je root): "
                          << UzrokGreske(errno);
@@ -58,7 +34,8 @@ class PunDisk : public Datoteke {
     }
     void TearDown() override {
         if (montiran) ::umount2(disk.c_str(), MNT_DETACH);
-        Datoteke::TearDown();
+        std::error_code ec;
+        fs::remove_all(disk, ec);
     }
     std::vector<std::string> NaDisku() const {
         std::vector<std::string> imena;
