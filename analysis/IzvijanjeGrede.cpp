@@ -374,6 +374,8 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
                 rp.XBTI = c.tocka >= 0 ? rez.X[static_cast<std::size_t>(c.tocka)] : 0.0;
                 rp.AnvelopaBTI = c.tocka >= 0 ? c.anvelopa : 0;
                 rp.KombinacijaBTI = OpisKombinacije(c.k, n);
+                rp.SegmentBTI = {a - xPolja, b - xPolja,   dk.d.d.MA, dk.d.d.MB,
+                                 dk.d.d.q,   dk.d.pVisina, zg};
                 ima = true;
             }
         }
@@ -392,6 +394,7 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
         rp.XBTI = 0;
         rp.AnvelopaBTI = 0;
         rp.KombinacijaBTI = {};
+        rp.SegmentBTI = {};
         return;
     }
     rp.Lcr = mjerodavna.Lcr;

@@ -81,6 +81,16 @@ struct TKombinacijaBTI {
     std::array<std::uint32_t, BrojPromjenjivih> Polja{};
 };
 
+// The governing segment of the eigenvalue analysis, as a checker needs it to
+// recompute alpha_cr: its ends (m from the span's left support), the governing
+// arrangement's moment diagram there (end moments MA, MB in kNm, sagging
+// positive, and the uniform load q in kN/m that shapes it), the part of q that
+// acts at the load height (kN/m) and that height zg (mm above the shear
+// centre, negative below).
+struct TSegmentBTI {
+    double Od = 0, Do = 0, MA = 0, MB = 0, q = 0, pVisina = 0, zg = 0;
+};
+
 // Checks of one span; zero where not computed.
 struct TRezPolje {
     double MEd = 0, VEd = 0, EtaM = 0, EtaV = 0, EtaMV = 0;
@@ -95,6 +105,7 @@ struct TRezPolje {
     double AlfaCr = 0, MEdBTI = 0, XBTI = 0;
     std::int32_t AnvelopaBTI = 0;
     TKombinacijaBTI KombinacijaBTI{};
+    TSegmentBTI SegmentBTI{};
     // The station that governs the M-V ratio EtaMV (EN 1993-1-1 6.2.8): its
     // abscissa (m), |MEd| (kNm) and |VEd| (kN) there, the reduction factor rho
     // (0 when |VEd| <= 0.5 Vpl,Rd) and the bending resistance My,V,Rd used

@@ -10,6 +10,7 @@
 #include "Crtanje.h"
 #include "Dokazi.h"
 #include "Greska.h"
+#include "Izvijanje.h"
 #include "Konstante.h"
 #include "Sazetak.h"
 #include "Ulaz.h"
@@ -337,6 +338,69 @@ void RezultatiProracuna(const TUlaz& ulaz, const TRezultati& rez, const TProfil&
 
 // ---- chapter 4 -------------------------------------------------------------
 
+// The arrangement of the variable actions behind the governing buckling
+// diagram: gamma_G, the leading action and the spans each action is on.
+std::string TekstKombinacijeBTI(const TKombinacijaBTI& k, int brojPolja) {
+    static constexpr std::array<const char*, BrojPromjenjivih> Djelovanja{"uporabno", "snijeg",
+                                                                          "vjetar"};
+    std::string t = "#gG = " + Br(k.GamaG, 2) + ";  ";
+    if (k.Vodece < 0) return t + "bez promjenjivih djelovanja";
+    t += "vodeće: " + std::string(Djelovanja[static_cast<std::size_t>(k.Vodece)]) +
+         " (#gQ), ostala s #gQ #y0;  ";
+    for (std::size_t a = 0; a < Djelovanja.size(); ++a) {
+        std::string polja;
+        for (int j = 1; j <= brojPolja; ++j)
+            if (k.Polja[a] & (1u << (j - 1))) polja += (polja.empty() ? "" : ", ") + Cijeli(j);
+        t += std::string(Djelovanja[a]) + ": " + (polja.empty() ? "–" : "polja " + polja);
+        if (a + 1 < Djelovanja.size()) t += ";  ";
+    }
+    return t;
+}
+
+// EN 1993-1-1 6.3.2.2 by eigenvalue analysis: the governing segment with
+// everything a checker needs to recompute alpha_cr with a solver of his own
+// (segment, arrangement, diagram, load height, mesh), then 6.3.2.3.
+void RedciIzvijanjaAnalizom(const TRezPolje& p, std::vector<TRedak>& blok, int brojPolja) {
+    const TSegmentBTI& s = p.SegmentBTI;
+    const double L = p.Lcr;
+    std::string zg = Br(s.zg, 1);
+    if (s.zg > 0) zg = "+" + zg;
+    blok.push_back({Popuni("BTI (6.3.2.2, 6.3.2.3):  mjerodavan segment %s – %s m od lijevog "
+                           "ležaja polja, Lcr = %s m (%d elemenata);  zg = %s mm od središta "
+                           "posmika",
+                           {Br(s.Od, 2), Br(s.Do, 2), Br(L, 2), Cijeli(ElemenataIzvijanja), zg})});
+    if (p.KombinacijaBTI.GamaG != 0)
+        blok.push_back({"       raspored opterećenja (6.10):  " +
+                        TekstKombinacijeBTI(p.KombinacijaBTI, brojPolja)});
+    // The extreme of the diagram: an end, or the vertex of the parabola
+    // M(x) = MA (1 - x/L) + MB x/L + q x (L - x) / 2 inside the segment.
+    double xEkstr = 0, MEkstr = s.MA;
+    if (std::fabs(s.MB) > std::fabs(MEkstr)) xEkstr = L, MEkstr = s.MB;
+    if (s.q != 0 && L > 0) {
+        const double xv = L / 2 + (s.MB - s.MA) / (s.q * L);
+        const double Mv = MomentSegmenta({s.MA, s.MB, s.q}, L, xv);
+        if (xv > 0 && xv < L && std::fabs(Mv) > std::fabs(MEkstr)) xEkstr = xv, MEkstr = Mv;
+    }
+    blok.push_back({Popuni(
+        "       dijagram segmenta (M > 0 vlak u donjem pojasu):  MA = %s kNm;  "
+        "MB = %s kNm;  ekstrem M = %s kNm na %s m od početka segmenta;  "
+        "q = %s kN/m, od toga na visini zg %s kN/m",
+        {Br(s.MA, 2), Br(s.MB, 2), Br(MEkstr, 2), Br(xEkstr, 2), Br(s.q, 3), Br(s.pVisina, 3)})});
+    if (p.AlfaCr > 0)
+        blok.push_back({Popuni("       #a_cr = %s;  Mcr = #a_cr #d MEd,seg = %s #d %s = %s kNm;  "
+                               "#l_LT = %s;  #c_LT = %s;  Mb,Rd = #c_LT Wy fy / #gM1 = %s kNm",
+                               {Br(p.AlfaCr, 4), Br(p.AlfaCr, 4), Br(p.MEdBTI, 2), Br(p.Mcr, 2),
+                                Br(p.LambdaLT, 3), Br(p.ChiLT, 3), Br(p.MbRd, 2)})});
+    else
+        blok.push_back({Popuni("       nema pozitivnog #a_cr (nijedan pojas nije tlačen):  #c_LT = "
+                               "1;  Mb,Rd = Wy fy / #gM1 = %s kNm",
+                               {Br(p.MbRd, 2)})});
+    blok.push_back(
+        {Popuni("       MEd,seg / Mb,Rd = %s / %s = %s%s",
+                {Br(p.MEdBTI, 2), Br(p.MbRd, 2), Br(p.EtaBTI, 3), TekstOcjene(p.EtaBTI)}),
+         false, NeZadovoljava(p.EtaBTI)});
+}
+
 // EN 1993-1-1 6.2.8 at the station that governs the span's M–V ratio: every
 // value a checker needs to recompute My,V,Rd.
 void RedciInterakcije(const TUlaz& ulaz, const TRezultati& rez, const TRezPolje& p,
@@ -447,6 +511,14 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
                      w);
         else
             Napomena("Bočna pridržanja samo na ležajevima:  segment je cijelo polje.", w);
+        Napomena("Pretpostavlja se da svako bočno pridržanje sprječava i bočni pomak i uvijanje "
+                 "cijelog presjeka.",
+                 w);
+        Napomena(Popuni("MEd,seg – najveći |M| mjerodavnog rasporeda opterećenja u mjerodavnom "
+                        "segmentu (ne mora biti |MEd|,max iz anvelope polja);  %d tankostijenih "
+                        "elemenata po segmentu, E = 210 000 N/mm#2, G = 81 000 N/mm#2.",
+                        {Cijeli(ElemenataIzvijanja)}),
+                 w);
     } else if (ulaz.ProvjeriBTI) {
         Napomena(
             "Bočno-torzijsko izvijanje (BTI, 6.3.2):  Mcr = C1 #d #p#2 E Iz / Lcr#2 #d #v( Iw/Iz "
@@ -462,6 +534,9 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
         else
             Napomena(Popuni("Duljina izvijanja Lcr = duljina polja;  C1 = %s.", {Br(ulaz.C1, 2)}),
                      w);
+        Napomena("Pretpostavlja se da svako bočno pridržanje sprječava i bočni pomak i uvijanje "
+                 "cijelog presjeka.",
+                 w);
     } else {
         Napomena("Bočno-torzijsko izvijanje nije provjereno – pretpostavljeno je da su tlačni "
                  "pojasevi kontinuirano bočno pridržani (npr. pločom ili sekundarnom "
@@ -485,22 +560,7 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
              false, NeZadovoljava(p.EtaV)});
         RedciInterakcije(ulaz, rez, p, blok);
         if (ulaz.ProvjeriBTI && ulaz.NacinMcr == 1) {
-            // The governing segment and diagram of the eigenvalue analysis.
-            if (p.AlfaCr > 0)
-                blok.push_back({Popuni(
-                    "BTI (6.3.2.2, 6.3.2.3):  Lcr = %s m;  #a_cr = %s;  Mcr = %s kNm;  #l_LT = "
-                    "%s;  #c_LT = %s;  Mb,Rd = #c_LT Wy fy / #gM1 = %s kNm",
-                    {Br(p.Lcr, 2), Br(p.AlfaCr, 3), Br(p.Mcr, 2), Br(p.LambdaLT, 3), Br(p.ChiLT, 3),
-                     Br(p.MbRd, 2)})});
-            else
-                blok.push_back({Popuni(
-                    "BTI (6.3.2.2, 6.3.2.3):  Lcr = %s m;  nema pozitivnog #a_cr (nijedan pojas "
-                    "nije tlačen):  #c_LT = 1;  Mb,Rd = Wy fy / #gM1 = %s kNm",
-                    {Br(p.Lcr, 2), Br(p.MbRd, 2)})});
-            blok.push_back(
-                {Popuni("       MEd,seg / Mb,Rd = %s / %s = %s%s",
-                        {Br(p.MEdBTI, 2), Br(p.MbRd, 2), Br(p.EtaBTI, 3), TekstOcjene(p.EtaBTI)}),
-                 false, NeZadovoljava(p.EtaBTI)});
+            RedciIzvijanjaAnalizom(p, blok, ulaz.BrojPolja);
         } else if (ulaz.ProvjeriBTI) {
             blok.push_back({Popuni(
                 "BTI (6.3.2.2, 6.3.2.3):  Lcr = %s m;  Mcr = %s kNm;  #l_LT = %s;  #c_LT = %s;  "

@@ -292,6 +292,8 @@ TEST(Izvjestaj, JednoPoljeBlokPoBlok) {
         " krivulja prema 6.3.2.3 (valjani profili, λ_LT,0 = 0,4;  β = 0,75;  h/b ≤ 2: α_LT ="
         " 0,34,  h/b > 2: α_LT = 0,49).",
         "P9|Duljina izvijanja Lcr = duljina polja;  C1 = 1,13.",
+        "P9|Pretpostavlja se da svako bočno pridržanje sprječava i bočni pomak i uvijanje"
+        " cijelog presjeka.",
         "H2|4.2 Dokazi po poljima",
         "P9|Brojevi u zagradama su točke norme HRN EN 1993-1-1.",
         "Pb10|Polje 1  (L = 6,00 m)",
@@ -429,6 +431,10 @@ TEST_F(VarijanteIzvjestaja, AnalizaVlastitihVrijednosti) {
     r.Polja[1].Lcr = 2.0;
     r.Polja[1].AlfaCr = 1.7454;
     r.Polja[1].MEdBTI = 98.765;
+    r.Polja[1].SegmentBTI = {2.0, 4.0, 20, -30, 40, 38.5, 150};
+    r.Polja[1].KombinacijaBTI.GamaG = 1.35;
+    r.Polja[1].KombinacijaBTI.Vodece = 1;
+    r.Polja[1].KombinacijaBTI.Polja = {1u, 1u, 0u};
     const auto b = B();
     EXPECT_THAT(b,
                 Contains("P9|Bočno-torzijsko izvijanje (BTI, 6.3.2):  Mcr = α_cr · MEd iz analize "
@@ -444,18 +450,40 @@ TEST_F(VarijanteIzvjestaja, AnalizaVlastitihVrijednosti) {
     EXPECT_THAT(b, Contains("P9|Bočna pridržanja na ležajevima i svakih 2,00 m od lijevog "
                             "ležaja polja (razmak najviše duljina polja)."));
     EXPECT_TRUE(Pocinju(b, "P9|Duljina izvijanja").empty());
+    EXPECT_THAT(b, Contains("P9|Pretpostavlja se da svako bočno pridržanje sprječava i bočni "
+                            "pomak i uvijanje cijelog presjeka."));
+    // The governing segment, its arrangement and diagram: what a checker needs
+    // to recompute alpha_cr.
+    const std::vector<std::string> bti = Pocinju(b, "P10|BTI (6.3.2.2, 6.3.2.3):  mjerodavan");
+    ASSERT_EQ(bti.size(), 1u);
+    EXPECT_EQ(bti[0], "P10|BTI (6.3.2.2, 6.3.2.3):  mjerodavan segment 2,00 – 4,00 m od lijevog "
+                      "ležaja polja, Lcr = 2,00 m (16 elemenata);  zg = +150,0 mm od središta "
+                      "posmika");
+    EXPECT_THAT(b, Contains("P10|       raspored opterećenja (6.10):  γG = 1,35;  vodeće: snijeg "
+                            "(γQ), ostala s γQ ψ0;  uporabno: polja 1;  snijeg: polja 1;  "
+                            "vjetar: –"));
+    // M(x) = 20 (1 - x/2) - 30 x/2 + 40 x (2 - x) / 2 on L = 2: vertex at
+    // x = 1 + (-30 - 20) / 80 = 0.375, M = 20 - 25 * 0.375 + 20 * 0.375 * 1.625
+    // = 22.8125, smaller than |MB| = 30: the extreme is the right end.
+    EXPECT_THAT(b, Contains("P10|       dijagram segmenta (M > 0 vlak u donjem pojasu):  MA = "
+                            "20,00 kNm;  MB = -30,00 kNm;  ekstrem M = -30,00 kNm na 2,00 m od "
+                            "početka segmenta;  q = 40,000 kN/m, od toga na visini zg 38,500 "
+                            "kN/m"));
+    // With more load the vertex governs: q = 80, x = 1 - 50/160 = 0.6875,
+    // M = 20 - 25 * 0.6875 + 40 * 0.6875 * 1.3125 = 38.90625.
+    r.Polja[1].SegmentBTI.q = 80;
+    EXPECT_THAT(B(), Contains(testing::HasSubstr("ekstrem M = 38,91 kNm na 0,69 m od početka")));
+    r.Polja[1].SegmentBTI.q = 40;
     ASSERT_EQ(
-        Pocinju(b, "P10|BTI (6.3.2.2, 6.3.2.3):  Lcr = 2,00 m;  α_cr = 1,745;  Mcr = ").size(), 1u);
+        Pocinju(b, "P10|       α_cr = 1,7454;  Mcr = α_cr · MEd,seg = 1,7454 · 98,77 = ").size(),
+        1u);
     ASSERT_EQ(Pocinju(b, "P10|       MEd,seg / Mb,Rd = 98,77 / ").size(), 1u);
     // No positive factor: chi_LT = 1, said in the span line.
     r.Polja[1].AlfaCr = 0;
-    EXPECT_EQ(
-        Pocinju(
-            B(),
-            "P10|BTI (6.3.2.2, 6.3.2.3):  Lcr = 2,00 m;  nema pozitivnog α_cr (nijedan pojas nije "
-            "tlačen):  χ_LT = 1;  Mb,Rd = Wy fy / γM1 = ")
-            .size(),
-        1u);
+    EXPECT_EQ(Pocinju(B(), "P10|       nema pozitivnog α_cr (nijedan pojas nije tlačen):  χ_LT = "
+                           "1;  Mb,Rd = Wy fy / γM1 = ")
+                  .size(),
+              1u);
     // At the shear centre, restraints at the supports only.
     u.HvatisteOpterecenja = 0;
     u.Lcr = 0;

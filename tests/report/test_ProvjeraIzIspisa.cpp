@@ -1,7 +1,9 @@
-// A checker who has only the printed report recomputes the reduced bending
-// resistance of the M–V check (EN 1993-1-1 6.2.8) from the numbers on the page:
-// the section table, Vpl,Rd and the governing station's line. Real designs with
-// |VEd| > 0,5 Vpl,Rd, one of class 1 and one of class 3.
+// A checker who has only the printed report recomputes what it states from the
+// numbers on the page: the reduced bending resistance of the M–V check
+// (EN 1993-1-1 6.2.8) from the section table, Vpl,Rd and the governing
+// station's line, for real designs with |VEd| > 0,5 Vpl,Rd of class 1 and 3;
+// and the critical factor of the eigenvalue buckling analysis from the
+// governing segment's lines with a solver of his own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -116,6 +118,187 @@ TEST_P(MVIzIspisa, MyVRdSeRacunaIzIspisanihVrijednosti) {
 INSTANTIATE_TEST_SUITE_P(Izvjestaj, MVIzIspisa,
                          testing::Values(TSlucaj{"IPE300_klasa1", 0, 10, 1},
                                          TSlucaj{"HEA260_klasa3", 1, 8, 3}),
+                         [](const auto& i) { return std::string(i.param.naziv); });
+
+// ---- the checker's own buckling solver -------------------------------------------
+// Rayleigh–Ritz with sine series for the lateral displacement v and the twist
+// phi of a segment with fork supports (v = v'' = phi = phi'' = 0 at both ends):
+//   U = 1/2 int (EIz v''^2 + GIt phi'^2 + EIw phi''^2) dx,
+//   second-order work  int M v'' phi dx - 1/2 int p zg phi^2 dx,
+// alpha_cr the smallest positive factor on M and p that makes the sum
+// singular. A method of its own, unrelated to the program's finite elements.
+
+// Eigenvalues of a symmetric matrix by cyclic Jacobi rotations.
+std::vector<double> VlastiteVrijednosti(std::vector<std::vector<double>> a) {
+    const std::size_t n = a.size();
+    for (int prolaz = 0; prolaz < 100; ++prolaz) {
+        double izvan = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i + 1; j < n; ++j)
+                izvan += a[i][j] * a[i][j];
+        if (izvan < 1e-30) break;
+        for (std::size_t p = 0; p < n; ++p)
+            for (std::size_t q = p + 1; q < n; ++q) {
+                if (std::fabs(a[p][q]) < 1e-300) continue;
+                const double theta = (a[q][q] - a[p][p]) / (2 * a[p][q]);
+                const double t =
+                    (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+                const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+                for (std::size_t k = 0; k < n; ++k) {
+                    const double akp = a[k][p], akq = a[k][q];
+                    a[k][p] = c * akp - s * akq;
+                    a[k][q] = s * akp + c * akq;
+                }
+                for (std::size_t k = 0; k < n; ++k) {
+                    const double apk = a[p][k], aqk = a[q][k];
+                    a[p][k] = c * apk - s * aqk;
+                    a[q][k] = s * apk + c * aqk;
+                }
+            }
+    }
+    std::vector<double> v(n);
+    for (std::size_t i = 0; i < n; ++i)
+        v[i] = a[i][i];
+    return v;
+}
+
+// Units N and mm: L mm, MA, MB N mm, q and p N/mm, zg mm.
+double AlfaCrRitz(double L, double EIz, double GIt, double EIw, double MA, double MB, double q,
+                  double p, double zg) {
+    constexpr int N = 14;        // sine terms for v and for phi
+    constexpr int Tocaka = 4000; // Simpson intervals
+    const double pi = std::acos(-1.0);
+    auto M = [&](double x) { return MA * (1 - x / L) + MB * x / L + q * x * (L - x) / 2; };
+    // int f(x) sin_k sin_l dx by Simpson's rule.
+    auto integral = [&](auto f, int k, int l) {
+        double zbroj = 0;
+        const double h = L / Tocaka;
+        for (int i = 0; i <= Tocaka; ++i) {
+            const double x = i * h;
+            const double w = (i == 0 || i == Tocaka) ? 1 : (i % 2 ? 4 : 2);
+            zbroj += w * f(x) * std::sin(k * pi * x / L) * std::sin(l * pi * x / L);
+        }
+        return zbroj * h / 3;
+    };
+    // K is diagonal in this basis; G couples v with phi (moment) and phi with
+    // itself (load height).
+    std::vector<double> K(2 * N);
+    std::vector<std::vector<double>> G(2 * N, std::vector<double>(2 * N, 0.0));
+    for (int k = 1; k <= N; ++k) {
+        const double b = k * pi / L;
+        K[k - 1] = EIz * std::pow(b, 4) * L / 2;
+        K[N + k - 1] = (GIt * b * b + EIw * std::pow(b, 4)) * L / 2;
+        for (int l = 1; l <= N; ++l) {
+            // v = sin_k: v'' = -b^2 sin_k.
+            const double vf = -b * b * integral(M, k, l);
+            G[k - 1][N + l - 1] = G[N + l - 1][k - 1] = vf;
+            G[N + k - 1][N + l - 1] = -integral([&](double) { return p * zg; }, k, l);
+        }
+    }
+    // (K + alpha G) x = 0: alpha = -1/mu for the eigenvalues mu of
+    // K^-1/2 G K^-1/2; the smallest positive alpha comes from the most
+    // negative mu.
+    for (int i = 0; i < 2 * N; ++i)
+        for (int j = 0; j < 2 * N; ++j)
+            G[i][j] /= std::sqrt(K[i] * K[j]);
+    double najnegativniji = 0;
+    for (double mu : VlastiteVrijednosti(G))
+        najnegativniji = std::min(najnegativniji, mu);
+    return najnegativniji < 0 ? -1 / najnegativniji : 0;
+}
+
+// The solver itself against the closed form of a uniform moment
+// (EN 1993-1-1 background: Mcr = pi/L sqrt(EIz GIt) sqrt(1 + pi^2 EIw / (L^2 GIt)))
+// and against the known destabilising effect of a load on the top flange.
+TEST(VlastitiRjesavac, JednolikiMomentKaoZatvoreniOblik) {
+    const double E = 210000, G = 81000, Iz = 6.038e6, It = 2.012e5, Iw = 1.259e11, L = 6000;
+    const double pi = std::acos(-1.0);
+    const double Mcr =
+        pi / L * std::sqrt(E * Iz * G * It) * std::sqrt(1 + pi * pi * E * Iw / (L * L * G * It));
+    EXPECT_NEAR(AlfaCrRitz(L, E * Iz, G * It, E * Iw, 1e6, 1e6, 0, 0, 0), Mcr / 1e6,
+                1e-6 * Mcr / 1e6);
+    // A uniform load at the shear centre: C1 = 1.13 about; on the top flange
+    // lower, on the bottom flange higher (EN 1993-1-1 background tables).
+    const double q = 8e6 * 8 / (L * L); // 8 kNm at midspan
+    const double sredina = AlfaCrRitz(L, E * Iz, G * It, E * Iw, 0, 0, q, q, 0) * 8;
+    EXPECT_NEAR(sredina / (Mcr / 1e6), 1.13, 0.01);
+    EXPECT_LT(AlfaCrRitz(L, E * Iz, G * It, E * Iw, 0, 0, q, q, 150) * 8, 0.95 * sredina);
+    EXPECT_GT(AlfaCrRitz(L, E * Iz, G * It, E * Iw, 0, 0, q, q, -150) * 8, 1.05 * sredina);
+}
+
+struct TBtiSlucaj {
+    const char* naziv;
+    int polja;
+    double L, Lcr;
+    int hvatiste;
+};
+
+class AlfaCrIzIspisa : public testing::TestWithParam<TBtiSlucaj> {};
+
+TEST_P(AlfaCrIzIspisa, KriticniFaktorSeRacunaIzIspisanihVrijednosti) {
+    const TBtiSlucaj& c = GetParam();
+    TUlaz u = UlazZaTest(c.polja, TPolje{c.L, 4, 2, 3, -1.5});
+    u.NacinMcr = 1;
+    u.HvatisteOpterecenja = c.hvatiste;
+    u.Lcr = c.Lcr;
+    TRezultati r;
+    Proracunaj(u, r);
+    const std::vector<std::string> b = Tekstovi(u, r);
+
+    // E and G from chapter 1, the section's properties from its table.
+    const std::vector<double> eg = Brojevi(b, "E = " + B + " " + B + " N/mm²;  G = " + B + " " + B);
+    ASSERT_EQ(eg.size(), 4u);
+    const double E = eg[0] * 1000 + eg[1], G = eg[2] * 1000 + eg[3];
+    const double Iz = Brojevi(b, "\tIz\t" + B + " cm⁴").at(0) * 1e4;
+    const double It = Brojevi(b, "\tIt\t" + B + " cm⁴").at(0) * 1e4;
+    const double Iw = Brojevi(b, "\tIw\t" + B + " cm⁶").at(0) * 1e6;
+    const double Wpl = Brojevi(b, "Wpl,y\t" + B).at(0) * 1e3;
+    const double fy = Brojevi(b, "fy = " + B + " N/mm²").at(0);
+
+    for (int polje = 1; polje <= c.polja; ++polje) {
+        // The span's block starts at its heading in chapter 4.
+        std::size_t od = 0;
+        for (int k = 0; k < polje; ++k)
+            while (od < b.size() && !Pocinje(b[od++], "Pb10|Polje "))
+                ;
+        const std::vector<double> seg = Brojevi(
+            b,
+            "mjerodavan segment " + B + " – " + B + " m od lijevog ležaja polja, Lcr = " + B +
+                " m \\(" + B + " elemenata\\);  zg = \\+?" + B + " mm",
+            od);
+        ASSERT_EQ(seg.size(), 5u) << polje;
+        const std::vector<double> dij =
+            Brojevi(b,
+                    "MA = " + B + " kNm;  MB = " + B + " kNm;  .*q = " + B +
+                        " kN/m, od toga na visini zg " + B + " kN/m",
+                    od);
+        ASSERT_EQ(dij.size(), 4u);
+        const std::vector<double> alfa = Brojevi(b,
+                                                 "α_cr = " + B + ";  Mcr = α_cr · MEd,seg = " + B +
+                                                     " · " + B + " = " + B + " kNm;  λ_LT = " + B,
+                                                 od);
+        ASSERT_EQ(alfa.size(), 5u);
+        const double Lseg = seg[2] * 1000;
+        EXPECT_NEAR(seg[1] - seg[0], seg[2], 0.011);
+        EXPECT_EQ(seg[3], 16);
+        const double zg = seg[4];
+        EXPECT_NEAR(std::fabs(zg), c.hvatiste ? 150.0 : 0.0, 1e-9);
+        // Recomputed by the checker's own solver from the printed values.
+        const double alfaCr = AlfaCrRitz(Lseg, E * Iz, G * It, E * Iw, dij[0] * 1e6, dij[1] * 1e6,
+                                         dij[2], dij[3], zg);
+        EXPECT_NEAR(alfa[0], alfaCr, 0.01 * alfaCr) << "polje " << polje;
+        // Mcr = alpha_cr MEd,seg with MEd,seg the diagram's largest |M|.
+        EXPECT_NEAR(alfa[3], alfa[0] * alfa[2], 0.006 + 1e-4 * alfa[3]);
+        EXPECT_NEAR(alfa[4], std::sqrt(Wpl * fy / (alfa[3] * 1e6)), 0.0015);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Izvjestaj, AlfaCrIzIspisa,
+                         testing::Values(TBtiSlucaj{"dva_polja_pridrzanja_gornji_pojas", 2, 6, 2,
+                                                    1},
+                                         TBtiSlucaj{"jedno_polje_gornji_pojas", 1, 8, 0, 1},
+                                         TBtiSlucaj{"jedno_polje_donji_pojas", 1, 8, 0, 2},
+                                         TBtiSlucaj{"tri_polja_srediste", 3, 5, 2.5, 0}),
                          [](const auto& i) { return std::string(i.param.naziv); });
 
 } // namespace
