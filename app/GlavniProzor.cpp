@@ -21,6 +21,7 @@
 #include "KarticaSlike.h"
 #include "ObavijestIzvjestaja.h"
 #include "Odabir.h"
+#include "Poruke.h"
 #include "SpremanjeIzvjestaja.h"
 #include "Ulaz.h"
 #include "UlazJson.h"
@@ -87,6 +88,8 @@ TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* 
     connect(Ulazi, &TPanelUlaza::ProracunZatrazen, this, [this] { BtnProracunClick(); });
     connect(Ulazi, &TPanelUlaza::OdabirZatrazen, this, [this] { BtnOdabirClick(); });
     connect(Ulazi, &TPanelUlaza::IzvjestajZatrazen, this, [this] { BtnWordClick(); });
+    connect(Ulazi, &TPanelUlaza::Poruka, this,
+            [this](const QString& tekst) { Dijalozi.Poruka(tekst.toStdString()); });
     connect(Izlazi, &TPanelRezultata::SpremanjeSlike, this, [this](int k) { SpremiSliku(k); });
     // The keyboard starts in the first input and Tab runs down the input
     // column before it reaches the results.
@@ -125,11 +128,12 @@ bool TFormMain::ProcitajUlaz() {
         ::ProcitajUlaz(UlazProjekta(Projekt()), UlazProracuna);
         return true;
     } catch (const EGreskaUlaza& greska) {
-        Dijalozi.Poruka(std::string("Greška u ulaznim podacima: ") + greska.what());
+        // The field named by its label in the window.
+        Dijalozi.Poruka(PrefiksUlaz + greska.Poruka());
         Ulazi->FokusNaGresku(greska);
         return false;
     } catch (const std::exception& greska) {
-        Dijalozi.Poruka(std::string("Greška u ulaznim podacima: ") + greska.what());
+        Dijalozi.Poruka(PrefiksUlaz + std::string(greska.what()));
         return false;
     }
 }
@@ -142,7 +146,7 @@ bool TFormMain::Izracunaj() {
         ProracunUspio();
         return true;
     } catch (const std::exception& greska) {
-        Dijalozi.Poruka(std::string("Greška u proračunu: ") + greska.what());
+        Dijalozi.Poruka(PrefiksProracun + std::string(greska.what()));
         return false;
     }
 }
@@ -189,7 +193,7 @@ void TFormMain::BtnWordClick() {
     } catch (const std::exception& greska) {
         // The hourglass would otherwise stand over the message box.
         cekanje.Vrati();
-        Dijalozi.Poruka(std::string("Greška pri izradi Word dokumenta: ") + greska.what());
+        Dijalozi.Poruka(PrefiksIzvjestaj + std::string(greska.what()));
     }
 }
 
@@ -498,7 +502,7 @@ void TFormMain::NaredbaIzvjestajKao() {
         SpremanjeIzvjestaja(UlazProracuna, RezultatiProracuna,
                             QFile::encodeName(put).toStdString());
     } catch (const std::exception& greska) {
-        Dijalozi.Poruka(std::string("Greška pri izradi Word dokumenta: ") + greska.what());
+        Dijalozi.Poruka(PrefiksIzvjestaj + std::string(greska.what()));
     }
 }
 

@@ -107,6 +107,19 @@ QString TMrezaPolja::OznaceniTekst() const {
     return redovi.isEmpty() ? QString() : redovi.join(QChar('\n')) + QChar('\n');
 }
 
+namespace {
+
+// A count's noun in Croatian: 1, 21 stupac; 2-4, 22-24 stupca; else stupaca.
+QString Mnozina(const int n, const char* jedan, const char* dva, const char* pet) {
+    const int desetice = n % 100, jedinice = n % 10;
+    if (jedinice == 1 && desetice != 11) return QString::fromUtf8(jedan);
+    if (jedinice >= 2 && jedinice <= 4 && (desetice < 12 || desetice > 14))
+        return QString::fromUtf8(dva);
+    return QString::fromUtf8(pet);
+}
+
+} // namespace
+
 void TMrezaPolja::Zalijepi(const QString& tekst) {
     QString blok = tekst;
     blok.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
@@ -116,6 +129,34 @@ void TMrezaPolja::Zalijepi(const QString& tekst) {
     const QStringList redovi = blok.split(QChar('\n'));
     const int prviRed = std::max(0, currentRow());
     const int prviStupac = std::max(PrviUredivStupac, currentColumn());
+    int stupacaBloka = 0;
+    for (const QString& red : redovi)
+        stupacaBloka = std::max(stupacaBloka, static_cast<int>(red.count(QChar('\t'))) + 1);
+    const int mjestaStupaca = columnCount() - prviStupac;
+    const int mjestaRedaka = std::max(NajviseRedaka, rowCount()) - prviRed;
+    const auto odbij = [this](const QString& poruka) {
+        if (Odbijeno) Odbijeno(poruka);
+    };
+    if (stupacaBloka > mjestaStupaca) {
+        odbij(QStringLiteral("Zalijepljeni blok ima %1 %2, a od odabrane ćelije do stupca %3 ima "
+                             "mjesta za %4.")
+                  .arg(stupacaBloka)
+                  .arg(Mnozina(stupacaBloka, "stupac", "stupca", "stupaca"))
+                  .arg(horizontalHeaderItem(columnCount() - 1)
+                           ? horizontalHeaderItem(columnCount() - 1)->text().section(QChar(' '), 0, 0)
+                           : QString::number(columnCount()))
+                  .arg(mjestaStupaca));
+        return;
+    }
+    if (static_cast<int>(redovi.size()) > mjestaRedaka) {
+        odbij(QStringLiteral("Zalijepljeni blok ima %1 %2, a od odabranog polja do polja %3 ima "
+                             "mjesta za %4.")
+                  .arg(redovi.size())
+                  .arg(Mnozina(static_cast<int>(redovi.size()), "redak", "retka", "redaka"))
+                  .arg(std::max(NajviseRedaka, rowCount()))
+                  .arg(mjestaRedaka));
+        return;
+    }
     const int potrebno = prviRed + static_cast<int>(redovi.size());
     if (potrebno > rowCount() && TrebaRedaka) TrebaRedaka(potrebno);
     const int redaka = std::min(static_cast<int>(redovi.size()), rowCount() - prviRed);

@@ -23,14 +23,22 @@ class TMrezaPolja : public QTableWidget {
     // from the first to the last selected row and column).
     QString OznaceniTekst() const;
     // Pastes a tab-separated block with its top-left cell at the current
-    // cell; columns beyond the last are dropped. Before that, TrebaRedaka is
-    // asked for the rows the block needs (it may grow the grid).
+    // cell. Before that, TrebaRedaka is asked for the rows the block needs
+    // (it may grow the grid up to NajviseRedaka). A block wider than the
+    // columns from the current one to the last, or longer than the rows
+    // from the current one to NajviseRedaka, is refused whole: Odbijeno gets
+    // the reason with both sizes and no cell changes (a block shifted by a
+    // column would put every value into the wrong quantity).
     void Zalijepi(const QString& tekst);
     // Clears every selected editable cell.
     void ObrisiOznacene();
 
     // Called with the number of rows a paste needs when the grid has fewer.
     std::function<void(int)> TrebaRedaka;
+    // The most rows the grid may grow to (0: as many as it has).
+    int NajviseRedaka = 0;
+    // Called with the message when a paste does not fit.
+    std::function<void(const QString&)> Odbijeno;
 
   protected:
     bool focusNextPrevChild(bool naprijed) override;

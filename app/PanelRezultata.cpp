@@ -56,6 +56,22 @@ TPanelRezultata::TPanelRezultata(QWidget* roditelj) : QWidget(roditelj) {
     }
     ObavijestZastarjelo->hide();
     desno->addWidget(ObavijestZastarjelo);
+    // The input's plausibility warnings over the results they came with.
+    ObavijestUpozorenja = new QLabel(this);
+    ObavijestUpozorenja->setObjectName(QStringLiteral("ObavijestUpozorenja"));
+    ObavijestUpozorenja->setWordWrap(true);
+    ObavijestUpozorenja->setTextFormat(Qt::PlainText);
+    ObavijestUpozorenja->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ObavijestUpozorenja->setContentsMargins(8, 4, 8, 4);
+    ObavijestUpozorenja->setAutoFillBackground(true);
+    {
+        QPalette narancasta = ObavijestUpozorenja->palette();
+        narancasta.setColor(QPalette::Window, QColor(255, 214, 170));
+        narancasta.setColor(QPalette::WindowText, Qt::black);
+        ObavijestUpozorenja->setPalette(narancasta);
+    }
+    ObavijestUpozorenja->hide();
+    desno->addWidget(ObavijestUpozorenja);
     PageRezultati = new QTabWidget(this);
     PageRezultati->setObjectName(QStringLiteral("PageRezultati"));
     // On a narrow screen the results give way (their tabs scroll), never the
@@ -175,6 +191,11 @@ void TPanelRezultata::Prikazi(const TUlaz& ulaz, const TRezultati& rez) {
         MemoRezultati->setPlainText(linije.join(QChar('\n')));
     }
     PrikaziTablicuBTI(bti);
+    QStringList upozorenja{Q(NaslovUpozorenja)};
+    for (const std::string& u : ulaz.Upozorenja)
+        upozorenja << QString::fromStdString("• " + u);
+    ObavijestUpozorenja->setText(upozorenja.join(QChar('\n')));
+    ObavijestUpozorenja->setVisible(!ulaz.Upozorenja.empty());
     if (!Odabrana) {
         const QSignalBlocker bez(PageRezultati);
         PageRezultati->setCurrentIndex(0);
@@ -213,6 +234,12 @@ void TPanelRezultata::Ocisti() {
     }
     MemoRezultati->clear();
     ObavijestZastarjelo->hide();
+    ObavijestUpozorenja->clear();
+    ObavijestUpozorenja->hide();
+}
+
+QString TPanelRezultata::Upozorenja() const {
+    return ObavijestUpozorenja->isHidden() ? QString() : ObavijestUpozorenja->text();
 }
 
 void TPanelRezultata::PostaviZastarjelo(bool zastarjelo) {

@@ -20,6 +20,10 @@ inline constexpr int BrojSlika = 6;
 // Shown over the results while they no longer match the input.
 inline constexpr const char* PorukaZastarjelo =
     "Rezultati ne odgovaraju unesenim podacima – pokrenite Proračun.";
+// The first line of the notice of the input's plausibility warnings; one
+// line "• ..." per warning follows.
+inline constexpr const char* NaslovUpozorenja =
+    "Upozorenja – rezultati su izračunani, ali ove vrijednosti provjerite:";
 
 class TPanelRezultata : public QWidget {
     Q_OBJECT
@@ -34,6 +38,9 @@ class TPanelRezultata : public QWidget {
     // The notice over the results that they no longer match the input.
     void PostaviZastarjelo(bool zastarjelo);
     bool Zastarjelo() const;
+    // The notice of the input's plausibility warnings as shown, empty when
+    // hidden (a plausible design).
+    QString Upozorenja() const;
 
     // The bitmap of picture k (0 = scheme ... 5 = reactions), as last shown.
     const QImage& Bitmapa(int k) const { return Bitmape.at(k); }
@@ -54,6 +61,7 @@ class TPanelRezultata : public QWidget {
     void PrikaziTablicuBTI(const TTablicaIzvijanja& tablica);
 
     QLabel* ObavijestZastarjelo = nullptr;
+    QLabel* ObavijestUpozorenja = nullptr;
     QTabWidget* PageRezultati = nullptr;
     QPlainTextEdit* MemoRezultati = nullptr;
     // Under the summary: the buckling check of each span.

@@ -119,6 +119,8 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
         if (redaka > GridPolja->rowCount())
             EdBrojPolja->setText(QString::number(std::min(redaka, MaxBrojPolja)));
     };
+    GridPolja->NajviseRedaka = MaxBrojPolja;
+    GridPolja->Odbijeno = [this](const QString& poruka) { emit Poruka(poruka); };
     GridPolja->setTabKeyNavigation(true);
     GridPolja->setItem(0, 0, NovaOznakaRetka(1, palette()));
     for (int stupac = 1; stupac < StupacaMreze; ++stupac)

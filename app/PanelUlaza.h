@@ -67,6 +67,8 @@ class TPanelUlaza : public QWidget {
     void ProracunZatrazen();
     void OdabirZatrazen();
     void IzvjestajZatrazen();
+    // A message for the user (a paste that does not fit the grid).
+    void Poruka(const QString& tekst);
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* dogadjaj) override;

@@ -276,10 +276,10 @@ INSTANTIATE_TEST_SUITE_P(
                             Celija(p, 3, 2, "abc");
                             V(p).Okvir("EdGamaM0")->setText("0");
                         },
-                        "Polja[2].q – 'abc' nije ispravan broj."},
+                        "Polje 2, q [kN/m] – 'abc' nije ispravan broj."},
         TNeispravanUlaz{"oba separatora",
                         [](TFormMain& p) { V(p).Okvir("EdGamaGsup")->setText("1.000,5"); },
-                        "GamaGsup – '1.000,5' nije ispravan broj."},
+                        "Gama G,sup – '1.000,5' nije ispravan broj."},
         // Deflection limits are checked before the gamma M factors.
         TNeispravanUlaz{"granica i gama M",
                         [](TFormMain& p) {
@@ -507,7 +507,7 @@ TEST_F(Prozor, IzvjestajSNeispravnimUlazomSeNePokrece) {
     D.Tipka("BtnWord")->click();
     ASSERT_EQ(Zapis.Poruke.size(), 1u);
     EXPECT_EQ(Zapis.Poruke[0],
-              "Greška u ulaznim podacima: Polja[2].L – 'x' nije ispravan broj.");
+              "Greška u ulaznim podacima: Polje 2, L [m] – 'x' nije ispravan broj.");
     EXPECT_TRUE(Izvjestaji.empty());
     EXPECT_EQ(Zapis.Cekanja, 0);
 }

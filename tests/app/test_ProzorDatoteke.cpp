@@ -411,15 +411,27 @@ TEST_F(ProzorDatoteke, LijepljenjeBlokaIzTabliceRastePoljima) {
             EXPECT_EQ(P->Celija(stupac, red), "") << red << "," << stupac;
     EXPECT_EQ(P->Celija(1, 1), "6,00");
     EXPECT_EQ(P->Celija(0, 2), "2"); // the numbering column is not touched
-    // A block taller than ten spans fills up to ten.
-    QString dugi;
-    for (int i = 0; i < 12; ++i)
-        dugi += QString::number(i + 1) + "\n";
-    QApplication::clipboard()->setText(dugi);
+    // A block of ten spans from span 1 fills the grid's ten.
+    QString deset, jedanaest;
+    for (int i = 0; i < 10; ++i)
+        deset += QString::number(i + 1) + "\n";
+    jedanaest = deset + "11\n";
+    QApplication::clipboard()->setText(deset);
     D.Mreza()->setCurrentCell(0, 1);
     QTest::keyClick(D.Mreza(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(D.Okvir("EdBrojPolja")->text(), "10");
     EXPECT_EQ(P->Celija(1, 10), "10");
+    EXPECT_TRUE(Zapis.Poruke.empty());
+    // One more row would be cut off without a word: the block is refused.
+    QApplication::clipboard()->setText(jedanaest);
+    D.Okvir("EdBrojPolja")->setText("2");
+    D.Mreza()->setCurrentCell(0, 1);
+    QTest::keyClick(D.Mreza(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Zapis.Poruke.size(), 1u);
+    EXPECT_EQ(Zapis.Poruke[0], "Zalijepljeni blok ima 11 redaka, a od odabranog polja do polja "
+                               "10 ima mjesta za 10.");
+    EXPECT_EQ(D.Okvir("EdBrojPolja")->text(), "2");
+    EXPECT_EQ(P->Celija(1, 1), "1");
 }
 
 TEST_F(ProzorDatoteke, GreskaUlazaStavljaFokusUOkvir) {
@@ -429,7 +441,7 @@ TEST_F(ProzorDatoteke, GreskaUlazaStavljaFokusUOkvir) {
     D.Tipka("BtnProracun")->click();
     ASSERT_EQ(Zapis.Poruke.size(), 1u);
     EXPECT_EQ(Zapis.Poruke[0],
-              "Greška u ulaznim podacima: GamaQ – '1,5x' nije ispravan broj.");
+              "Greška u ulaznim podacima: Gama Q – '1,5x' nije ispravan broj.");
     EXPECT_EQ(QApplication::focusWidget(), D.Okvir("EdGamaQ"));
     EXPECT_EQ(D.Okvir("EdGamaQ")->selectedText(), "1,5x");
 
