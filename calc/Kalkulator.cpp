@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 
+#include "Datoteke.h"
 #include "Greska.h"
 #include "Odabir.h"
 #include "Platforma.h"
@@ -63,27 +64,21 @@ std::string PripremiMapu(const std::string& mapa) {
 
 namespace {
 
+// The report's file is checked before the analysis, by the rules it will be
+// written by (Datoteke.h), so that a report that cannot be saved is said at
+// once, not after the whole work.
 void ProvjeriDatotekuIzvjestaja(const std::string& put) {
     if (put.empty()) throw EGreska("datoteka izvještaja nije zadana.");
-    std::error_code ec;
-    if (fs::is_directory(PutIzUtf8(put), ec))
-        throw EGreska("'" + put + "' je mapa, a ne datoteka.");
-    // A FIFO or a device is written into where it stands, as a shell would:
-    // its folder need not be writable.
-    const fs::file_type vrsta = fs::status(PutIzUtf8(put), ec).type();
-    if (vrsta == fs::file_type::fifo || vrsta == fs::file_type::character) return;
-    // Through a symbolic link the file is written where the link points.
-    fs::path cilj = PutIzUtf8(put);
-    for (int veza = 0; veza < 40 && fs::is_symlink(cilj, ec); ++veza) {
-        const fs::path odrediste = fs::read_symlink(cilj, ec);
-        if (ec) break;
-        cilj = odrediste.is_absolute() ? odrediste : cilj.parent_path() / odrediste;
+    TMjestoPisanja m;
+    try {
+        m = ProvjeriPreusmjerenje(put);
+    } catch (const EGreskaDatoteke& e) {
+        throw EGreska("Nije moguće zapisati izvještaj u datoteku " + put + ": " + e.what() + ".");
     }
-    fs::path mapa = cilj.parent_path();
-    if (mapa.empty()) mapa = ".";
-    if (!fs::is_directory(mapa, ec)) throw EGreska("mapa '" + Utf8IzPuta(mapa) + "' ne postoji.");
-    if (!SmijeSePisatiU(mapa))
-        throw EGreska("u mapu '" + Utf8IzPuta(mapa) + "' nije dopušteno pisati.");
+    if (m.Vrsta == EVrstaPuta::Mapa) throw EGreska("'" + put + "' je mapa, a ne datoteka.");
+    if (!m.MapaPostoji) throw EGreska("mapa '" + m.Mapa + "' ne postoji.");
+    if (!m.Greska.empty())
+        throw EGreska("Nije moguće zapisati izvještaj u datoteku " + put + ": " + m.Greska + ".");
 }
 
 struct TNaredba {

@@ -39,6 +39,9 @@ class EGreskaDatoteke : public EGreska {
     using EGreska::EGreska;
 };
 
+// What stands at a path.
+enum class EVrstaPuta { Nema, Obicna, Mapa, Cijev, ZnakovniUredaj, Drugo };
+
 // The cause of a wait on a file or FIFO ended by Ctrl+C, SIGTERM or SIGPIPE.
 inline constexpr const char* UzrokPrekida = "prekinuto signalom";
 
@@ -60,6 +63,18 @@ inline constexpr const char* UzrokPrekida = "prekinuto signalom";
 // Throws EGreskaDatoteke.
 void ZapisiKaoPreusmjerenje(const std::string& put, std::string_view podaci,
                             bool sinkroniziraj = true);
+
+// What stands where ZapisiKaoPreusmjerenje(put) would write, and whether it
+// can: checked before long work (a report) so that it does not fail at its
+// very end; nothing is created or opened for writing. Links are followed by
+// the same rule; a link the rule refuses, or a loop, throws EGreskaDatoteke.
+struct TMjestoPisanja {
+    std::string Mapa;                    // the folder the file is finally in (links followed)
+    bool MapaPostoji = true;
+    EVrstaPuta Vrsta = EVrstaPuta::Nema; // what stands there now
+    std::string Greska;                  // why the write would fail; empty when it would not
+};
+TMjestoPisanja ProvjeriPreusmjerenje(const std::string& put);
 
 // A folder the program writes files into under names it makes itself (the
 // batch's reports and picture folders). The folder is opened once: every
@@ -151,7 +166,6 @@ int UkloniStareDatoteke(const std::string& mapa, bool (*jeNase)(std::string_view
                         std::chrono::seconds starost);
 
 // What stands at `put`, following links.
-enum class EVrstaPuta { Nema, Obicna, Mapa, Cijev, ZnakovniUredaj, Drugo };
 EVrstaPuta VrstaPuta(const std::string& put);
 
 // An input read once, front to back, in pieces: a file, a FIFO, a pipe,

@@ -200,7 +200,9 @@ void ZapisiPostojecu(int mapa, const std::string& ime, std::string_view podaci, 
     if (::fstat(f.Fd, &otvorena) != 0) Baci(errno);
     if (!S_ISREG(otvorena.st_mode) || otvorena.st_ino != st.st_ino || otvorena.st_dev != st.st_dev)
         throw EGreskaDatoteke("datoteka je zamijenjena tijekom pisanja");
-    if (otvorena.st_uid == ::geteuid()) {
+    // The user's own file in a folder the user may write: replaced whole.
+    // (In a folder the user may not write, `>` still writes the file: so do we.)
+    if (otvorena.st_uid == ::geteuid() && ::faccessat(mapa, ".", W_OK | X_OK, AT_EACCESS) == 0) {
         f.Zatvori();
         ZapisiAtomski(mapa, ime, podaci, sinkroniziraj, &otvorena);
         return;
@@ -236,6 +238,8 @@ void ZapisiUUredjaj(int mapa, const std::string& ime, std::string_view podaci, b
 // Where a name leads: the folder it is finally in and its name there.
 struct TOdrediste {
     TOpisnik Mapa;
+    std::string MapaPut;      // the folder's path, for messages
+    bool MapaNePostoji = false; // the folder the name leads into is missing (Mapa closed)
     std::string Ime;
     struct stat St {};
     bool Postoji = false;
@@ -243,9 +247,10 @@ struct TOdrediste {
 };
 
 // Follows links from `ime` in `mapa`, each by the rule for hostile folders.
-TOdrediste Razrijesi(TOpisnik mapa, std::string ime) {
+TOdrediste Razrijesi(TOpisnik mapa, std::string mapaPut, std::string ime) {
     for (int veza = 0;; ++veza) {
         TOdrediste o;
+        o.MapaPut = mapaPut;
         if (::fstatat(mapa.Fd, ime.c_str(), &o.St, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT) Baci(errno);
             o.Mapa = std::move(mapa);
@@ -274,8 +279,21 @@ TOdrediste Razrijesi(TOpisnik mapa, std::string ime) {
         if (n < 0) Baci(errno);
         const std::string odrediste(meta.data(), static_cast<std::size_t>(n));
         if (odrediste.empty()) Baci(ENOENT);
-        TOpisnik sljedecaMapa = OtvoriMapu(odrediste[0] == '/' ? AT_FDCWD : mapa.Fd, MapaOd(odrediste));
+        const bool apsolutno = odrediste[0] == '/';
+        const std::string mapaOdredista = MapaOd(odrediste);
+        std::string sljedeciPut = apsolutno || mapaOdredista == "." ? mapaOdredista
+                                                                    : mapaPut + "/" + mapaOdredista;
+        if (!apsolutno && mapaOdredista == ".") sljedeciPut = mapaPut;
         std::string sljedeceIme = ImeOd(odrediste);
+        TOpisnik sljedecaMapa(::openat(apsolutno ? AT_FDCWD : mapa.Fd, mapaOdredista.c_str(),
+                                       O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (sljedecaMapa.Fd < 0) {
+            if (errno != ENOENT) Baci(errno);
+            o.MapaPut = std::move(sljedeciPut);
+            o.MapaNePostoji = true;
+            o.Ime = std::move(sljedeceIme);
+            return o;
+        }
         // A link of /proc names no path for an unnamed pipe or socket
         // (/dev/stdout -> /proc/self/fd/1 -> "pipe:[N]"): where the name leads
         // nowhere but the kernel reaches a pipe or a device, it is written
@@ -292,6 +310,7 @@ TOdrediste Razrijesi(TOpisnik mapa, std::string ime) {
             return o;
         }
         mapa = std::move(sljedecaMapa);
+        mapaPut = std::move(sljedeciPut);
         ime = std::move(sljedeceIme);
     }
 }
@@ -305,11 +324,22 @@ TOdrediste RazrijesiPut(const std::string& put) {
         if (::stat(put.c_str(), &st) != 0) Baci(errno);
         Baci(S_ISDIR(st.st_mode) ? EISDIR : ENOTDIR);
     }
-    return Razrijesi(OtvoriMapu(AT_FDCWD, MapaOd(put)), std::move(ime));
+    const std::string mapa = MapaOd(put);
+    TOpisnik m(::openat(AT_FDCWD, mapa.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (m.Fd < 0) {
+        if (errno != ENOENT) Baci(errno);
+        TOdrediste o;
+        o.MapaPut = mapa;
+        o.MapaNePostoji = true;
+        o.Ime = std::move(ime);
+        return o;
+    }
+    return Razrijesi(std::move(m), mapa, std::move(ime));
 }
 
 void ZapisiRazrijeseno(const TOdrediste& o, std::string_view podaci, bool sinkroniziraj,
                        bool uredjajDopusten) {
+    if (o.MapaNePostoji) Baci(ENOENT);
     if (!o.Postoji) return ZapisiAtomski(o.Mapa.Fd, o.Ime, podaci, sinkroniziraj, nullptr);
     if (S_ISREG(o.St.st_mode)) return ZapisiPostojecu(o.Mapa.Fd, o.Ime, podaci, sinkroniziraj, o.St);
     if (S_ISDIR(o.St.st_mode)) Baci(EISDIR);
@@ -322,10 +352,45 @@ void ZapisiRazrijeseno(const TOdrediste& o, std::string_view podaci, bool sinkro
                                           : "to nije obična datoteka");
 }
 
+EVrstaPuta Vrsta(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return EVrstaPuta::Obicna;
+    if (S_ISDIR(st.st_mode)) return EVrstaPuta::Mapa;
+    if (S_ISFIFO(st.st_mode)) return EVrstaPuta::Cijev;
+    if (S_ISCHR(st.st_mode)) return EVrstaPuta::ZnakovniUredaj;
+    return EVrstaPuta::Drugo;
+}
+
 } // namespace
 
 void ZapisiKaoPreusmjerenje(const std::string& put, std::string_view podaci, bool sinkroniziraj) {
     ZapisiRazrijeseno(RazrijesiPut(put), podaci, sinkroniziraj, true);
+}
+
+TMjestoPisanja ProvjeriPreusmjerenje(const std::string& put) {
+    TMjestoPisanja m;
+    const TOdrediste o = RazrijesiPut(put);
+    m.Mapa = o.MapaPut;
+    if (o.MapaNePostoji) {
+        m.Vrsta = EVrstaPuta::Nema;
+        m.MapaPostoji = false;
+        m.Greska = UzrokGreske(ENOENT);
+        return m;
+    }
+    if (!o.Postoji) {
+        m.Vrsta = EVrstaPuta::Nema;
+        if (::faccessat(o.Mapa.Fd, ".", W_OK | X_OK, AT_EACCESS) != 0) m.Greska = UzrokGreske(errno);
+        return m;
+    }
+    m.Vrsta = Vrsta(o.St);
+    if (S_ISREG(o.St.st_mode)) {
+        if (::faccessat(o.Mapa.Fd, o.Ime.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+            m.Greska = UzrokGreske(errno);
+    } else if (S_ISDIR(o.St.st_mode)) {
+        m.Greska = UzrokGreske(EISDIR);
+    } else if (!S_ISFIFO(o.St.st_mode) && !S_ISCHR(o.St.st_mode)) {
+        m.Greska = "to nije obična datoteka, cijev ni znakovni uređaj";
+    }
+    return m;
 }
 
 TMapaPrograma::TMapaPrograma(int fd, std::string put, bool neprijateljska)
@@ -359,7 +424,8 @@ TMapaPrograma TMapaPrograma::Podmapa(const std::string& ime) const {
     if (::mkdirat(Fd_, ime.c_str(), 0777) != 0 && errno != EEXIST) Baci(errno);
     TOpisnik vlastita(::dup(Fd_));
     if (vlastita.Fd < 0) Baci(errno);
-    TOdrediste o = Razrijesi(std::move(vlastita), ime);
+    TOdrediste o = Razrijesi(std::move(vlastita), Put_, ime);
+    if (o.MapaNePostoji) Baci(ENOENT);
     if (!o.Postoji) Baci(ENOENT);
     if (!S_ISDIR(o.St.st_mode)) throw EGreskaDatoteke("to nije mapa");
     // O_NOFOLLOW: a link put in its place since the look is not entered.
@@ -378,7 +444,7 @@ void TMapaPrograma::Zapisi(const std::string& ime, std::string_view podaci,
         Baci(EINVAL);
     TOpisnik vlastita(::dup(Fd_));
     if (vlastita.Fd < 0) Baci(errno);
-    ZapisiRazrijeseno(Razrijesi(std::move(vlastita), ime), podaci, sinkroniziraj, false);
+    ZapisiRazrijeseno(Razrijesi(std::move(vlastita), Put_, ime), podaci, sinkroniziraj, false);
 }
 
 std::string ProcitajCijeluDatoteku(const std::string& put, const std::size_t najvise) {
@@ -509,17 +575,6 @@ int UkloniStareDatoteke(const std::string& mapa, bool (*jeNase)(std::string_view
     return uklonjeno;
 }
 
-namespace {
-
-EVrstaPuta Vrsta(const struct stat& st) {
-    if (S_ISREG(st.st_mode)) return EVrstaPuta::Obicna;
-    if (S_ISDIR(st.st_mode)) return EVrstaPuta::Mapa;
-    if (S_ISFIFO(st.st_mode)) return EVrstaPuta::Cijev;
-    if (S_ISCHR(st.st_mode)) return EVrstaPuta::ZnakovniUredaj;
-    return EVrstaPuta::Drugo;
-}
-
-} // namespace
 
 EVrstaPuta VrstaPuta(const std::string& put) {
     struct stat st {};

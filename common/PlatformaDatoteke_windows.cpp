@@ -171,6 +171,28 @@ void ZapisiKaoPreusmjerenje(const std::string& put, std::string_view podaci, boo
     ZapisiAtomski(p, podaci, sinkroniziraj);
 }
 
+TMjestoPisanja ProvjeriPreusmjerenje(const std::string& put) {
+    TMjestoPisanja m;
+    const fs::path p = PutIzUtf8(put);
+    const fs::path mapa = p.parent_path().empty() ? fs::path(L".") : p.parent_path();
+    m.Mapa = Utf8IzPuta(mapa);
+    std::error_code ec;
+    if (!fs::is_directory(mapa, ec)) {
+        m.MapaPostoji = false;
+        m.Greska = UzrokGreske(ENOENT);
+        return m;
+    }
+    m.Vrsta = Vrsta(fs::status(p, ec));
+    if (m.Vrsta == EVrstaPuta::Mapa) {
+        m.Greska = UzrokGreske(EISDIR);
+    } else if (m.Vrsta == EVrstaPuta::Obicna) {
+        const DWORD atributi = GetFileAttributesW(p.c_str());
+        if (atributi != INVALID_FILE_ATTRIBUTES && (atributi & FILE_ATTRIBUTE_READONLY))
+            m.Greska = UzrokGreske(EACCES);
+    }
+    return m;
+}
+
 TMapaPrograma::TMapaPrograma(int fd, std::string put, bool neprijateljska)
     : Fd_(fd), Put_(std::move(put)), Neprijateljska_(neprijateljska) {
     if (Put_.empty() || Put_.back() != '/') Put_ += '/';

@@ -26,13 +26,51 @@ constexpr const char* PorukaBezLibreOfficea =
     "paket libreoffice-writer.";
 #endif
 
+bool Znamenke(const std::string& t, std::size_t& i) {
+    const std::size_t pocetak = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i;
+    return i > pocetak;
+}
+
+void Bjeline(const std::string& t, std::size_t& i) {
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\r' || t[i] == '\n' || t[i] == '\t'))
+        ++i;
+}
+
+// A complete PDF as a writer ends it (ISO 32000-1, 7.5.5): the header, then
+// at the end "startxref", the offset of the cross-reference section (a table
+// "xref" or a stream "N G obj") and "%%EOF"; and at least one page. A file
+// that merely begins with "%PDF-" and ends with "%%EOF" is not taken.
 bool PdfJeCjelovit(const std::string& sadrzaj) {
     if (sadrzaj.compare(0, 5, "%PDF-") != 0) return false;
     std::size_t kraj = sadrzaj.size();
     while (kraj > 0 && (sadrzaj[kraj - 1] == '\n' || sadrzaj[kraj - 1] == '\r' ||
                         sadrzaj[kraj - 1] == ' ' || sadrzaj[kraj - 1] == '\0'))
         --kraj;
-    return kraj >= 5 && sadrzaj.compare(kraj - 5, 5, "%%EOF") == 0;
+    if (kraj < 5 || sadrzaj.compare(kraj - 5, 5, "%%EOF") != 0) return false;
+    const std::size_t start = sadrzaj.rfind("startxref", kraj - 5);
+    if (start == std::string::npos) return false;
+    std::size_t i = start + 9;
+    Bjeline(sadrzaj, i);
+    const std::size_t pocetakBroja = i;
+    if (!Znamenke(sadrzaj, i)) return false;
+    Bjeline(sadrzaj, i);
+    if (i != kraj - 5) return false;
+    const unsigned long long pomak = std::stoull(sadrzaj.substr(pocetakBroja, 20));
+    if (pomak >= start) return false;
+    std::size_t x = static_cast<std::size_t>(pomak);
+    const bool tablica = sadrzaj.compare(x, 4, "xref") == 0;
+    bool tok = false;
+    if (!tablica && Znamenke(sadrzaj, x)) {
+        Bjeline(sadrzaj, x);
+        tok = Znamenke(sadrzaj, x);
+        Bjeline(sadrzaj, x);
+        tok = tok && sadrzaj.compare(x, 3, "obj") == 0;
+    }
+    if (!tablica && !tok) return false;
+    return sadrzaj.find("/Type/Page") != std::string::npos ||
+           sadrzaj.find("/Type /Page") != std::string::npos;
 }
 
 } // namespace

@@ -442,6 +442,25 @@ TEST_F(Datoteke, MapaProgramaOstajeIstaIKadJeZamijenjena) {
     EXPECT_EQ(Procitaj(mapa / "premjestena" / "nostrel_M.bmp"), "nova slika");
 }
 
+// The user's own file in a folder the user may not write: `>` writes it in
+// place, and so does the program (an atomic replace would need the folder).
+TEST_F(KaoDrugiKorisnik, VlastitaDatotekaUZakljucanojMapiPiseSeNaMjestu) {
+    const fs::path zakljucana = mapa / "zakljucana", f = zakljucana / "r.docx";
+    fs::create_directory(zakljucana);
+    Upisi(f, "staro");
+    ASSERT_EQ(::chown(zakljucana.c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chown(f.c_str(), Nobody, Nobody), 0);
+    ::chmod(zakljucana.c_str(), 0555);
+    const ino_t ino = Lstat(f).st_ino;
+    EXPECT_EQ(KaoNobody([&] { return ProvjeriPreusmjerenje(f.string()).Greska; }), "");
+    EXPECT_EQ(KaoNobody([&] { return ProvjeriPreusmjerenje((zakljucana / "novi.docx").string()).Greska; }),
+              "pristup odbijen");
+    EXPECT_EQ(KaoNobody([&] { return Uzrok([&] { ZapisiKaoPreusmjerenje(f.string(), "novo"); }); }),
+              "(bez greške)");
+    EXPECT_EQ(Procitaj(f), "novo");
+    EXPECT_EQ(Lstat(f).st_ino, ino);
+}
+
 TEST_F(KaoDrugiKorisnik, PodmapaKrozTudjuVezuSeOdbija) {
     const fs::path slike = mapa / "slike", zrtva = mapa / "zrtva";
     fs::create_directory(slike);

@@ -352,6 +352,14 @@ TEST_F(LazniLibreOffice, IzlazniKodSeNeVjerujeIIzlazSeHvata) {
     EXPECT_EQ(k.greske,
               "Greška pri izradi Word dokumenta: PDF koji je izradio LibreOffice nije cjelovit.\n");
     EXPECT_FALSE(fs::exists(pdf));
+
+    // Begins and ends as a PDF, with nothing a PDF needs between.
+    Skripta("while [ \"$1\" != --outdir ]; do shift; done; "
+            "n=$(basename \"$3\" .docx); printf '%%PDF-1.7\\n%%%%EOF\\n' > \"$2/$n.pdf\"");
+    const TProgram prazan = Pokreni(mapa, "--primjer --izvjestaj '" + pdf.string() + "'", Put());
+    EXPECT_EQ(prazan.greske,
+              "Greška pri izradi Word dokumenta: PDF koji je izradio LibreOffice nije cjelovit.\n");
+    EXPECT_FALSE(fs::exists(pdf));
     EXPECT_TRUE(TmpPrazan());
 
     // No LibreOffice at all.
