@@ -523,12 +523,25 @@ TEST_F(Serija, MapaSHrvatskimSlovimaPodHrvatskimLokalom) {
         std::ofstream(projekti / (*it + ".nostrel")) << "{}";
     const fs::path prazna = mapa / "bez-lokala";
     fs::create_directory(prazna);
-    for (const std::string lokali : {std::string(), "LOCPATH='" + prazna.string() + "' "}) {
+    std::vector<std::string> nacini = {"", "LOCPATH='" + prazna.string() + "' "};
+#ifdef NOSTREL_CALC_SLIKE
+    // With pictures the Qt program runs the batch, and a Qt application sets
+    // the C library's locale from the environment.
+    const fs::path slike = mapa / "slike";
+    fs::create_directory(slike);
+    nacini.push_back("SLIKE");
+#endif
+    for (std::string lokali : nacini) {
+        std::string dodatno;
+        if (lokali == "SLIKE") {
+            lokali.clear();
+            dodatno = " --slike '" + (mapa / "slike").string() + "'";
+        }
         const fs::path izlaz = mapa / "izlaz.txt";
         ASSERT_EQ(Sustav(lokali + "LC_ALL=hr_HR.UTF-8 '" NOSTREL_CALC_PROGRAM "' --serija '" +
-                         projekti.string() + "' >'" + izlaz.string() + "'"),
+                         projekti.string() + "'" + dodatno + " >'" + izlaz.string() + "'"),
                   0)
-            << lokali;
+            << lokali << dodatno;
         const std::vector<std::string> r = Retci(Procitaj(izlaz));
         ASSERT_EQ(r.size(), imena.size() + 3) << lokali;
         for (std::size_t k = 0; k < imena.size(); ++k)

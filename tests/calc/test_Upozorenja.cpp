@@ -137,6 +137,25 @@ TEST(UpozorenjaSerije, SvakiRedakNosiSvoja) {
     }
 }
 
+// A batch line whose number cannot be read names the key and quotes the
+// text as typed, on stderr and in the table.
+TEST(UpozorenjaSerije, NecitljivBrojNaziviKljuc) {
+    PostaviDecimalniSeparator(',');
+    std::string predlozak = (fs::temp_directory_path() / "nostrel-upozorenja-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
+    const fs::path datoteka = fs::path(predlozak) / "greske.jsonl";
+    std::ofstream(datoteka, std::ios::binary)
+        << "{}\n{\"Polja\": [{\"L\": 6, \"g\": 1, \"q\": \"2.5.1\", \"s\": 0, \"w\": 0}]}\n";
+    const TIshod i = Pokreni({"--serija", datoteka.string()});
+    fs::remove_all(predlozak);
+    EXPECT_EQ(i.kod, IzlazGreska);
+    const std::string poruka = "Greška u ulaznim podacima: Polja[1].q – '2.5.1' nije ispravan broj.";
+    EXPECT_EQ(i.greske, "nostrel-calc: redak 2: " + poruka + "\n");
+    const std::vector<std::string> r = Retci(i.izlaz);
+    ASSERT_GT(r.size(), 2u);
+    EXPECT_EQ(r[2].substr(r[2].size() - poruka.size()), poruka);
+}
+
 // An analysis that fails on implausible values names them: the user learns
 // what to change, not only that a number overflowed.
 TEST(UpozorenjaGreske, ProracunNavodiNeuobicajeneVrijednosti) {
