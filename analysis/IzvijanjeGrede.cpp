@@ -27,9 +27,10 @@ constexpr double UdioDodira = 1e-9;
 // exact for the beam elements of the analysis.
 double MomentU(const TKombinacija& k, const TTablice& tablice, const TMreza& mreza, int n, int i,
                double p, double x) {
-    const std::int32_t prvi = ElemenataPoPolju * (i - 1);
+    const std::int32_t prvi = mreza.CvorLezaja[static_cast<std::size_t>(i - 1)];
+    const std::int32_t zadnji = mreza.CvorLezaja[static_cast<std::size_t>(i)] - 1;
     std::int32_t e = prvi;
-    while (e < prvi + ElemenataPoPolju - 1 && x > mreza.XCvor[static_cast<std::size_t>(e + 1)])
+    while (e < zadnji && x > mreza.XCvor[static_cast<std::size_t>(e + 1)])
         ++e;
     const double x0 = mreza.XCvor[static_cast<std::size_t>(e)];
     const double le = mreza.XCvor[static_cast<std::size_t>(e + 1)] - x0;
@@ -240,9 +241,10 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
                                     const TRezultati& rez, int i, TRezPolje& rp) {
     const int n = ulaz.BrojPolja;
     const double L = ulaz.Polja[i].L;
-    const std::int32_t prviEl = ElemenataPoPolju * (i - 1);
+    const std::int32_t prviEl = mreza.CvorLezaja[static_cast<std::size_t>(i - 1)];
+    const std::int32_t krajEl = mreza.CvorLezaja[static_cast<std::size_t>(i)];
     const double xPolja = mreza.XCvor[static_cast<std::size_t>(prviEl)];
-    const double xKraj = mreza.XCvor[static_cast<std::size_t>(prviEl + ElemenataPoPolju)];
+    const double xKraj = mreza.XCvor[static_cast<std::size_t>(krajEl)];
     const double Lseg = DuljinaIzvijanja(ulaz.Lcr, L);
     // Restraints every Lcr from the left support, the last segment shorter; a
     // remainder within rounding of a whole number of segments is none.
@@ -275,7 +277,7 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
         // The elements the segment covers, whole or in part; a segment
         // shorter than rounding takes the element around its middle.
         std::int32_t odEl = -1, doEl = -1;
-        for (std::int32_t e = prviEl; e < prviEl + ElemenataPoPolju; ++e) {
+        for (std::int32_t e = prviEl; e < krajEl; ++e) {
             const double x0 = mreza.XCvor[static_cast<std::size_t>(e)];
             const double x1 = mreza.XCvor[static_cast<std::size_t>(e + 1)];
             if (x1 > a + dodir && x0 < b - dodir) {
@@ -286,8 +288,7 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
         if (odEl < 0) {
             const double sred = (a + b) / 2;
             std::int32_t e = prviEl;
-            while (e < prviEl + ElemenataPoPolju - 1 &&
-                   sred > mreza.XCvor[static_cast<std::size_t>(e + 1)])
+            while (e < krajEl - 1 && sred > mreza.XCvor[static_cast<std::size_t>(e + 1)])
                 ++e;
             odEl = doEl = e;
         }

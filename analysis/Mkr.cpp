@@ -10,6 +10,7 @@
 #include "Greska.h"
 #include "Mkr.h"
 #include "ObjektNiti.h"
+#include "Opterecenja.h"
 
 // The hot loops get a second version for AVX2 processors, chosen at load
 // time through an ifunc, which only ELF targets have (Linux); elsewhere (a
@@ -121,18 +122,20 @@ void RijesiSlucajeve(const TPojasnaMatrica& H, std::int32_t w, std::int32_t broj
 }
 
 // End forces of one element in every case c < brojSlucajeva: f = K_e*d_e -
-// fe0 with fe0 = (pL/2, pL^2/12, pL/2) on (w1, theta1, w2). The right-end
-// moment is not needed: the right-end values follow from equilibrium of the
-// element under its left-end forces and its load. Writes the moments and
+// fe0 with the fixed-end forces fe0 = (F1, M1, F2) on (w1, theta1, w2), for a
+// uniform load (pL/2, pL^2/12, pL/2). The right-end moment is not needed: the
+// right-end values follow from equilibrium of the element under its left-end
+// forces and its load (resultant pL, its moment about the right end pL^2/2). Writes the moments and
 // shears at both ends and adds the end forces to the node force sums.
 NOSTREL_VISE_VERZIJA
 void SileElementa(const TMatrica4& ke, double L, std::int32_t brojSlucajeva,
                   const double* __restrict d0, const double* __restrict d1,
                   const double* __restrict d2, const double* __restrict d3,
                   const double* __restrict pL2, const double* __restrict pL212,
-                  const double* __restrict pLL2, const double* __restrict pL, double* __restrict mL,
-                  double* __restrict mD, double* __restrict vL, double* __restrict vD,
-                  double* __restrict sL, double* __restrict sD) {
+                  const double* __restrict pL2D, const double* __restrict pLL2,
+                  const double* __restrict pL, double* __restrict mL, double* __restrict mD,
+                  double* __restrict vL, double* __restrict vD, double* __restrict sL,
+                  double* __restrict sD) {
     const double k00 = ke[0][0], k01 = ke[0][1], k02 = ke[0][2], k03 = ke[0][3];
     const double k10 = ke[1][0], k11 = ke[1][1], k12 = ke[1][2], k13 = ke[1][3];
     const double k20 = ke[2][0], k21 = ke[2][1], k22 = ke[2][2], k23 = ke[2][3];
@@ -147,7 +150,7 @@ void SileElementa(const TMatrica4& ke, double L, std::int32_t brojSlucajeva,
         f1 += k11 * d1[c];
         f1 += k12 * d2[c];
         f1 += k13 * d3[c];
-        double f2 = -pL2[c];
+        double f2 = -pL2D[c];
         f2 += k20 * d0[c];
         f2 += k21 * d1[c];
         f2 += k22 * d2[c];
@@ -168,18 +171,43 @@ void NapraviMrezu(const TUlaz& ulaz, TMreza& mreza) {
     ProvjeriUgovor(n >= 1 && n <= MaxBrojPolja, "NapraviMrezu: broj polja izvan 1..10");
 
     mreza.BrojPolja = n;
-    mreza.BrojElemenata = ElemenataPoPolju * n;
-    mreza.BrojCvorova = mreza.BrojElemenata + 1;
-    const std::int32_t ne = mreza.BrojElemenata;
+    mreza.XUPolju.resize(static_cast<std::size_t>(n));
+    mreza.CvorLezaja.assign(static_cast<std::size_t>(n) + 1, 0);
+    std::int32_t ne = 0;
+    for (std::int32_t j = 1; j <= n; ++j) {
+        TVek& x = mreza.XUPolju[static_cast<std::size_t>(j - 1)];
+        if (PoljeImaDodatnih(ulaz, j)) {
+            x = CvoroviPolja(ulaz, j);
+        } else {
+            // Equal elements: the positions follow the running sum below.
+            x.assign(ElemenataPoPolju + 1, 0.0);
+            const double l = ulaz.Polja[j].L / ElemenataPoPolju;
+            for (int k = 1; k <= ElemenataPoPolju; ++k)
+                x[static_cast<std::size_t>(k)] = x[static_cast<std::size_t>(k - 1)] + l;
+        }
+        ne += static_cast<std::int32_t>(x.size()) - 1;
+        mreza.CvorLezaja[static_cast<std::size_t>(j)] = ne;
+    }
+    mreza.BrojElemenata = ne;
+    mreza.BrojCvorova = ne + 1;
 
     mreza.PoljeEl.assign(ne, 0);
     mreza.DuljinaEl.assign(ne, 0.0);
     mreza.XCvor.assign(mreza.BrojCvorova, 0.0);
-    for (std::int32_t k = 0; k < ne; ++k) {
-        mreza.PoljeEl[k] = k / ElemenataPoPolju + 1;
-        mreza.DuljinaEl[k] = ulaz.Polja[mreza.PoljeEl[k]].L / ElemenataPoPolju;
-        mreza.XCvor[k + 1] = mreza.XCvor[k] + mreza.DuljinaEl[k];
+    mreza.LezajCvora.assign(mreza.BrojCvorova, -1);
+    for (std::int32_t j = 1; j <= n; ++j) {
+        const TVek& x = mreza.XUPolju[static_cast<std::size_t>(j - 1)];
+        const std::int32_t prvi = mreza.CvorLezaja[static_cast<std::size_t>(j - 1)];
+        const bool jednaki = !PoljeImaDodatnih(ulaz, j);
+        for (std::int32_t k = prvi; k < mreza.CvorLezaja[static_cast<std::size_t>(j)]; ++k) {
+            mreza.PoljeEl[k] = j;
+            const auto u = static_cast<std::size_t>(k - prvi);
+            mreza.DuljinaEl[k] = jednaki ? ulaz.Polja[j].L / ElemenataPoPolju : x[u + 1] - x[u];
+            mreza.XCvor[k + 1] = mreza.XCvor[k] + mreza.DuljinaEl[k];
+        }
     }
+    for (std::int32_t s = 0; s <= n; ++s)
+        mreza.LezajCvora[mreza.CvorLezaja[static_cast<std::size_t>(s)]] = s;
 
     // Every support is a hinge that prevents the deflection of its node; a
     // fixed end also prevents the rotation.
@@ -187,7 +215,7 @@ void NapraviMrezu(const TUlaz& ulaz, TMreza& mreza) {
     const std::int32_t brojDof = 2 * mreza.BrojCvorova;
     mreza.MapaDof.assign(brojDof, 0);
     for (std::int32_t s = 0; s <= n; ++s)
-        mreza.MapaDof[2 * (ElemenataPoPolju * s)] = Ucvrsceno;
+        mreza.MapaDof[2 * mreza.CvorLezaja[static_cast<std::size_t>(s)]] = Ucvrsceno;
     if (ulaz.LijeviUpet) mreza.MapaDof[1] = Ucvrsceno;
     if (ulaz.DesniUpet) mreza.MapaDof[2 * ne + 1] = Ucvrsceno;
 
@@ -195,6 +223,14 @@ void NapraviMrezu(const TUlaz& ulaz, TMreza& mreza) {
     for (std::int32_t d = 0; d < brojDof; ++d)
         if (mreza.MapaDof[d] != Ucvrsceno) mreza.MapaDof[d] = brojJednadzbi++;
     mreza.BrojJednadzbi = brojJednadzbi;
+}
+
+std::int32_t CvorUPolju(const TMreza& mreza, int j, double x) {
+    const TVek& t = mreza.XUPolju[static_cast<std::size_t>(j - 1)];
+    std::size_t najblizi = 0;
+    for (std::size_t k = 1; k < t.size(); ++k)
+        if (std::fabs(t[k] - x) < std::fabs(t[najblizi] - x)) najblizi = k;
+    return mreza.CvorLezaja[static_cast<std::size_t>(j - 1)] + static_cast<std::int32_t>(najblizi);
 }
 
 TMatrica4 KrutostElementa(double L, double EIy) {
@@ -296,13 +332,24 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         return c == 0 ? 0 : 1 + BrojPromjenjivih * ((c - 1) % n) + (c - 1) / n;
     };
 
+    // The load terms of the elements, one row per span whose elements are
+    // equal and carry its uniform loads only (rows 1..n), and one row per
+    // element of a span with point or partial loads (rows n + 1 ...).
+    std::vector<std::int32_t>& redEl = ObjektNiti<std::vector<std::int32_t>, TMreza>();
+    redEl.assign(static_cast<std::size_t>(ne), 0);
+    std::int32_t brojRedova = n + 1;
+    for (std::int32_t k = 0; k < ne; ++k) {
+        const std::int32_t j = mreza.PoljeEl[k];
+        redEl[k] = PoljeImaDodatnih(ulaz, j) ? brojRedova++ : j;
+    }
+
     // One block for all working arrays, kept by the thread from call to
     // call: it is neither allocated nor re-faulted again. Only the parts that
     // are summed into, and the padding columns, are cleared; every other
     // entry is written before it is read.
     const std::int32_t brojTocaka = 2 * ne;
-    enum : int { Opt, PL2, PL212, PLL2, PL, BrojVelicinaOpterecenja };
-    const std::size_t velOpt = redak(n + 1), velY = redak(N), velS = redak(n + 1);
+    enum : int { Opt, PL2, PL212, PLL2, PL, PL2D, PL212D, BrojVelicinaOpterecenja };
+    const std::size_t velOpt = redak(brojRedova), velY = redak(N), velS = redak(n + 1);
     enum : int {
         SilaLijevo,
         SilaDesno,
@@ -317,7 +364,7 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     radni.resize(
         std::max(radni.size(), BrojVelicinaOpterecenja * velOpt + velY + velS +
                                    (BrojRedakaElementa + 1) * static_cast<std::size_t>(Cp)));
-    double* const opt = radni.data();                         // [quantity][span][case]
+    double* const opt = radni.data();                         // [quantity][row][case]
     double* const Y = opt + BrojVelicinaOpterecenja * velOpt; // [equation][case]
     double* const St = Y + velY;                              // [support][case]
     double* const el = St + velS;                             // [end quantity][case]
@@ -328,32 +375,63 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         return opt + velicina * velOpt + redak(j);
     };
     for (int velicina = 0; velicina < BrojVelicinaOpterecenja; ++velicina)
-        for (std::int32_t j = 1; j <= n; ++j)
+        for (std::int32_t j = 1; j < brojRedova; ++j)
             std::fill(clan(velicina, j) + C, clan(velicina, j) + Cp, 0.0);
 
-    // Every element of a span has the same length and, in one case, the same
-    // uniform load, so its load terms are computed once per span and case.
+    // The uniform load of case c on span j.
+    const auto jednoliko = [&](std::int32_t c, std::int32_t j) {
+        if (c == 0) return ulaz.Polja[j].g + (ulaz.VlastitaTezina ? g0 : 0.0);
+        if ((c - 1) % n + 1 == j) return OpterecenjePolja(ulaz, (c - 1) / n, j);
+        return 0.0;
+    };
+    // Every element of a span without point or partial loads has the same
+    // length and, in one case, the same uniform load, so its load terms are
+    // computed once per span and case.
     for (std::int32_t j = 1; j <= n; ++j) {
-        const double L = mreza.DuljinaEl[(j - 1) * ElemenataPoPolju];
+        if (PoljeImaDodatnih(ulaz, j)) continue;
+        const double L = mreza.DuljinaEl[mreza.CvorLezaja[static_cast<std::size_t>(j - 1)]];
         for (std::int32_t c = 0; c < C; ++c) {
-            double pj = 0.0;
-            if (c == 0)
-                pj = ulaz.Polja[j].g + (ulaz.VlastitaTezina ? g0 : 0.0);
-            else if ((c - 1) % n + 1 == j)
-                pj = OpterecenjePolja(ulaz, (c - 1) / n, j);
+            const double pj = jednoliko(c, j);
             const std::int32_t col = stupac(c);
             clan(Opt, j)[col] = pj;
             clan(PL2, j)[col] = pj * L / 2;
             clan(PL212, j)[col] = pj * L * L / 12;
             clan(PLL2, j)[col] = pj * L * L / 2;
             clan(PL, j)[col] = pj * L;
+            clan(PL2D, j)[col] = clan(PL2, j)[col];
+            clan(PL212D, j)[col] = clan(PL212, j)[col];
+        }
+    }
+    // The elements of a span with partial loads: the uniform load and the
+    // linear parts of the partial loads over each element.
+    for (std::int32_t k = 0; k < ne; ++k) {
+        const std::int32_t r = redEl[k];
+        if (r <= n) continue;
+        const std::int32_t j = mreza.PoljeEl[k];
+        const TVek& x = mreza.XUPolju[static_cast<std::size_t>(j - 1)];
+        const auto u =
+            static_cast<std::size_t>(k - mreza.CvorLezaja[static_cast<std::size_t>(j - 1)]);
+        for (std::int32_t c = 0; c < C; ++c) {
+            const double pj = jednoliko(c, j);
+            const TLinijsko d = DodatnoNaElementu(ulaz, j, c, x[u], x[u + 1]);
+            const TLinijsko p{pj + d.p1, pj + d.p2};
+            const TSileUpetosti f = SileUpetosti(p, mreza.DuljinaEl[k]);
+            const std::int32_t col = stupac(c);
+            clan(Opt, r)[col] = p.p1 != 0 || p.p2 != 0 ? 1.0 : 0.0;
+            clan(PL2, r)[col] = f.F1;
+            clan(PL212, r)[col] = f.M1;
+            clan(PLL2, r)[col] = f.MomentDesno;
+            clan(PL, r)[col] = f.Rezultanta;
+            clan(PL2D, r)[col] = f.F2;
+            clan(PL212D, r)[col] = f.M2;
         }
     }
 
-    // Equivalent nodal loads (pL/2, pL^2/12, pL/2, -pL^2/12) of each case,
-    // summed element by element straight into the rows of the free degrees;
-    // loads on fixed degrees go straight into the supports. An unloaded span
-    // adds only zeros, which change nothing, and is passed over.
+    // Equivalent nodal loads (F1, M1, F2, -M2; for a uniform load pL/2,
+    // pL^2/12, pL/2, -pL^2/12) of each case, summed element by element
+    // straight into the rows of the free degrees; loads on fixed degrees go
+    // straight into the supports. An unloaded element adds only zeros, which
+    // change nothing, and is passed over.
     //
     // The rows of a block before its first non-zero load solve to +0 exactly
     // (+0 minus products with +0, divided by a positive pivot), which is what
@@ -369,23 +447,39 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         Y[redak(e) + c] += x;
         if (x != 0) pocetak[c / Blok] = std::min(pocetak[c / Blok], e);
     };
-    // Rows in ascending order, the loaded cases of a span side by side; each
-    // entry still receives its terms element by element.
+    // Rows in ascending order, the loaded cases of an element side by side;
+    // each entry still receives its terms element by element.
     std::array<std::int32_t, BrojPromjenjivih * MaxBrojPolja + 1> opterecen;
-    for (std::int32_t j = 1; j <= n; ++j) {
-        std::int32_t brojOpterecenih = 0;
-        for (std::int32_t col = 0; col < C; ++col)
-            if (clan(Opt, j)[col] != 0) opterecen[brojOpterecenih++] = col;
-        const double* const a = clan(PL2, j);
-        const double* const b = clan(PL212, j);
-        for (std::int32_t k = (j - 1) * ElemenataPoPolju; k < j * ElemenataPoPolju; ++k)
-            for (std::int32_t o = 0; o < brojOpterecenih; ++o) {
-                const std::int32_t col = opterecen[o];
-                dodaj(2 * k, col, a[col]);
-                dodaj(2 * k + 1, col, b[col]);
-                dodaj(2 * k + 2, col, a[col]);
-                dodaj(2 * k + 3, col, -b[col]);
-            }
+    std::int32_t brojOpterecenih = 0;
+    for (std::int32_t k = 0; k < ne; ++k) {
+        const std::int32_t r = redEl[k];
+        if (k == 0 || r != redEl[k - 1]) {
+            brojOpterecenih = 0;
+            for (std::int32_t col = 0; col < C; ++col)
+                if (clan(Opt, r)[col] != 0) opterecen[brojOpterecenih++] = col;
+        }
+        const double* const a = clan(PL2, r);
+        const double* const b = clan(PL212, r);
+        const double* const a2 = clan(PL2D, r);
+        const double* const b2 = clan(PL212D, r);
+        for (std::int32_t o = 0; o < brojOpterecenih; ++o) {
+            const std::int32_t col = opterecen[o];
+            dodaj(2 * k, col, a[col]);
+            dodaj(2 * k + 1, col, b[col]);
+            dodaj(2 * k + 2, col, a2[col]);
+            dodaj(2 * k + 3, col, -b2[col]);
+        }
+    }
+    // Point loads act on their nodes; one at a support goes straight into its
+    // reaction.
+    for (const TSila& sila : ulaz.Sile) {
+        if (sila.Polje < 1 || sila.Polje > n) continue;
+        const std::int32_t cvor = CvorUPolju(mreza, sila.Polje, sila.a);
+        const std::int32_t col = stupac(SlucajDjelovanja(sila.Djelovanje, sila.Polje, n));
+        if (mreza.MapaDof[2 * cvor] >= 0)
+            dodaj(2 * cvor, col, sila.P);
+        else
+            St[redak(mreza.LezajCvora[cvor]) + col] -= sila.P;
     }
 
     RijesiSlucajeve(K, ZauzetaSirina(K), Cp, pocetak, Y);
@@ -415,7 +509,7 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         return e >= 0 ? Y + redak(e) : nule;
     };
     // The end forces are summed per node only where a reaction is wanted, at
-    // the supports (node 20*s); elsewhere into rows cleared for each element.
+    // the supports; elsewhere into rows cleared for each element.
     double* const sL = el + SilaLijevo * Cp;
     double* const sD = el + SilaDesno * Cp;
     double* const mL = el + MomentLijevo * Cp;
@@ -423,16 +517,16 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     double* const vL = el + PoprecnaLijevo * Cp;
     double* const vD = el + PoprecnaDesno * Cp;
     const auto zbroj = [&](std::int32_t cvor, double* odbaci) {
-        if (cvor % ElemenataPoPolju == 0) return St + redak(cvor / ElemenataPoPolju);
+        if (mreza.LezajCvora[cvor] >= 0) return St + redak(mreza.LezajCvora[cvor]);
         std::fill(odbaci, odbaci + Cp, 0.0);
         return odbaci;
     };
     for (std::int32_t k = 0; k < ne; ++k) {
-        const std::int32_t j = mreza.PoljeEl[k];
+        const std::int32_t r = redEl[k];
         SileElementa(KrutostElementa(mreza.DuljinaEl[k], EIy), mreza.DuljinaEl[k], Cp,
                      pomaci(2 * k), pomaci(2 * k + 1), pomaci(2 * k + 2), pomaci(2 * k + 3),
-                     clan(PL2, j), clan(PL212, j), clan(PLL2, j), clan(PL, j), mL, mD, vL, vD,
-                     zbroj(k, sL), zbroj(k + 1, sD));
+                     clan(PL2, r), clan(PL212, r), clan(PL2D, r), clan(PLL2, r), clan(PL, r), mL,
+                     mD, vL, vD, zbroj(k, sL), zbroj(k + 1, sD));
         for (std::int32_t col = 0; col < C; ++col) {
             redM[col][2 * k] = mL[col];
             redM[col][2 * k + 1] = mD[col];

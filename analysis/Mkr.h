@@ -44,11 +44,21 @@ void ProvjeriAritmetiku();
 // --- Mesh -------------------------------------------------------------------
 struct TMreza {
     std::int32_t BrojPolja = 0;
-    std::int32_t BrojElemenata = 0;    // ElemenataPoPolju * BrojPolja
-    std::int32_t BrojCvorova = 0;      // BrojElemenata + 1
+    // ElemenataPoPolju per span, and one more for each node a point or
+    // partial load needs.
+    std::int32_t BrojElemenata = 0;
+    std::int32_t BrojCvorova = 0; // BrojElemenata + 1
+    // Node of support s = 0..BrojPolja; span j has the elements
+    // CvorLezaja[j - 1] .. CvorLezaja[j] - 1.
+    std::vector<std::int32_t> CvorLezaja;
+    // Support of each node, -1 for a node inside a span.
+    std::vector<std::int32_t> LezajCvora;
     std::vector<std::int32_t> PoljeEl; // span 1..n of each element
     TVek DuljinaEl;                    // m
     TVek XCvor;                        // m, running sum of element lengths
+    // Node positions of each span from its left support (the equal
+    // divisions, exactly as the loads give them where they need a node).
+    std::vector<TVek> XUPolju; // [j - 1][node of the span]
     // Equation number of each degree of freedom, -1 where the degree is fixed
     // (the deflection of every support node, the end rotations of fixed ends).
     std::vector<std::int32_t> MapaDof;
@@ -58,6 +68,8 @@ struct TMreza {
 // Elements, nodes and constraint map of the beam. Contract: BrojPolja 1..10,
 // else ENutarnjaGreska.
 void NapraviMrezu(const TUlaz& ulaz, TMreza& mreza);
+// The node of span j nearest to x (m from the span's left support).
+std::int32_t CvorUPolju(const TMreza& mreza, int j, double x);
 
 using TMatrica4 = std::array<std::array<double, 4>, 4>;
 // Stiffness of one beam element in the order (w1, theta1, w2, theta2).
@@ -105,7 +117,7 @@ struct TTablice {
     TMat M; // kNm at the stations: 2k left end, 2k+1 right end of element k
     TMat V; // kN at the same stations
     TMat W; // mm at the nodes, positive downward
-    TMat R; // kN at the supports (node 20*s), positive upward
+    TMat R; // kN at the supports (node CvorLezaja[s]), positive upward
 };
 
 // Meshes the beam, assembles and factorises the stiffness matrix once and

@@ -273,11 +273,12 @@ void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& t
     }
 
     rez.BrojLezajeva = n + 1;
+    rez.CvorLezaja = mreza.CvorLezaja;
     for (TVek* v : {&rez.XLezaj, &rez.REdMax, &rez.REdMin, &rez.Gk, &rez.QkMax, &rez.QkMin,
                     &rez.SkMax, &rez.SkMin, &rez.WkMax, &rez.WkMin})
         v->assign(rez.BrojLezajeva, 0.0);
     for (std::int32_t s = 0; s <= n; ++s) {
-        rez.XLezaj[s] = mreza.XCvor[ElemenataPoPolju * s];
+        rez.XLezaj[s] = mreza.XCvor[mreza.CvorLezaja[static_cast<std::size_t>(s)]];
         const TDoprinosi r = ZbrojiDoprinose(tablice.R, s, n);
         const double G = tablice.R[0][s];
         rez.Gk[s] = G;
@@ -391,10 +392,10 @@ void ProvjeriBocnoIzvijanje(const TUlaz& ulaz, const TRezultati& rez, int i, TRe
     rp.EtaBTI = rp.MEd / rp.MbRd;
 }
 
-// EN 1990 A1.4.3 with the limits L/n of the input; span i covers nodes
-// 20(i-1) .. 20i, the supports included.
+// EN 1990 A1.4.3 with the limits L/n of the input; span i covers the nodes
+// between its supports, the supports included.
 void ProvjeriProgibe(const TUlaz& ulaz, const TRezultati& rez, int i, TRezPolje& rp) {
-    for (std::int32_t m = (i - 1) * ElemenataPoPolju; m <= i * ElemenataPoPolju; ++m) {
+    for (std::int32_t m = CvorLezajaRezultata(rez, i - 1); m <= CvorLezajaRezultata(rez, i); ++m) {
         rp.Wmax = std::max(rp.Wmax, rez.ProgibMax[m]);
         rp.Wup = std::max(rp.Wup, -rez.ProgibMin[m]);
         rp.W2 = std::max(rp.W2, std::max(rez.Progib2Max[m], -rez.Progib2Min[m]));

@@ -34,6 +34,32 @@ struct TPolje {
 // Spans are numbered from 1: Polja[1..BrojPolja]; Polja[0] is never used.
 using TPoljaUlaza = std::array<TPolje, MaxBrojPolja + 1>;
 
+// Actions of a point or partial load: the permanent action and the three
+// variable ones in their usual order.
+enum EDjelovanje : std::int32_t { DjelovanjeG = 0, DjelovanjeQ, DjelovanjeS, DjelovanjeW };
+inline constexpr int BrojDjelovanja = 4;
+// The most point loads, and the most partial line loads, on one beam.
+inline constexpr int MaxDodatnihOpterecenja = 20;
+
+// A point load on span Polje (1-based), a metres from its left support, of
+// P kN (positive downward). Its member may also hold the beam laterally.
+struct TSila {
+    std::int32_t Polje = 0;
+    double a = 0;
+    std::int32_t Djelovanje = DjelovanjeG;
+    double P = 0;
+    bool Pridrzanje = false;
+};
+
+// A line load over a..b of span Polje (m from its left support), varying
+// linearly from pa at a to pb at b (kN/m, positive downward).
+struct TDjelomicnoOpterecenje {
+    std::int32_t Polje = 0;
+    double a = 0, b = 0;
+    std::int32_t Djelovanje = DjelovanjeG;
+    double pa = 0, pb = 0;
+};
+
 struct TUlaz {
     std::string Projekt;
     std::string Pozicija;
@@ -68,6 +94,11 @@ struct TUlaz {
     // The plausibility warnings of the input as read (Upozorenja.h), in the
     // rule table's order; every output shows them with the results.
     std::vector<std::string> Upozorenja;
+    // Point loads and partial line loads besides the spans' uniform loads;
+    // only those on spans 1..BrojPolja. Each joins the load case of its action
+    // on its span.
+    std::vector<TSila> Sile;
+    std::vector<TDjelomicnoOpterecenje> DjelomicnaOpterecenja;
 };
 
 // One EN 1990 (6.10) load arrangement, as the buckling check names the one that
@@ -128,6 +159,9 @@ struct TRezultati {
     TVek XCvor;
     TVek ProgibMax, ProgibMin, Progib2Max, Progib2Min;
     std::int32_t BrojLezajeva = 0;
+    // The node of each support (span j's nodes run from CvorLezaja[j - 1] to
+    // CvorLezaja[j]; spans with point or partial loads have more nodes).
+    std::vector<std::int32_t> CvorLezaja;
     TVek XLezaj;
     TVek REdMax, REdMin, Gk, QkMax, QkMin, SkMax, SkMin, WkMax, WkMin;
     double CfTf = 0, CwTw = 0;
@@ -137,6 +171,13 @@ struct TRezultati {
     double MaxIskoristivost = 0;
     bool Zadovoljava = false;
 };
+
+// The node of support s in the results: CvorLezaja, or for a record filled
+// without it (every span of ElemenataPoPolju elements) ElemenataPoPolju * s.
+inline std::int32_t CvorLezajaRezultata(const TRezultati& rez, int s) {
+    const auto u = static_cast<std::size_t>(s);
+    return u < rez.CvorLezaja.size() ? rez.CvorLezaja[u] : ElemenataPoPolju * s;
+}
 
 // Fills `rez` completely or throws EGreska with a Croatian message (a stiffness
 // matrix that is not positive definite, or an arithmetic fault: division by

@@ -93,7 +93,7 @@ struct TDijagram {
 
     bool UPolju(int p, int j) const {
         if (vrsta < 2) return rez.PoljeTocke[p] == j;
-        return ElemenataPoPolju * (j - 1) <= p && p <= ElemenataPoPolju * j;
+        return CvorLezajaRezultata(rez, j - 1) <= p && p <= CvorLezajaRezultata(rez, j);
     }
 
     void PopuniAnvelopu(TPlatno& platno, const TVek& niz, TBoja boja) const {

@@ -1,0 +1,102 @@
+// The extra loads of a design gathered for the beam model, and the fixed-end
+// forces and simple-beam moment of a linear element load.
+#include "Opterecenja.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Two node positions closer than this share of the span are one node.
+constexpr double UdioIstogCvora = 1e-9;
+
+} // namespace
+
+TSileUpetosti SileUpetosti(const TLinijsko& p, double l) {
+    TSileUpetosti f;
+    if (p.p1 == p.p2) {
+        // The uniform load, in the operations the uniform spans always used.
+        const double q = p.p1;
+        f.F1 = f.F2 = q * l / 2;
+        f.M1 = f.M2 = q * l * l / 12;
+        f.Rezultanta = q * l;
+        f.MomentDesno = q * l * l / 2;
+        return f;
+    }
+    // Linear load: fixed-end forces of the cubic beam element (exact).
+    f.F1 = l * (7 * p.p1 + 3 * p.p2) / 20;
+    f.F2 = l * (3 * p.p1 + 7 * p.p2) / 20;
+    f.M1 = l * l * (3 * p.p1 + 2 * p.p2) / 60;
+    f.M2 = l * l * (2 * p.p1 + 3 * p.p2) / 60;
+    f.Rezultanta = l * (p.p1 + p.p2) / 2;
+    f.MomentDesno = l * l * (2 * p.p1 + p.p2) / 6;
+    return f;
+}
+
+double MomentProsteGrede(const TLinijsko& p, double l, double xi) {
+    if (p.p1 == p.p2) return p.p1 * xi * (l - xi) / 2;
+    return xi * (l - xi) / (6 * l) * (p.p1 * (2 * l - xi) + p.p2 * (l + xi));
+}
+
+int SlucajDjelovanja(int djelovanje, int j, int n) {
+    return djelovanje == DjelovanjeG ? 0 : 1 + (djelovanje - 1) * n + (j - 1);
+}
+
+bool PoljeImaDodatnih(const TUlaz& ulaz, int j) {
+    for (const TSila& s : ulaz.Sile)
+        if (s.Polje == j) return true;
+    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja)
+        if (d.Polje == j) return true;
+    return false;
+}
+
+std::vector<double> DodatniCvoroviPolja(const TUlaz& ulaz, int j) {
+    std::vector<double> x;
+    for (const TSila& s : ulaz.Sile)
+        if (s.Polje == j) CvoroviSile(s, x);
+    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja)
+        if (d.Polje == j) CvoroviDjelomicnog(d, x);
+    const double L = ulaz.Polja[static_cast<std::size_t>(j)].L;
+    const double dodir = UdioIstogCvora * L;
+    std::sort(x.begin(), x.end());
+    std::vector<double> r;
+    for (const double t : x) {
+        // The supports are nodes already.
+        if (!(t > dodir && t < L - dodir)) continue;
+        if (!r.empty() && t - r.back() <= dodir) continue;
+        r.push_back(t);
+    }
+    return r;
+}
+
+std::vector<double> CvoroviPolja(const TUlaz& ulaz, int j) {
+    const double L = ulaz.Polja[static_cast<std::size_t>(j)].L;
+    const std::vector<double> dodatni = DodatniCvoroviPolja(ulaz, j);
+    const double dioPolja = L / ElemenataPoPolju;
+    std::vector<double> x;
+    x.push_back(0.0);
+    std::size_t d = 0;
+    for (int k = 1; k <= ElemenataPoPolju; ++k) {
+        const double t = k == ElemenataPoPolju ? L : k * dioPolja;
+        // The load nodes before this division node.
+        while (d < dodatni.size() && dodatni[d] < t - 1e-3 * dioPolja)
+            x.push_back(dodatni[d++]);
+        // A load node at the division node takes its place.
+        if (d < dodatni.size() && dodatni[d] <= t + 1e-3 * dioPolja && k < ElemenataPoPolju)
+            x.push_back(dodatni[d++]);
+        else
+            x.push_back(t);
+    }
+    return x;
+}
+
+TLinijsko DodatnoNaElementu(const TUlaz& ulaz, int j, int c, double x0, double x1) {
+    TLinijsko p;
+    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja) {
+        if (d.Polje != j || SlucajDjelovanja(d.Djelovanje, j, ulaz.BrojPolja) != c) continue;
+        const TLinijsko e = DjelomicnoNaElementu(d, x0, x1);
+        p.p1 += e.p1;
+        p.p2 += e.p2;
+    }
+    return p;
+}
