@@ -11,6 +11,7 @@
 
 #include "Datoteke.h"
 #include "Greska.h"
+#include "KoraciProracuna.h"
 #include "Odabir.h"
 #include "Platforma.h"
 #include "Poruke.h"
@@ -165,16 +166,9 @@ namespace {
 // std::logic_error such as out_of_range -- says that it is an internal fault
 // of the program (exit 3).
 int Prijavi(std::ostream& greske, const char* prefiks, const std::exception& e) {
-    if (dynamic_cast<const ENutarnjaGreska*>(&e)) {
-        greske << BezKontrolnihZnakova(e.what()) << "\n";
-        return IzlazNutarnjaGreska;
-    }
-    if (dynamic_cast<const std::logic_error*>(&e)) {
-        greske << PrefiksNutarnjeGreske << BezKontrolnihZnakova(e.what()) << "\n";
-        return IzlazNutarnjaGreska;
-    }
-    greske << prefiks << BezKontrolnihZnakova(e.what()) << "\n";
-    return IzlazGreska;
+    const TGreskaKoraka g = GreskaKoraka(prefiks, e);
+    greske << BezKontrolnihZnakova(g.Poruka) << "\n";
+    return g.Nutarnja ? IzlazNutarnjaGreska : IzlazGreska;
 }
 
 } // namespace
@@ -256,7 +250,8 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
             const std::string json = naredba.Izvor == TNaredba::EIzvor::StandardniUlaz
                                          ? ProcitajTok(standardniUlaz)
                                          : ProcitajDatoteku(naredba.Put);
-            ProcitajUlazJson(json, ulaz);
+            if (json.empty()) throw EGreska("ulaz je prazan.");
+            UlazIzJsona(ProcitajJson(json), ulaz);
         }
     } catch (const std::exception& e) {
         return Prijavi(greske, PrefiksUlaz, e);
@@ -284,15 +279,10 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
     TRezultati rez;
     std::string porukaOdabira, json, sazetak;
     try {
-        if (naredba.Odabir) {
-            const int nadjeni = OdaberiProfil(ulaz, rez);
-            porukaOdabira = PorukaOdabira(ulaz, rez, nadjeni);
-        } else {
-            Proracunaj(ulaz, rez);
-        }
-        // Built even when not printed: it is also the check that no result
-        // holds inf or NaN, which nothing downstream could present honestly.
-        json = RezultatiUJson(ulaz, rez);
+        // The JSON is built even when not printed: it is also the check that
+        // no result holds inf or NaN.
+        porukaOdabira = Izracunaj(ulaz, naredba.Odabir, rez, json, EOblikJsona::Uvuceno);
+        json += '\n';
         if (naredba.Sazetak)
             for (const std::string& redak : SazetakRezultata(ulaz, rez))
                 sazetak += redak + "\n";

@@ -22,6 +22,7 @@
 #include "Greska.h"
 #include "Json.h"
 #include "Konstante.h"
+#include "KoraciProracuna.h"
 #include "NapredakSerije.h"
 #include "Odabir.h"
 #include "Platforma.h"
@@ -78,18 +79,11 @@ struct TRadnik {
     std::string Provjera;
 };
 
-// The message of a failed step behind its prefix; an internal fault (a broken
-// contract inside the program) says so instead, as the single run does.
+// The message of a failed step (GreskaKoraka), an internal fault marked.
 std::string PorukaKoraka(const char* prefiks, const std::exception& e, bool& nutarnja) {
-    if (dynamic_cast<const ENutarnjaGreska*>(&e)) {
-        nutarnja = true;
-        return e.what();
-    }
-    if (dynamic_cast<const std::logic_error*>(&e)) {
-        nutarnja = true;
-        return std::string(PrefiksNutarnjeGreske) + e.what();
-    }
-    return std::string(prefiks) + e.what();
+    const TGreskaKoraka g = GreskaKoraka(prefiks, e);
+    nutarnja = nutarnja || g.Nutarnja;
+    return g.Poruka;
 }
 
 const std::string* TekstClana(const TJson& json, std::string_view kljuc) {
@@ -339,25 +333,16 @@ void TSerija::Obradi(TStavka& m, TRadnik& r) const {
         if (const std::string* p = TekstClana(json, "Pozicija")) pozicija = *p;
         // No default position from the window's example: a batch names an
         // unnamed design by its line or file.
-        TProjekt projekt = PrimjerProjekta();
-        projekt.Ulaz.Pozicija = posao.Zadano;
-        JsonUProjekt(json, projekt);
-        ProcitajUlaz(UlazProjekta(projekt), ulaz);
+        UlazIzJsona(json, ulaz, &posao.Zadano);
     } catch (const std::exception& e) {
         ishod = PorukaKoraka(PrefiksUlaz, e, m.Nutarnja);
     }
     if (ishod.empty()) {
         try {
-            if (p_.Odabir)
-                OdaberiProfil(ulaz, r.Rez);
-            else
-                Proracunaj(ulaz, r.Rez);
-            // Written even when not printed: it is also the check that no
-            // result holds inf or NaN.
-            r.Provjera.clear();
-            PisiRezultateJson(r.Provjera, ulaz, r.Rez,
-                              p_.Json && p_.Puno ? EOblikJsona::Zbijeno
-                                                 : EOblikJsona::ZbijenoBezTablica);
+            // The JSON is written even when not printed: it is also the check
+            // that no result holds inf or NaN.
+            Izracunaj(ulaz, p_.Odabir, r.Rez, r.Provjera,
+                      p_.Json && p_.Puno ? EOblikJsona::Zbijeno : EOblikJsona::ZbijenoBezTablica);
             izracunato = true;
         } catch (const std::exception& e) {
             ishod = PorukaKoraka(PrefiksProracun, e, m.Nutarnja);

@@ -19,6 +19,7 @@
 
 #include "Brojevi.h"
 #include "Greska.h"
+#include "IzlazZaTest.h"
 #include "Json.h"
 #include "Kalkulator.h"
 #include "Projekt.h"
@@ -41,20 +42,6 @@ TIshod Pokreni(const std::vector<std::string>& argumenti, const TVanjskiIzlazi& 
     i.izlaz = izlaz.str();
     i.greske = greske.str();
     return i;
-}
-
-std::vector<std::string> Retci(const std::string& tekst) {
-    std::vector<std::string> r;
-    std::istringstream t(tekst);
-    for (std::string l; std::getline(t, l);)
-        r.push_back(l);
-    return r;
-}
-
-const TJson& Clan(const TJson& o, const std::string& k) {
-    for (const auto& [kk, v] : o.Objekt)
-        if (kk == k) return v;
-    throw EGreska("nema ključa " + k);
 }
 
 bool Ima(const TJson& o, const std::string& k) {

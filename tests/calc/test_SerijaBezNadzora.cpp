@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Greska.h"
+#include "IzlazZaTest.h"
 #include "Json.h"
 
 namespace {
@@ -28,22 +29,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 std::string Procitaj(const fs::path& put) {
-    std::ifstream f(put, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-std::vector<std::string> Retci(const std::string& tekst) {
-    std::vector<std::string> r;
-    std::istringstream t(tekst);
-    for (std::string l; std::getline(t, l);)
-        r.push_back(l);
-    return r;
-}
-
-const TJson& Clan(const TJson& o, const std::string& k) {
-    for (const auto& [kk, v] : o.Objekt)
-        if (kk == k) return v;
-    throw EGreska("nema ključa " + k);
+    return ProcitajZaTest(put);
 }
 
 std::string Navodnici(const fs::path& p) {
