@@ -62,7 +62,7 @@ TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* 
       SpremanjeIzvjestaja(spremanje ? std::move(spremanje)
                                     : [this](const TUlaz& ulaz, const TRezultati& rez,
                                              const std::string& put) {
-                                          SpremiIzvjestajSNapretkom(this, ulaz, rez, put);
+                                          return SpremiIzvjestajSNapretkom(this, ulaz, rez, put);
                                       }) {
     setWindowTitle(Q(NaslovProzora));
     setFont(FontProzora());
@@ -499,8 +499,9 @@ void TFormMain::NaredbaIzvjestajKao() {
     if (QFileInfo(put).suffix().isEmpty()) put += Q(".docx");
     // The progress of a long conversion is shown by the saving itself.
     try {
-        SpremanjeIzvjestaja(UlazProracuna, RezultatiProracuna,
-                            QFile::encodeName(put).toStdString());
+        const std::string datoteka = QFile::encodeName(put).toStdString();
+        if (SpremanjeIzvjestaja(UlazProracuna, RezultatiProracuna, datoteka))
+            Izlazi->ObavijestIzvjestaja().PrikaziSpremljeno(datoteka);
     } catch (const std::exception& greska) {
         Dijalozi.Poruka(PrefiksIzvjestaj + std::string(greska.what()));
     }

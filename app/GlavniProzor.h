@@ -31,9 +31,10 @@ inline constexpr int VisinaProzora = 880;
 // The report writer the window calls with its two records (IzradiIzvjestaj
 // in the program; a recording stand-in in tests).
 using TIzradaIzvjestaja = std::function<void(const TUlaz&, const TRezultati&)>;
-// The report saved to a path of the user's choice (.docx or .pdf).
+// The report saved to a path of the user's choice (.docx or .pdf); false when
+// the user cancelled and nothing was written.
 using TSpremanjeIzvjestaja =
-    std::function<void(const TUlaz&, const TRezultati&, const std::string& put)>;
+    std::function<bool(const TUlaz&, const TRezultati&, const std::string& put)>;
 
 class TFormMain : public QWidget {
     Q_OBJECT
@@ -133,9 +134,9 @@ class TFormMain : public QWidget {
     TPovijestIzmjena Povijest;
     QAction* AkcPonisti = nullptr;
     QAction* AkcPonovi = nullptr;
-    bool KorakNaCekanju = false;       // changes made, their step not yet taken
-    const void* GrupaKoraka = nullptr; // the one box all those changes were typed in
-    bool Vracanje = false;             // a step being undone or redone: no new step
+    bool KorakNaCekanju = false;            // changes made, their step not yet taken
+    const void* GrupaKoraka = nullptr;      // the one box all those changes were typed in
+    bool Vracanje = false;                  // a step being undone or redone: no new step
     QMetaObject::Connection PracenjeFokusa; // the keyboard moving between controls
     TUlaz UlazProracuna;
     TRezultati RezultatiProracuna;

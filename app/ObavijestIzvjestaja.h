@@ -1,8 +1,9 @@
 #pragma once
 // The one-line notice under the result tabs after every report: where the
-// document was saved, that the folder holds working copies, and a button that
-// opens the folder. It takes its height from the tabs; the input column keeps
-// its designed layout.
+// document was saved (for a report the window keeps, that its folder holds
+// working copies), with buttons that open the document and its folder. The
+// file name is always shown whole; a narrow window shortens the folder. It
+// takes its height from the tabs; the input column keeps its designed layout.
 #include <QFrame>
 #include <QString>
 #include <functional>
@@ -18,25 +19,36 @@ class TObavijestIzvjestaja : public QFrame {
   public:
     explicit TObavijestIzvjestaja(QWidget* roditelj = nullptr);
 
-    // Shows the notice for the document at `put`.
+    // Shows the notice for the window's own report at `put` (in the folder
+    // of working copies).
     void Prikazi(const std::string& put);
-    // The full text (the label shows it shortened in the middle when narrow).
-    QString Tekst() const { return PuniTekst; }
+    // Shows the notice for a report saved where the user chose.
+    void PrikaziSpremljeno(const std::string& put);
+    // The full text (the label shortens the folder when narrow).
+    QString Tekst() const { return Pocetak + MapaPrikaz + Ime + Kraj; }
     QString Mapa() const { return MapaDokumenta; }
+    QString Dokument() const { return PutDokumenta; }
 
-    // How the folder is opened; QDesktopServices by default, tests replace it.
+    // How the document and the folder are opened; QDesktopServices by
+    // default, tests replace them.
+    std::function<bool(const QString& dokument)> OtvoriDokument;
     std::function<bool(const QString& mapa)> OtvoriMapu;
 
     QLabel* Oznaka = nullptr;
+    QPushButton* BtnOtvori = nullptr;
     QPushButton* BtnOtvoriMapu = nullptr;
 
   protected:
     void resizeEvent(QResizeEvent* dogadjaj) override;
 
   private:
+    void Postavi(const std::string& put, const QString& pocetak, const QString& kraj);
     void Skrati();
-    QString PuniTekst;
+    void Neuspjeh(const QString& sto, const QString& put);
+    // The text in parts: the file name is never shortened.
+    QString Pocetak, MapaPrikaz, Ime, Kraj;
     QString MapaDokumenta;
+    QString PutDokumenta;
 };
 
 // The window's report (IzradiIzvjestaj through `otvaranje`) followed by the

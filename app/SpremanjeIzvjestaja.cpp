@@ -1,15 +1,27 @@
 #include "SpremanjeIzvjestaja.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 
 #include "Izvjestaj.h"
+
+namespace {
+// Room beside a caption for a window manager's icon and buttons.
+constexpr int RubNaslova = 160;
+} // namespace
 
 bool SpremiIzvjestajSNapretkom(QWidget* roditelj, const TUlaz& ulaz, const TRezultati& rez,
                                const std::string& put) {
     QProgressDialog dijalog(QString::fromUtf8("Izrada izvještaja…"), QString::fromUtf8("Odustani"),
                             0, 100, roditelj);
-    dijalog.setWindowTitle(QString::fromUtf8("Spremanje izvještaja"));
+    // The caption names the file whole; the dialog is wide enough for it and
+    // for a window manager's buttons beside it.
+    const QString naslov = QString::fromUtf8("Spremanje izvještaja – ") +
+                           QFileInfo(QFile::decodeName(put.c_str())).fileName();
+    dijalog.setWindowTitle(naslov);
+    dijalog.setMinimumWidth(dijalog.fontMetrics().horizontalAdvance(naslov) + RubNaslova);
     dijalog.setWindowModality(Qt::WindowModal);
     dijalog.setMinimumDuration(0);
     dijalog.setAutoClose(false);

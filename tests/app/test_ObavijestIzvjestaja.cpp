@@ -146,6 +146,8 @@ TEST_F(IzvjestajProzora, SpremanjeUDatotekuIOdustajanje) {
     const QByteArray stariPath = qgetenv("PATH");
     qputenv("PATH", bin.toUtf8() + ":" + stariPath);
     bool dijalogViden = false;
+    QString naslov;
+    bool naslovStaje = false;
     QTimer odustani;
     QObject::connect(&odustani, &QTimer::timeout, [&] {
         // The window keeps answering while LibreOffice works: timers run.
@@ -153,6 +155,9 @@ TEST_F(IzvjestajProzora, SpremanjeUDatotekuIOdustajanje) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) {
                 dijalogViden = true;
+                // The caption names the file whole and fits the dialog.
+                naslov = d->windowTitle();
+                naslovStaje = d->width() > d->fontMetrics().horizontalAdvance(naslov) + 100;
                 d->cancel();
             }
     });
@@ -164,6 +169,8 @@ TEST_F(IzvjestajProzora, SpremanjeUDatotekuIOdustajanje) {
     qputenv("PATH", stariPath);
     EXPECT_FALSE(spremljeno);
     EXPECT_TRUE(dijalogViden);
+    EXPECT_EQ(naslov, QString::fromUtf8("Spremanje izvještaja – izvjestaj.pdf"));
+    EXPECT_TRUE(naslovStaje);
     EXPECT_LT(std::chrono::steady_clock::now() - pocetak, std::chrono::seconds(30));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
     std::ifstream f(pid);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "Brojevi.h"
 #include "GlavniProzor.h"
 #include "KarticaSlike.h"
+#include "ObavijestIzvjestaja.h"
 #include "Prijevodi.h"
 #include "Verzija.h"
 #include "VozacProzora.h"
@@ -54,6 +56,7 @@ class ProzorDatoteke : public ::testing::Test {
             [this](const TUlaz& ulaz, const TRezultati&, const std::string& put) {
                 IzvjestajiKao.push_back(put);
                 BrojPoljaIzvjestaja = ulaz.BrojPolja;
+                return !OdustaniOdIzvjestaja;
             });
     }
     std::string Put(const char* ime) const { return Mapa.filePath(Q(ime)).toStdString(); }
@@ -80,6 +83,7 @@ class ProzorDatoteke : public ::testing::Test {
     TZapisDijaloga Zapis;
     std::vector<std::string> IzvjestajiKao;
     int BrojPoljaIzvjestaja = 0;
+    bool OdustaniOdIzvjestaja = false;
     std::unique_ptr<TFormMain> P;
     TVozacProzora D;
 };
@@ -557,6 +561,54 @@ TEST_F(ProzorDatoteke, IzvjestajKaoIOProgramu) {
     EXPECT_EQ(Zapis.Poruke[0].rfind(std::string("Nostrel EC3 ") + VerzijaPrograma + "\n", 0), 0u);
     EXPECT_NE(Zapis.Poruke[0].find("HRN EN 1993-1-1"), std::string::npos);
     EXPECT_NE(Zapis.Poruke[0].find("HRN EN 1990"), std::string::npos);
+}
+
+TEST_F(ProzorDatoteke, SpremljeniIzvjestajSeMozeOtvoritiIzObavijesti) {
+    P->resize(1320, 880);
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(P.get()));
+    TObavijestIzvjestaja* obavijest = D.ObavijestIzvjestaja();
+    // Cancelled in its progress dialog: nothing saved, no notice.
+    OdustaniOdIzvjestaja = true;
+    Zapis.ZaSpremanje = Put("odustao.pdf");
+    P->NaredbaIzvjestajKao();
+    EXPECT_FALSE(obavijest->isVisible());
+    OdustaniOdIzvjestaja = false;
+    // A long folder and a long name: the name shows whole, the folder gives way.
+    const QString duga = Mapa.filePath(QString(70, QChar('m')));
+    ASSERT_TRUE(QDir().mkpath(duga));
+    const QString ime = Q("Izvještaj POZ 12 – krovni nosač iznad dvorane, konačna verzija.pdf");
+    const QString put = duga + Q("/") + ime;
+    Zapis.ZaSpremanje = put.toStdString();
+    P->NaredbaIzvjestajKao();
+    ASSERT_TRUE(obavijest->isVisible());
+    EXPECT_EQ(obavijest->Dokument(), put);
+    EXPECT_EQ(obavijest->Tekst(), Q("Izvještaj je spremljen: ") + put + Q("."));
+    EXPECT_TRUE(obavijest->Oznaka->text().contains(ime)) << obavijest->Oznaka->text().toStdString();
+    EXPECT_TRUE(obavijest->Oznaka->text().contains(Q("…")))
+        << obavijest->Oznaka->text().toStdString();
+    EXPECT_LE(obavijest->Oznaka->fontMetrics().horizontalAdvance(obavijest->Oznaka->text()),
+              obavijest->Oznaka->width());
+    EXPECT_EQ(P->width(), 1320); // the window keeps its width
+    // Its two buttons open the document and its folder.
+    QStringList otvoreno;
+    obavijest->OtvoriDokument = [&](const QString& d) {
+        otvoreno << d;
+        return true;
+    };
+    obavijest->OtvoriMapu = [&](const QString& m) {
+        otvoreno << m;
+        return true;
+    };
+    ASSERT_EQ(obavijest->BtnOtvori->text(), Q("Otvori"));
+    obavijest->BtnOtvori->click();
+    obavijest->BtnOtvoriMapu->click();
+    EXPECT_EQ(otvoreno, (QStringList{put, duga}));
+    // A document that cannot be opened says so, naming it whole.
+    obavijest->OtvoriDokument = [](const QString&) { return false; };
+    obavijest->BtnOtvori->click();
+    EXPECT_TRUE(obavijest->Tekst().startsWith(Q("Dokument nije moguće otvoriti: ")));
+    EXPECT_TRUE(obavijest->Oznaka->text().contains(ime));
 }
 
 TEST_F(ProzorDatoteke, IzbornikDatoteka) {
