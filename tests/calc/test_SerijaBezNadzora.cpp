@@ -358,6 +358,15 @@ TEST_F(SerijaBezNadzora, PodmetnuteVezeSeNeSlijede) {
         ++uZrtvi;
     }
     EXPECT_EQ(uZrtvi, 1u);
+
+    // A single run's pictures into a folder others may write, where another
+    // user planted a picture's name as a link: refused, the target untouched.
+    fs::create_symlink(zrtva / "tajno", javna / "nostrel_M.bmp");
+    ASSERT_EQ(::lchown((javna / "nostrel_M.bmp").c_str(), Nobody, Nobody), 0);
+    const int jedan = Zavrsi(Pokreni({"--primjer", "--slike", javna.string()}, izlaz, greske));
+    EXPECT_TRUE(WIFEXITED(jedan) && WEXITSTATUS(jedan) == 1) << jedan;
+    EXPECT_NE(Procitaj(greske).find("nije sigurna"), std::string::npos) << Procitaj(greske);
+    EXPECT_EQ(Procitaj(zrtva / "tajno"), "važno");
 }
 
 // A reader of the output that goes away mid-run: the program ends by SIGPIPE

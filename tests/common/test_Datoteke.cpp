@@ -560,6 +560,10 @@ TEST_F(Datoteke, SadrzajMapeNePreskaceNista) {
     EXPECT_EQ(s[1].Vrsta, EVrstaPuta::Cijev);
     EXPECT_EQ(s[2].Greska, "previše simboličkih veza");
     EXPECT_EQ(s[3].Greska, "simbolička veza ne vodi nikamo");
+    // A design file swapped for a FIFO after the listing: refused at once,
+    // never waited on for a writer.
+    EXPECT_EQ(Uzrok([&] { ProcitajCijeluDatoteku((mapa / "cijev.nostrel").string()); }),
+              "to nije obična datoteka");
 }
 
 } // namespace
