@@ -37,6 +37,10 @@ double MomentProsteGrede(const TLinijsko& p, double l, double xi);
 // The node it needs: at a (m from the span's left support).
 void CvoroviSile(const TSila& s, std::vector<double>& x);
 
+// Positions (m from the span's left support, within the span, ascending) of
+// the point loads on span j whose members restrain the beam laterally.
+std::vector<double> PridrzanjaSila(const TUlaz& ulaz, int j);
+
 // --- Partial line load ---------------------------------------------------------
 // The nodes it needs: at a and at b.
 void CvoroviDjelomicnog(const TDjelomicnoOpterecenje& d, std::vector<double>& x);

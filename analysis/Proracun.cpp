@@ -13,6 +13,7 @@
 #include "IzvijanjeGrede.h"
 #include "Mkr.h"
 #include "ObjektNiti.h"
+#include "Opterecenja.h"
 #include "Proracun.h"
 #include "Ulaz.h"
 
@@ -192,6 +193,24 @@ double DuljinaIzvijanja(double LcrUlaz, double Lpolja) {
     // longer input cannot exceed the distance between the supports.
     if (LcrUlaz > 0 && LcrUlaz < Lpolja) return LcrUlaz;
     return Lpolja;
+}
+
+double DuljinaIzvijanjaPolja(const TUlaz& ulaz, int i) {
+    const double L = ulaz.Polja[static_cast<std::size_t>(i)].L;
+    const double Lseg = DuljinaIzvijanja(ulaz.Lcr, L);
+    const std::vector<double> sile = PridrzanjaSila(ulaz, i);
+    if (sile.empty()) return Lseg;
+    std::vector<double> x = sile;
+    x.push_back(0.0);
+    x.push_back(L);
+    if (Lseg < L)
+        for (int k = 1; k * Lseg < L * (1 - 1e-12); ++k)
+            x.push_back(k * Lseg);
+    std::sort(x.begin(), x.end());
+    double najdulji = 0;
+    for (std::size_t k = 1; k < x.size(); ++k)
+        najdulji = std::max(najdulji, x[k] - x[k - 1]);
+    return najdulji;
 }
 
 double FaktorChiLT(double lambdaLT, double alfaLT) {
@@ -379,7 +398,7 @@ void ProvjeriOtpornost(const TUlaz& ulaz, const TRezultati& rez, int i, TRezPolj
 // the shear centre, k = kw = 1, with C1 for the moment distribution.
 void ProvjeriBocnoIzvijanje(const TUlaz& ulaz, const TRezultati& rez, int i, TRezPolje& rp) {
     const TProfil& p = rez.Profil;
-    rp.Lcr = DuljinaIzvijanja(ulaz.Lcr, ulaz.Polja[i].L);
+    rp.Lcr = DuljinaIzvijanjaPolja(ulaz, i);
     const double L = rp.Lcr * MmPoM;
     const double P = Pi2E * p.Iz / (L * L);
     rp.Mcr = ulaz.C1 * P * std::sqrt(p.Iw / p.Iz + L * L * ModulPosmika * p.It / (Pi2E * p.Iz)) /

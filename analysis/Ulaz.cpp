@@ -232,6 +232,8 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
                                "(isključite provjeru BTI) ili unesite veći razmak.",
                            "Lcr");
 
+    ProcitajDodatnaOpterecenja(tekst.Sile, tekst.DjelomicnaOpterecenja, ulaz);
+
     // The plausibility warnings of the whole input; they see C1 as typed,
     // before its replacement.
     ulaz.Upozorenja = UpozorenjaUlaza(ulaz);
@@ -253,5 +255,5 @@ bool UlazJeProvjeren(const TUlaz& u) {
         konacno = konacno && std::isfinite(u.*polje);
     return konacno && ValjaneGraniceProgiba(u) && ValjaniFaktoriGamaM(u) && ValjanC1(u.C1) &&
            ValjanNacinMcr(u.NacinMcr) && ValjanoHvatiste(u.HvatisteOpterecenja) &&
-           PoljePreGustihPridrzanja(u) == 0;
+           PoljePreGustihPridrzanja(u) == 0 && DodatnaOpterecenjaProvjerena(u);
 }

@@ -9,6 +9,7 @@
 
 #include "Greska.h"
 #include "Proracun.h"
+#include "UlazOpterecenja.h"
 
 // The input exactly as typed: span rows and the twelve decimal boxes as text,
 // the lists as indexes, the check boxes as states.
@@ -31,6 +32,10 @@ struct TUlazTekst {
     // 1 = top flange, 2 = bottom flange).
     std::int32_t NacinMcr = 0;
     std::int32_t HvatisteOpterecenja = 0;
+    // Point loads and partial line loads, every row the user keeps (rows on
+    // spans beyond the design are kept and not calculated).
+    std::vector<TSilaTekst> Sile;
+    std::vector<TDjelomicnoTekst> DjelomicnaOpterecenja;
 };
 
 // Number of choices of the two buckling lists.

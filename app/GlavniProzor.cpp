@@ -430,6 +430,10 @@ bool TFormMain::Otvori(const QString& put) {
         // position beside the formula) be quietly taken as 0 where the
         // calculator refuses the same file.
         ProvjeriKodoveIzvijanja(projekt.Ulaz);
+        // Loads the window cannot show would be lost at the next save.
+        if (!projekt.Ulaz.Sile.empty() || !projekt.Ulaz.DjelomicnaOpterecenja.empty())
+            throw EGreska("sadrži koncentrirane sile ili djelomična linijska opterećenja, koje "
+                          "prozor još ne prikazuje (proračunajte je s nostrel-calc).");
     } catch (const std::exception& greska) {
         Dijalozi.Poruka("Greška pri otvaranju datoteke " + QFileInfo(put).fileName().toStdString() +
                         ": " + greska.what());

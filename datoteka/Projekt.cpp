@@ -80,6 +80,94 @@ std::array<std::string, BrojVrijednostiPolja> ProcitajRedak(const TJson& v, std:
     return redak;
 }
 
+// ------------------------------------------- point and partial line loads
+// A row of "Sile" or "DjelomicnaOpterecenja": text cells by key (numbers as
+// written, strings as typed), and the optional restraint flag of a point load.
+struct TCelijaOpterecenja {
+    const char* Kljuc;
+    bool Obavezna;
+};
+constexpr std::array<TCelijaOpterecenja, 4> CelijeSile = {
+    {{"Polje", true}, {"a", true}, {"Djelovanje", true}, {"P", true}}};
+constexpr std::array<TCelijaOpterecenja, 6> CelijeDjelomicnog = {{{"Polje", true},
+                                                                  {"a", true},
+                                                                  {"b", true},
+                                                                  {"Djelovanje", true},
+                                                                  {"pa", true},
+                                                                  {"pb", true}}};
+
+template <std::size_t N>
+std::array<std::string, N> ProcitajOpterecenje(const TJson& v, const std::string& oznaka,
+                                               const std::array<TCelijaOpterecenja, N>& celije,
+                                               bool* pridrzanje) {
+    std::string popis;
+    for (const auto& c : celije)
+        popis += std::string(popis.empty() ? "" : ", ") + c.Kljuc;
+    if (v.Vrsta != EJson::Objekt)
+        throw EGreska(oznaka + " mora biti objekt s ključevima " + popis + ".");
+    std::array<std::string, N> redak;
+    std::array<bool, N> zadano{};
+    for (const auto& [kljuc, vrijednost] : v.Objekt) {
+        if (pridrzanje && kljuc == "Pridrzanje") {
+            *pridrzanje = Logicka(vrijednost, oznaka + ": \"Pridrzanje\"");
+            continue;
+        }
+        std::size_t k = 0;
+        while (k < N && kljuc != celije[k].Kljuc)
+            ++k;
+        if (k == N) throw EGreska(oznaka + ": nepoznati ključ " + UNavodnicima(kljuc) + ".");
+        const std::string naziv = oznaka + ": " + UNavodnicima(kljuc);
+        if (std::string(celije[k].Kljuc) == "Djelovanje") {
+            if (vrijednost.Vrsta != EJson::Tekst) throw EGreska(naziv + " mora biti tekst.");
+            redak[k] = vrijednost.Tekst;
+        } else {
+            redak[k] = DecimalniTekst(vrijednost, naziv);
+        }
+        zadano[k] = true;
+    }
+    for (std::size_t k = 0; k < N; ++k)
+        if (celije[k].Obavezna && !zadano[k])
+            throw EGreska(oznaka + ": nedostaje ključ " + UNavodnicima(celije[k].Kljuc) + ".");
+    return redak;
+}
+
+const TJson& NizOpterecenja(const TJson& v, const std::string& naziv) {
+    if (v.Vrsta != EJson::Niz) throw EGreska(naziv + " mora biti niz objekata.");
+    if (v.Niz.size() > static_cast<std::size_t>(MaxDodatnihOpterecenja))
+        throw EGreska(naziv + " sadrži " + std::to_string(v.Niz.size()) +
+                      " opterećenja, a najviše ih može biti " +
+                      std::to_string(MaxDodatnihOpterecenja) + ".");
+    return v;
+}
+
+void ProcitajSile(const TJson& v, TUlazTekst& tekst) {
+    std::vector<TSilaTekst> sile;
+    for (const TJson& o : NizOpterecenja(v, "\"Sile\"").Niz) {
+        TSilaTekst s;
+        const auto r = ProcitajOpterecenje(o, "sila " + std::to_string(sile.size() + 1) +
+                                                  " u \"Sile\"",
+                                           CelijeSile, &s.Pridrzanje);
+        s.Polje = r[0];
+        s.a = r[1];
+        s.Djelovanje = r[2];
+        s.P = r[3];
+        sile.push_back(s);
+    }
+    tekst.Sile = std::move(sile);
+}
+
+void ProcitajDjelomicna(const TJson& v, TUlazTekst& tekst) {
+    std::vector<TDjelomicnoTekst> redovi;
+    for (const TJson& o : NizOpterecenja(v, "\"DjelomicnaOpterecenja\"").Niz) {
+        const auto r = ProcitajOpterecenje(o,
+                                           "opterećenje " + std::to_string(redovi.size() + 1) +
+                                               " u \"DjelomicnaOpterecenja\"",
+                                           CelijeDjelomicnog, nullptr);
+        redovi.push_back({r[0], r[1], r[2], r[3], r[4], r[5]});
+    }
+    tekst.DjelomicnaOpterecenja = std::move(redovi);
+}
+
 // ------------------------------------------------------------- the keys
 // One row per key of the input besides the spans: how it is written and read.
 // A new input field is one more row here.
@@ -218,6 +306,14 @@ void JsonUProjekt(const TJson& json, TProjekt& projekt) {
             polja = &v;
             continue;
         }
+        if (kljuc == "Sile") {
+            ProcitajSile(v, tekst);
+            continue;
+        }
+        if (kljuc == "DjelomicnaOpterecenja") {
+            ProcitajDjelomicna(v, tekst);
+            continue;
+        }
         const auto& kljucevi = Kljucevi();
         const auto opis =
             std::find_if(kljucevi.begin(), kljucevi.end(),
@@ -344,6 +440,42 @@ std::string ProjektUJson(const TProjekt& projekt) {
         izlaz += "}";
     }
     izlaz += tekst.Polja.empty() ? "]" : "\n  ]";
+    // The loads' arrays only when not empty: a version without them refuses
+    // such a file by the unknown key instead of misreading it.
+    const auto cijeli = [&](const char* naziv, const std::vector<std::vector<std::pair<const char*, std::string>>>& redovi,
+                            const std::vector<bool>& pridrzanja) {
+        if (redovi.empty()) return;
+        kljuc(naziv);
+        izlaz += "[";
+        for (std::size_t i = 0; i < redovi.size(); ++i) {
+            izlaz += i ? ",\n    {" : "\n    {";
+            for (std::size_t k = 0; k < redovi[i].size(); ++k)
+                izlaz += std::string(k ? ", " : "") + JsonTekst(redovi[i][k].first) + ": " +
+                         JsonTekst(redovi[i][k].second);
+            if (i < pridrzanja.size() && pridrzanja[i]) izlaz += ", \"Pridrzanje\": true";
+            izlaz += "}";
+        }
+        izlaz += "\n  ]";
+    };
+    {
+        std::vector<std::vector<std::pair<const char*, std::string>>> redovi;
+        std::vector<bool> pridrzanja;
+        for (const TSilaTekst& t : tekst.Sile) {
+            redovi.push_back({{"Polje", t.Polje}, {"a", t.a}, {"Djelovanje", t.Djelovanje},
+                              {"P", t.P}});
+            pridrzanja.push_back(t.Pridrzanje);
+        }
+        cijeli("Sile", redovi, pridrzanja);
+        redovi.clear();
+        for (const TDjelomicnoTekst& t : tekst.DjelomicnaOpterecenja)
+            redovi.push_back({{"Polje", t.Polje},
+                              {"a", t.a},
+                              {"b", t.b},
+                              {"Djelovanje", t.Djelovanje},
+                              {"pa", t.pa},
+                              {"pb", t.pb}});
+        cijeli("DjelomicnaOpterecenja", redovi, {});
+    }
     for (std::size_t i = KljuceviPrijePolja; i < kljucevi.size(); ++i)
         pisi(kljucevi[i]);
     return izlaz + "\n}\n";

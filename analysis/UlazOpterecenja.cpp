@@ -1,0 +1,149 @@
+#include "UlazOpterecenja.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "Brojevi.h"
+#include "Ulaz.h"
+
+namespace {
+
+constexpr const char* Oznake[BrojDjelovanja] = {"G", "Q", "S", "W"};
+
+std::string BezRazmaka(const std::string& t) {
+    const auto od = t.find_first_not_of(" \t\r\n");
+    if (od == std::string::npos) return "";
+    return t.substr(od, t.find_last_not_of(" \t\r\n") - od + 1);
+}
+
+// One row's reading, naming the load in every message ("sila 2", "linijsko
+// opterećenje 1").
+struct TRedak {
+    std::string Naziv; // for the messages
+    std::string Kljuc; // "Sile" or "DjelomicnaOpterecenja"
+    int Redak;         // row, 1-based
+
+    [[noreturn]] void Greska(const std::string& poruka, int stupac) const {
+        throw EGreskaUlaza(Naziv + ": " + poruka, Kljuc, Redak, stupac);
+    }
+    int Polje(const std::string& tekst) const {
+        const std::string t = BezRazmaka(tekst);
+        int p = 0;
+        bool dobro = !t.empty() && t.size() <= 2;
+        for (const char c : t) {
+            dobro = dobro && c >= '0' && c <= '9';
+            p = p * 10 + (c - '0');
+        }
+        if (!dobro || p < 1 || p > MaxBrojPolja)
+            Greska("polje mora biti cijeli broj od 1 do " + std::to_string(MaxBrojPolja) + ".", 0);
+        return p;
+    }
+    double Broj(const std::string& tekst, const char* sto, int stupac) const {
+        if (BezRazmaka(tekst).empty()) Greska(std::string(sto) + " nije zadan.", stupac);
+        try {
+            return ProcitajBroj(tekst, 0.0);
+        } catch (const EGreska& e) {
+            Greska(std::string(sto) + ": " + e.what(), stupac);
+        }
+    }
+    int Djelovanje(const std::string& tekst, int stupac) const {
+        const int d = DjelovanjeIzTeksta(tekst);
+        if (d < 0) Greska("djelovanje mora biti G, Q, S ili W.", stupac);
+        return d;
+    }
+};
+
+std::string Metri(double x) {
+    return FormatirajBroj(x, 2) + " m";
+}
+
+} // namespace
+
+int DjelovanjeIzTeksta(const std::string& tekst) {
+    const std::string t = BezRazmaka(tekst);
+    for (int d = 0; d < BrojDjelovanja; ++d)
+        if (t == Oznake[d] || (t.size() == 1 && t[0] == Oznake[d][0] - 'A' + 'a')) return d;
+    return -1;
+}
+
+const char* OznakaDjelovanja(int djelovanje) {
+    return djelovanje >= 0 && djelovanje < BrojDjelovanja ? Oznake[djelovanje] : "";
+}
+
+void ProcitajDodatnaOpterecenja(const std::vector<TSilaTekst>& sile,
+                                const std::vector<TDjelomicnoTekst>& djelomicna, TUlaz& ulaz) {
+    ulaz.Sile.clear();
+    ulaz.DjelomicnaOpterecenja.clear();
+    if (sile.size() > static_cast<std::size_t>(MaxDodatnihOpterecenja))
+        throw EGreskaUlaza("najviše " + std::to_string(MaxDodatnihOpterecenja) +
+                               " koncentriranih sila po nosaču.",
+                           "Sile");
+    if (djelomicna.size() > static_cast<std::size_t>(MaxDodatnihOpterecenja))
+        throw EGreskaUlaza("najviše " + std::to_string(MaxDodatnihOpterecenja) +
+                               " djelomičnih linijskih opterećenja po nosaču.",
+                           "DjelomicnaOpterecenja");
+    for (std::size_t k = 0; k < sile.size(); ++k) {
+        const TSilaTekst& t = sile[k];
+        const TRedak r{"sila " + std::to_string(k + 1), "Sile", static_cast<int>(k + 1)};
+        TSila s;
+        s.Polje = r.Polje(t.Polje);
+        s.a = r.Broj(t.a, "razmak a", 1);
+        s.Djelovanje = r.Djelovanje(t.Djelovanje, 2);
+        s.P = r.Broj(t.P, "iznos P", 3);
+        s.Pridrzanje = t.Pridrzanje;
+        // A load on a span beyond the design is kept, not calculated.
+        if (s.Polje > ulaz.BrojPolja) continue;
+        const double L = ulaz.Polja[static_cast<std::size_t>(s.Polje)].L;
+        if (!(s.a >= 0 && s.a <= L))
+            r.Greska("razmak a = " + Metri(s.a) + " izvan polja " + std::to_string(s.Polje) +
+                         " (od 0 do " + Metri(L) + ").",
+                     1);
+        ulaz.Sile.push_back(s);
+    }
+    for (std::size_t k = 0; k < djelomicna.size(); ++k) {
+        const TDjelomicnoTekst& t = djelomicna[k];
+        const TRedak r{"linijsko opterećenje " + std::to_string(k + 1), "DjelomicnaOpterecenja",
+                       static_cast<int>(k + 1)};
+        TDjelomicnoOpterecenje d;
+        d.Polje = r.Polje(t.Polje);
+        d.a = r.Broj(t.a, "početak a", 1);
+        d.b = r.Broj(t.b, "kraj b", 2);
+        d.Djelovanje = r.Djelovanje(t.Djelovanje, 3);
+        d.pa = r.Broj(t.pa, "intenzitet pa", 4);
+        d.pb = r.Broj(t.pb, "intenzitet pb", 5);
+        if (d.Polje > ulaz.BrojPolja) continue;
+        const double L = ulaz.Polja[static_cast<std::size_t>(d.Polje)].L;
+        if (!(d.a >= 0 && d.a < d.b && d.b <= L))
+            r.Greska("mora biti 0 ≤ a < b ≤ " + Metri(L) + " (polje " + std::to_string(d.Polje) +
+                         "; zadano a = " + Metri(d.a) + ", b = " + Metri(d.b) + ").",
+                     d.a >= 0 && d.a < L ? 2 : 1);
+        ulaz.DjelomicnaOpterecenja.push_back(d);
+    }
+    if (ulaz.ProvjeriBTI && ulaz.NacinMcr != 0 &&
+        !(ulaz.Sile.empty() && ulaz.DjelomicnaOpterecenja.empty()))
+        throw EGreskaUlaza("analiza vlastitih vrijednosti za bočno-torzijsko izvijanje ne "
+                           "obuhvaća koncentrirane sile ni djelomična linijska opterećenja: "
+                           "odaberite Mcr prema izrazu s C1.",
+                           "NacinMcr");
+}
+
+bool DodatnaOpterecenjaProvjerena(const TUlaz& u) {
+    if (u.Sile.size() > static_cast<std::size_t>(MaxDodatnihOpterecenja) ||
+        u.DjelomicnaOpterecenja.size() > static_cast<std::size_t>(MaxDodatnihOpterecenja))
+        return false;
+    const auto polje = [&](std::int32_t p) { return p >= 1 && p <= u.BrojPolja; };
+    const auto djelovanje = [](std::int32_t d) { return d >= 0 && d < BrojDjelovanja; };
+    for (const TSila& s : u.Sile) {
+        if (!polje(s.Polje) || !djelovanje(s.Djelovanje) || !std::isfinite(s.P)) return false;
+        if (!(s.a >= 0 && s.a <= u.Polja[static_cast<std::size_t>(s.Polje)].L)) return false;
+    }
+    for (const TDjelomicnoOpterecenje& d : u.DjelomicnaOpterecenja) {
+        if (!polje(d.Polje) || !djelovanje(d.Djelovanje) || !std::isfinite(d.pa) ||
+            !std::isfinite(d.pb))
+            return false;
+        if (!(d.a >= 0 && d.a < d.b && d.b <= u.Polja[static_cast<std::size_t>(d.Polje)].L))
+            return false;
+    }
+    return !(u.ProvjeriBTI && u.NacinMcr != 0) ||
+           (u.Sile.empty() && u.DjelomicnaOpterecenja.empty());
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Point loads and partial line loads as the user typed them, and the rule that
+// turns them into the design record's TSila and TDjelomicnoOpterecenje: the
+// part of ProcitajUlaz (Ulaz.h) for these rows.
+#include <string>
+#include <vector>
+
+#include "Proracun.h"
+
+// A point load row as typed: span, distance a (m), action ("G", "Q", "S",
+// "W"), value P (kN), and whether its member restrains the beam laterally.
+struct TSilaTekst {
+    std::string Polje, a, Djelovanje, P;
+    bool Pridrzanje = false;
+};
+
+// A partial line load row as typed: span, a and b (m), action, pa and pb
+// (kN/m at a and at b).
+struct TDjelomicnoTekst {
+    std::string Polje, a, b, Djelovanje, pa, pb;
+};
+
+// The action's letter and code ("G" 0, "Q" 1, "S" 2, "W" 3); -1 for any
+// other text.
+int DjelovanjeIzTeksta(const std::string& tekst);
+const char* OznakaDjelovanja(int djelovanje);
+
+// Reads the rows of the design's spans (ulaz.BrojPolja and the span lengths
+// already read) into ulaz.Sile and ulaz.DjelomicnaOpterecenja; a row on a span
+// beyond BrojPolja is kept by the caller and not calculated. The first fault
+// throws EGreskaUlaza with the key "Sile" or "DjelomicnaOpterecenja", the
+// row (1-based) as Polje and a message that names the load.
+void ProcitajDodatnaOpterecenja(const std::vector<TSilaTekst>& sile,
+                                const std::vector<TDjelomicnoTekst>& djelomicna, TUlaz& ulaz);
+
+// The same rules as a contract of the record: at most MaxDodatnihOpterecenja
+// of each, on spans 1..BrojPolja, a known action, finite values, 0 <= a <= L
+// (a < b for a partial load), and the formula for Mcr when there are any.
+bool DodatnaOpterecenjaProvjerena(const TUlaz& ulaz);
