@@ -9,6 +9,7 @@
 #include "Konstante.h"
 #include "Platno.h"
 #include "Primitivi.h"
+#include "Ulaz.h"
 
 namespace {
 
@@ -43,11 +44,53 @@ struct TObris {
 struct TRetci {
     TPlatno& platno;
     int y;
+    int razmak = RazmakRedaka;
     void IspisiRedak(const std::string& tekst) {
         platno.Tekst(StupacSvojstava, y, tekst);
-        y += RazmakRedaka;
+        y += razmak;
     }
 };
+
+// ---- pictures for paper ----------------------------------------------------
+
+// The smallest cap height of a printed label, mm (about 8 pt text).
+constexpr double NajmanjaVisinaSlova = 2.0;
+constexpr double MmPoTocki = 25.4 / 72.0;
+
+// Sets the text factor of a picture `sirina` pixels wide that prints
+// `ispisTocaka` points wide so that its 9 pt labels have at least
+// NajmanjaVisinaSlova of cap height on paper; 1 for the screen.
+void PostaviFaktorTeksta(TPlatno& c, const TIzgledSlika& izgled, int sirina, int ispisTocaka) {
+    c.FaktorTeksta = 1.0;
+    if (!izgled.ZaPapir || ispisTocaka <= 0) return;
+    const double mmPoPikselu = ispisTocaka * MmPoTocki / sirina;
+    while (c.VisinaVelikihSlova() * mmPoPikselu < NajmanjaVisinaSlova && c.FaktorTeksta < 6)
+        c.FaktorTeksta += 0.05;
+}
+
+// A label drawn only where it overlaps no text drawn before and stays inside
+// the picture (a printed picture never shows text over text; the tables of
+// the report hold every number). The rows tried are y, then y + korak, ...
+// (`pokusaja` in all). Returns whether it was drawn.
+bool TekstBezPreklapanja(TPlatno& c, int x, int y, const std::string& tekst, int korak = 0,
+                         int pokusaja = 1) {
+    for (int k = 0; k < pokusaja; ++k, y += korak)
+        if (c.Slobodno(x, y, tekst)) {
+            c.Tekst(x, y, tekst);
+            return true;
+        }
+    return false;
+}
+
+// Hands the picture's texts to whoever asked for them.
+void PredajTekstove(const TPlatno& c, const TIzgledSlika& izgled) {
+    if (izgled.Tekstovi) *izgled.Tekstovi = c.Tekstovi();
+}
+
+// The colour of a caption: grey on the screen, black on paper.
+TBoja BojaNapomene(const TIzgledSlika& izgled) {
+    return izgled.ZaPapir ? Crna : Siva;
+}
 
 // ---- scheme, diagrams, reactions ----------------------------------------
 
@@ -59,7 +102,6 @@ constexpr double DosegDijagrama = 145; // pixels from the axis to the largest va
 constexpr double NajmanjiVmax = 1e-9;
 constexpr double PragOznake = 0.02; // extremes within 2 % of vmax stay unlabelled
 constexpr int RazmakOznake = 3;
-
 
 struct TVrstaDijagrama {
     const char* naslov;
@@ -88,8 +130,9 @@ struct TDijagram {
     const TVek* donja = nullptr;
     int f = 1;
     double vmax = 0, k = 1;
+    int os = OsDijagrama; // the axis row
 
-    int YPiksel(double v) const { return ZaokruziPiksel(f * v * k) + OsDijagrama; }
+    int YPiksel(double v) const { return ZaokruziPiksel(f * v * k) + os; }
 
     bool UPolju(int p, int j) const {
         if (vrsta < 2) return rez.PoljeTocke[p] == j;
@@ -99,10 +142,10 @@ struct TDijagram {
     void PopuniAnvelopu(TPlatno& platno, const TVek& niz, TBoja boja) const {
         std::vector<TTocka> t;
         t.reserve(n + 2);
-        t.push_back({XPiksel(rez, SirinaSheme, (*xs)[0]), OsDijagrama});
+        t.push_back({XPiksel(rez, SirinaSheme, (*xs)[0]), os});
         for (int p = 0; p < n; ++p)
             t.push_back({XPiksel(rez, SirinaSheme, (*xs)[p]), YPiksel(niz[p])});
-        t.push_back({XPiksel(rez, SirinaSheme, (*xs)[n - 1]), OsDijagrama});
+        t.push_back({XPiksel(rez, SirinaSheme, (*xs)[n - 1]), os});
         platno.Olovka = TOlovka{boja, 1, EStilOlovke::Puna};
         platno.Kist = TKist{EStilKista::Pun, boja};
         platno.Poligon(t);
@@ -131,7 +174,16 @@ struct TDijagram {
         if (lijevo + w > xb - RazmakOznake) lijevo = xb - RazmakOznake - w;
         const int vrh = f * v >= 0 ? YPiksel(v) + RazmakOznake
                                    : YPiksel(v) - platno.VisinaTeksta() - RazmakOznake;
-        platno.Tekst(lijevo, vrh, t);
+        if (izgled.ZaPapir) {
+            // Away from the axis by a line when the first place is taken.
+            const int korak = (f * v >= 0 ? 1 : -1) * (platno.VisinaTeksta() + RazmakOznake);
+            // On white, so that no dotted support line runs through the digits.
+            platno.Kist = TKist{EStilKista::Pun, Bijela};
+            TekstBezPreklapanja(platno, lijevo, vrh, t, korak, 2);
+            platno.Kist.Stil = EStilKista::Prazan;
+        } else {
+            platno.Tekst(lijevo, vrh, t);
+        }
         platno.Font.Podebljano = false;
     }
 };
@@ -152,6 +204,7 @@ void NacrtajPresjek(QImage& slika, const TProfil& profil, const std::string& cel
     };
     TPlatno c(slika);
     PripremiSliku(c, PresjekSirina, PresjekVisina);
+    PostaviFaktorTeksta(c, izgled, PresjekSirina, izgled.SirinaIspisaPresjeka);
     NacrtajNaslov(c, "Poprečni presjek: " + profil.Naziv + " – " + celik);
 
     const double h = profil.h, b = profil.b, tw = profil.tw, t = profil.tf, r = profil.r;
@@ -219,37 +272,42 @@ void NacrtajPresjek(QImage& slika, const TProfil& profil, const std::string& cel
              SredisteY - ZaokruziPiksel((h / 2 - t - 0.3 * r) * s), L - 2, R + 22);
     c.Tekst(L, R + 15, "r = " + Decimalno(r, 0));
 
-    c.Font.Boja = Siva;
-    c.Tekst(12, 515, "mjere u mm");
+    c.Font.Boja = BojaNapomene(izgled);
+    c.Tekst(12, izgled.ZaPapir ? PresjekVisina - 6 - c.VisinaTeksta() : 515, "mjere u mm");
     c.Font.Boja = Crna;
 
     // Section properties in cm-based units; the mass from a steel density of
     // 7850 kg/m3 (EN 1991-1-1 Table A.4): A [mm2] x 0.00785 = kg/m.
     TRetci retci{c, 70};
+    retci.razmak = std::max(RazmakRedaka, c.VisinaTeksta() + 2);
     c.Font.Podebljano = true;
     retci.IspisiRedak(profil.Naziv + "  (" + celik + ")");
     c.Font.Podebljano = false;
     retci.y += 4;
+    // On paper the units take their superscripts, as in the report's tables.
     const struct {
         const char* oznaka;
         double vrijednost;
         int decimala;
         const char* jedinica;
+        const char* jedinicaPapir;
     } svojstva[] = {
-        {"A      = ", profil.A / 100, 2, " cm2"},
-        {"Iy     = ", profil.Iy / 1e4, 0, " cm4"},
-        {"Wel,y  = ", profil.Wely / 1000, 1, " cm3"},
-        {"Wpl,y  = ", profil.Wply / 1000, 1, " cm3"},
-        {"iy     = ", profil.iy / 10, 2, " cm"},
-        {"Iz     = ", profil.Iz / 1e4, 1, " cm4"},
-        {"iz     = ", profil.iz / 10, 2, " cm"},
-        {"It     = ", profil.It / 1e4, 2, " cm4"},
-        {"Iw     = ", profil.Iw / 1e9, 1, " x10^3 cm6"},
-        {"Av,z   = ", profil.Avz / 100, 2, " cm2"},
-        {"masa   = ", profil.A * MasaPoMm2, 1, " kg/m"},
+        {"A      = ", profil.A / 100, 2, " cm2", " cm²"},
+        {"Iy     = ", profil.Iy / 1e4, 0, " cm4", " cm⁴"},
+        {"Wel,y  = ", profil.Wely / 1000, 1, " cm3", " cm³"},
+        {"Wpl,y  = ", profil.Wply / 1000, 1, " cm3", " cm³"},
+        {"iy     = ", profil.iy / 10, 2, " cm", " cm"},
+        {"Iz     = ", profil.Iz / 1e4, 1, " cm4", " cm⁴"},
+        {"iz     = ", profil.iz / 10, 2, " cm", " cm"},
+        {"It     = ", profil.It / 1e4, 2, " cm4", " cm⁴"},
+        {"Iw     = ", profil.Iw / 1e9, 1, " x10^3 cm6", " · 10³ cm⁶"},
+        {"Av,z   = ", profil.Avz / 100, 2, " cm2", " cm²"},
+        {"masa   = ", profil.A * MasaPoMm2, 1, " kg/m", " kg/m"},
     };
     for (const auto& red : svojstva)
-        retci.IspisiRedak(red.oznaka + Decimalno(red.vrijednost, red.decimala) + red.jedinica);
+        retci.IspisiRedak(red.oznaka + Decimalno(red.vrijednost, red.decimala) +
+                          (izgled.ZaPapir ? red.jedinicaPapir : red.jedinica));
+    PredajTekstove(c, izgled);
 }
 
 void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
@@ -258,8 +316,22 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
         return FormatirajBroj(v, decimala, izgled.Separator);
     };
     ProvjeriZaCrtanje(ulaz, rez, false);
+    const bool papir = izgled.ZaPapir;
     TPlatno c(slika);
+    // The rows of the designed picture; on paper, where the text is larger,
+    // they follow from the line height: four load lines above the load band,
+    // the beam, the support letters, the span lengths, the notes.
     PripremiSliku(c, SirinaSheme, ShemaVisina);
+    PostaviFaktorTeksta(c, izgled, SirinaSheme, izgled.SirinaIspisaSiroke);
+    const int h = c.VisinaTeksta();
+    const int redTeksta = papir ? 8 + 2 * h : 100;
+    const int vrhPojasa = papir ? redTeksta + 4 * h + 6 : 138;
+    const int redGrede = papir ? vrhPojasa + 12 + 50 : RedGrede;
+    const int redDuljine = papir ? redGrede + 30 + h + 4 : 248;
+    const int kota = papir ? redDuljine + h + 6 : 265;
+    const int redNapomene = papir ? kota + 16 : 314;
+    const int visina = papir ? redNapomene + 3 * h + 6 : ShemaVisina;
+    if (papir) PripremiSliku(c, SirinaSheme, visina);
     NacrtajNaslov(c, "Statička shema i karakteristična opterećenja [kN/m]");
 
     for (int i = 1; i <= ulaz.BrojPolja; ++i) {
@@ -269,48 +341,113 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
         const int m = (xa + xb) / 2;
         c.Olovka = TOlovka{Siva, 1, EStilOlovke::Puna};
         c.Kist = TKist{EStilKista::Pun, PlavaOpterecenja};
-        c.Pravokutnik(xa + 2, 138, xb - 1, 150);
+        c.Pravokutnik(xa + 2, vrhPojasa, xb - 1, vrhPojasa + 12);
         // Schematic load arrows, one about every 28 pixels, at least three.
         const int strelica = std::max(2, (xb - xa) / 28);
         for (int k = 0; k <= strelica; ++k)
             NacrtajStrelicu(
-                c, xa + 4 + ZaokruziPiksel(static_cast<double>(k) * (xb - xa - 8) / strelica), 150,
-                196);
+                c, xa + 4 + ZaokruziPiksel(static_cast<double>(k) * (xb - xa - 8) / strelica),
+                vrhPojasa + 12, redGrede - 4);
         c.Font.Boja = Crna;
-        TekstSredina(c, m, 100, "g = " + Decimalno(p.g, 2) + "   q = " + Decimalno(p.q, 2));
-        TekstSredina(c, m, 118, "s = " + Decimalno(p.s, 2) + "   w = " + Decimalno(p.w, 2));
+        if (papir) {
+            // One load a line, each only where it fits.
+            const std::string tereti[] = {"g = " + Decimalno(p.g, 2), "q = " + Decimalno(p.q, 2),
+                                          "s = " + Decimalno(p.s, 2), "w = " + Decimalno(p.w, 2)};
+            for (int k = 0; k < 4; ++k) {
+                c.Kist.Stil = EStilKista::Prazan;
+                TekstBezPreklapanja(c, m - c.SirinaTeksta(tereti[k]) / 2, redTeksta + k * h,
+                                    tereti[k]);
+            }
+        } else {
+            TekstSredina(c, m, 100, "g = " + Decimalno(p.g, 2) + "   q = " + Decimalno(p.q, 2));
+            TekstSredina(c, m, 118, "s = " + Decimalno(p.s, 2) + "   w = " + Decimalno(p.w, 2));
+        }
     }
 
     c.Olovka = TOlovka{Crna, 3, EStilOlovke::Puna};
-    c.Linija(XPiksel(rez, SirinaSheme, 0), RedGrede, XPiksel(rez, SirinaSheme, rez.UkupnaDuljina),
-             RedGrede);
+    c.Linija(XPiksel(rez, SirinaSheme, 0), redGrede, XPiksel(rez, SirinaSheme, rez.UkupnaDuljina),
+             redGrede);
     c.Olovka.Sirina = 1;
 
-    NacrtajLezajeve(c, ulaz, rez, RedGrede);
+    NacrtajLezajeve(c, ulaz, rez, redGrede);
 
+    // The lateral restraints of the buckling analysis between the supports
+    // (the supports restrain too): a cross on the beam.
+    const bool pridrzanja = papir && ulaz.ProvjeriBTI && ulaz.NacinMcr == 1;
+    if (pridrzanja && ulaz.Lcr > 0) {
+        c.Olovka = TOlovka{Crna, 2, EStilOlovke::Puna};
+        for (int i = 1; i <= ulaz.BrojPolja; ++i) {
+            const double L = ulaz.Polja[i].L;
+            for (int k = 1; k < MaxSegmenataPolja && k * ulaz.Lcr < L * (1 - 1e-9); ++k) {
+                const int x = XPiksel(rez, SirinaSheme, rez.XLezaj[i - 1] + k * ulaz.Lcr);
+                c.Linija(x - 7, redGrede - 7, x + 8, redGrede + 8);
+                c.Linija(x - 7, redGrede + 7, x + 8, redGrede - 8);
+            }
+        }
+        c.Olovka.Sirina = 1;
+    }
+
+    // On paper the spans' lengths are labelled alike: "L1 = 6,00 m" where every
+    // such label fits its span, the number alone otherwise.
+    const auto oznakaDuljine = [&](int i, bool puna) {
+        // Appended piece by piece: g++ 12 warns falsely on "L" + std::string.
+        std::string oznaka = puna ? "L" : "";
+        if (puna) oznaka += std::to_string(i) + " = ";
+        oznaka += Decimalno(ulaz.Polja[i].L, 2);
+        if (puna) oznaka += " m";
+        return oznaka;
+    };
+    bool punaOznaka = true;
+    for (int i = 1; i <= ulaz.BrojPolja; ++i)
+        punaOznaka = punaOznaka && c.SirinaTeksta(oznakaDuljine(i, true)) <=
+                                       XPiksel(rez, SirinaSheme, rez.XLezaj[i]) -
+                                           XPiksel(rez, SirinaSheme, rez.XLezaj[i - 1]) - 8;
     for (int i = 1; i <= ulaz.BrojPolja; ++i) {
         const int xa = XPiksel(rez, SirinaSheme, rez.XLezaj[i - 1]);
         const int xb = XPiksel(rez, SirinaSheme, rez.XLezaj[i]);
         const int m = (xa + xb) / 2;
         c.Olovka.Boja = Crna;
-        c.Linija(xa, 265, xb, 265);
-        c.Linija(xa, 257, xa, 273);
-        c.Linija(xb, 257, xb, 273);
-        c.Linija(xa - 4, 269, xa + 5, 260);
-        c.Linija(xb - 4, 269, xb + 5, 260);
+        c.Linija(xa, kota, xb, kota);
+        c.Linija(xa, kota - 8, xa, kota + 8);
+        c.Linija(xb, kota - 8, xb, kota + 8);
+        c.Linija(xa - 4, kota + 4, xa + 5, kota - 5);
+        c.Linija(xb - 4, kota + 4, xb + 5, kota - 5);
         std::string duljina = "L";
         duljina += std::to_string(i);
         duljina += " = " + Decimalno(ulaz.Polja[i].L, 2) + " m";
-        TekstSredina(c, m, 248, duljina);
+        if (papir) {
+            c.Kist.Stil = EStilKista::Prazan;
+            const std::string oznaka = oznakaDuljine(i, punaOznaka);
+            TekstBezPreklapanja(c, m - c.SirinaTeksta(oznaka) / 2, redDuljine, oznaka);
+        } else {
+            TekstSredina(c, m, 248, duljina);
+        }
     }
 
-    c.Font.Boja = Siva;
+    c.Font.Boja = BojaNapomene(izgled);
     c.Kist.Stil = EStilKista::Prazan;
     const std::string napomena =
         ulaz.VlastitaTezina ? "Vlastita težina profila g0 = " + Decimalno(rez.Profil.g0, 3) +
                                   " kN/m dodaje se stalnom opterećenju g."
                             : std::string("Vlastita težina profila nije uključena.");
-    c.Tekst(12, 314, napomena + "  w > 0 prema dolje, w < 0 odizanje.");
+    if (papir) {
+        c.Tekst(12, redNapomene, napomena);
+        c.Tekst(12, redNapomene + h,
+                std::string("w > 0 prema dolje, w < 0 odizanje.") +
+                    (punaOznaka ? "" : "  Duljine polja u m."));
+        if (pridrzanja) {
+            static constexpr const char* Hvatiste[] = {"u središtu posmika", "na gornjem pojasu",
+                                                       "na donjem pojasu"};
+            c.Tekst(12, redNapomene + 2 * h,
+                    std::string(ulaz.Lcr > 0 ? "× bočno pridržanje (i na ležajevima);  "
+                                             : "bočna pridržanja na ležajevima;  ") +
+                        "opterećenje " + Hvatiste[std::clamp(ulaz.HvatisteOpterecenja, 0, 2)] +
+                        ".");
+        }
+    } else {
+        c.Tekst(12, 314, napomena + "  w > 0 prema dolje, w < 0 odizanje.");
+    }
+    PredajTekstove(c, izgled);
 }
 
 void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, int vrsta,
@@ -341,19 +478,52 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
     d.k = DosegDijagrama / d.vmax;
 
     TPlatno c(slika);
+    const bool papir = izgled.ZaPapir;
     PripremiSliku(c, SirinaSheme, DijagramVisina);
+    PostaviFaktorTeksta(c, izgled, SirinaSheme, izgled.SirinaIspisaSiroke);
+    // On paper the legend takes a row under the title, and the rows below
+    // the diagram (support letters, caption) follow from the line height.
+    const int h = c.VisinaTeksta();
+    c.Font.Velicina = 11;
+    c.Font.Podebljano = true;
+    const int hNaslova = c.VisinaTeksta();
+    c.Font.Velicina = 9;
+    c.Font.Podebljano = false;
+    const int redLegende = papir ? 8 + hNaslova + 2 : 10;
+    d.os = papir ? redLegende + 2 * h + 8 + ZaokruziPiksel(DosegDijagrama) : OsDijagrama;
+    const int dnoDijagrama = d.os + ZaokruziPiksel(DosegDijagrama);
+    const int redSlova = papir ? dnoDijagrama + h + 6 : 418;
+    const int redNapomene = papir ? redSlova + h + 4 : 422;
+    const int visina = papir ? redNapomene + h + 6 : DijagramVisina;
+    if (papir) PripremiSliku(c, SirinaSheme, visina);
     NacrtajNaslov(c, std::string(opis.naslov) + "  " + opis.jedinica);
 
     c.Kist.Stil = EStilKista::Pun;
     c.Olovka.Boja = Crna;
-    c.Kist.Boja = MaxIspuna;
-    c.Pravokutnik(1170, 12, 1184, 24);
-    c.Kist.Boja = MinIspuna;
-    c.Pravokutnik(1280, 12, 1294, 24);
-    c.Kist.Stil = EStilKista::Prazan;
-    c.Font.Boja = Crna;
-    c.Tekst(1190, 10, "max anvelopa");
-    c.Tekst(1300, 10, "min anvelopa");
+    if (papir) {
+        const std::string tekstMax = "max anvelopa", tekstMin = "min anvelopa";
+        const int kvadrat = h / 2;
+        const int xMin = SirinaSheme - DesniRub - c.SirinaTeksta(tekstMin);
+        const int xMax = xMin - 3 * kvadrat - c.SirinaTeksta(tekstMax);
+        const int y = redLegende + (h - kvadrat) / 2;
+        c.Kist.Boja = MaxIspuna;
+        c.Pravokutnik(xMax - kvadrat - 6, y, xMax - 6, y + kvadrat);
+        c.Kist.Boja = MinIspuna;
+        c.Pravokutnik(xMin - kvadrat - 6, y, xMin - 6, y + kvadrat);
+        c.Kist.Stil = EStilKista::Prazan;
+        c.Font.Boja = Crna;
+        c.Tekst(xMax, redLegende, tekstMax);
+        c.Tekst(xMin, redLegende, tekstMin);
+    } else {
+        c.Kist.Boja = MaxIspuna;
+        c.Pravokutnik(1170, 12, 1184, 24);
+        c.Kist.Boja = MinIspuna;
+        c.Pravokutnik(1280, 12, 1294, 24);
+        c.Kist.Stil = EStilKista::Prazan;
+        c.Font.Boja = Crna;
+        c.Tekst(1190, 10, "max anvelopa");
+        c.Tekst(1300, 10, "min anvelopa");
+    }
 
     d.PopuniAnvelopu(c, gornja, MaxIspuna);
     d.PopuniAnvelopu(c, donja, MinIspuna);
@@ -361,12 +531,12 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
     c.Olovka = TOlovka{Siva, 1, EStilOlovke::Tockasta};
     for (int i = 0; i <= ulaz.BrojPolja; ++i) {
         const int x = XPiksel(rez, SirinaSheme, rez.XLezaj[i]);
-        c.Linija(x, 45, x, 415);
+        c.Linija(x, papir ? redLegende + h + 2 : 45, x, papir ? redSlova - 2 : 415);
     }
 
     c.Olovka = TOlovka{Crna, 2, EStilOlovke::Puna};
-    c.Linija(XPiksel(rez, SirinaSheme, 0), OsDijagrama,
-             XPiksel(rez, SirinaSheme, rez.UkupnaDuljina), OsDijagrama);
+    c.Linija(XPiksel(rez, SirinaSheme, 0), d.os, XPiksel(rez, SirinaSheme, rez.UkupnaDuljina),
+             d.os);
     c.Olovka.Sirina = 1;
 
     d.ObrubiAnvelopu(c, gornja, MaxLinija);
@@ -375,7 +545,7 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
     c.Font.Boja = Crna;
     for (int i = 0; i <= ulaz.BrojPolja; ++i) {
         c.Font.Podebljano = true;
-        TekstSredina(c, XPiksel(rez, SirinaSheme, rez.XLezaj[i]), 418,
+        TekstSredina(c, XPiksel(rez, SirinaSheme, rez.XLezaj[i]), redSlova,
                      std::string(1, static_cast<char>('A' + i)));
         c.Font.Podebljano = false;
     }
@@ -395,9 +565,10 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
             d.OznaciVrijednost(c, xa, xb, MinTekst, donja[pmin], (*d.xs)[pmin]);
     }
 
-    c.Font.Boja = Siva;
+    c.Font.Boja = BojaNapomene(izgled);
     c.Kist.Stil = EStilKista::Prazan;
-    c.Tekst(12, 422, opis.napomena);
+    c.Tekst(12, redNapomene, opis.napomena);
+    PredajTekstove(c, izgled);
 }
 
 void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
@@ -407,28 +578,63 @@ void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
     };
     ProvjeriZaCrtanje(ulaz, rez, true);
     TPlatno c(slika);
+    const bool papir = izgled.ZaPapir;
     PripremiSliku(c, SirinaSheme, ReakcijeVisina);
+    PostaviFaktorTeksta(c, izgled, SirinaSheme, izgled.SirinaIspisaSiroke);
+    // On paper the rows follow from the line height: end moments, beam,
+    // support letters, arrows, the three values of each support (a support
+    // whose values would touch its neighbour's takes a lower row), caption.
+    const int h = c.VisinaTeksta();
+    c.Font.Velicina = 11;
+    c.Font.Podebljano = true;
+    const int hNaslova = c.VisinaTeksta();
+    c.Font.Velicina = 9;
+    c.Font.Podebljano = false;
+    const int redMomenta = papir ? 8 + hNaslova + 4 : 50;
+    const int redGrede = papir ? redMomenta + h + 30 : RedReakcija;
+    const int vrhStrelice = papir ? redGrede + 30 + h + 6 : 143;
+    const int repStrelice = papir ? vrhStrelice + 60 : 210;
+    const int redVrijednosti = papir ? repStrelice + 6 : 217;
+    const int razmak = papir ? h : 16;
+    const int redNapomene = papir ? redVrijednosti + 6 * h + 8 : 300;
+    const int visina = papir ? redNapomene + 2 * h + 6 : ReakcijeVisina;
+    if (papir) PripremiSliku(c, SirinaSheme, visina);
     NacrtajNaslov(c, "Reakcije ležajeva [kN] – pozitivno prema gore");
 
     const int lijevo = XPiksel(rez, SirinaSheme, 0);
     const int desno = XPiksel(rez, SirinaSheme, rez.UkupnaDuljina);
     c.Olovka = TOlovka{Crna, 3, EStilOlovke::Puna};
-    c.Linija(lijevo, RedReakcija, desno, RedReakcija);
+    c.Linija(lijevo, redGrede, desno, redGrede);
     c.Olovka.Sirina = 1;
 
-    NacrtajLezajeve(c, ulaz, rez, RedReakcija);
+    NacrtajLezajeve(c, ulaz, rez, redGrede);
 
     for (int i = 0; i <= ulaz.BrojPolja; ++i) {
         const int x = XPiksel(rez, SirinaSheme, rez.XLezaj[i]);
         c.Olovka = TOlovka{Zelena, 2, EStilOlovke::Puna};
-        NacrtajStrelicu(c, x, 210, 143);
+        NacrtajStrelicu(c, x, repStrelice, vrhStrelice);
         c.Olovka.Sirina = 1;
-        c.Font.Boja = MaxTekst;
-        TekstSredina(c, x, 217, "max " + Decimalno(rez.REdMax[i], 2));
-        c.Font.Boja = MinTekst;
-        TekstSredina(c, x, 233, "min " + Decimalno(rez.REdMin[i], 2));
-        c.Font.Boja = Crna;
-        TekstSredina(c, x, 249, "Gk " + Decimalno(rez.Gk[i], 2));
+        const std::string tekstovi[] = {"max " + Decimalno(rez.REdMax[i], 2),
+                                        "min " + Decimalno(rez.REdMin[i], 2),
+                                        "Gk " + Decimalno(rez.Gk[i], 2)};
+        const TBoja boje[] = {MaxTekst, MinTekst, Crna};
+        int red = redVrijednosti;
+        if (papir) {
+            c.Kist.Stil = EStilKista::Prazan;
+            bool slobodno = true;
+            for (int k = 0; k < 3; ++k)
+                slobodno = slobodno && c.Slobodno(x - c.SirinaTeksta(tekstovi[k]) / 2,
+                                                  red + k * razmak, tekstovi[k]);
+            if (!slobodno) red += 3 * razmak;
+        }
+        for (int k = 0; k < 3; ++k) {
+            c.Font.Boja = boje[k];
+            if (papir)
+                TekstBezPreklapanja(c, x - c.SirinaTeksta(tekstovi[k]) / 2, red + k * razmak,
+                                    tekstovi[k]);
+            else
+                TekstSredina(c, x, red + k * razmak, tekstovi[k]);
+        }
     }
 
     // Hogging end moments of the fixed ends: the smaller envelope value at the
@@ -436,21 +642,31 @@ void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
     c.Font.Boja = Crna;
     c.Kist.Stil = EStilKista::Prazan;
     if (ulaz.LijeviUpet)
-        c.Tekst(lijevo + 10, 50, "MA,Ed = " + Decimalno(rez.MEdMin[0], 2) + " kNm");
+        c.Tekst(lijevo + 10, redMomenta, "MA,Ed = " + Decimalno(rez.MEdMin[0], 2) + " kNm");
     if (ulaz.DesniUpet) {
-        const std::string t = "MEd = " + Decimalno(rez.MEdMin[rez.BrojTocaka - 1], 2) + " kNm";
-        c.Tekst(desno - 10 - c.SirinaTeksta(t), 50, t);
+        // On paper named by its support letter, as in the report's table.
+        const std::string ime =
+            papir ? std::string("M") + static_cast<char>('A' + ulaz.BrojPolja) + ",Ed" : "MEd";
+        const std::string t = ime + " = " + Decimalno(rez.MEdMin[rez.BrojTocaka - 1], 2) + " kNm";
+        c.Tekst(desno - 10 - c.SirinaTeksta(t), redMomenta, t);
     }
 
-    c.Font.Boja = Siva;
-    c.Tekst(12, 300,
-            "max / min – anvelopa GSN (izraz 6.10);  Gk – karakteristična reakcija od stalnog "
-            "djelovanja.");
+    c.Font.Boja = BojaNapomene(izgled);
+    if (papir) {
+        c.Tekst(12, redNapomene, "max / min – anvelopa GSN (izraz 6.10);");
+        c.Tekst(12, redNapomene + h, "Gk – karakteristična reakcija od stalnog djelovanja.");
+    } else {
+        c.Tekst(12, 300,
+                "max / min – anvelopa GSN (izraz 6.10);  Gk – karakteristična reakcija od stalnog "
+                "djelovanja.");
+    }
+    PredajTekstove(c, izgled);
 }
 
-void NacrtajSlikeBmp(const TUlaz& ulaz, const TRezultati& rez,
-                     const std::function<void(const std::string& ime, const std::string& podaci)>& primi,
-                     const TIzgledSlika& izgled) {
+void NacrtajSlikeBmp(
+    const TUlaz& ulaz, const TRezultati& rez,
+    const std::function<void(const std::string& ime, const std::string& podaci)>& primi,
+    const TIzgledSlika& izgled) {
     QImage slika;
     NacrtajPresjek(slika, rez.Profil, NazivCelika(ulaz.Celik), izgled);
     primi(DatotekeSlika[0], BmpPodaci(slika));

@@ -11,13 +11,22 @@
 #include <functional>
 #include <string>
 
+#include "Platno.h"
 #include "Proracun.h"
 
 // How the pictures are drawn: the decimal separator of their numbers (',' or
 // '.') and whether they are the printed report's copies.
 struct TIzgledSlika {
     char Separator = '.';
+    // The printed copies: labels at least 2 mm high on paper (the widths
+    // below, in points), captions black, units with superscripts, no text over
+    // another, the lateral restraints of the buckling analysis on the scheme.
     bool ZaPapir = false;
+    int SirinaIspisaSiroke = 0;   // scheme, diagrams, reactions
+    int SirinaIspisaPresjeka = 0; // cross-section
+    // When set, receives the texts of the picture drawn (their cells and
+    // capital heights), for checks of the layout.
+    std::vector<TPlatno::TCelija>* Tekstovi = nullptr;
 };
 // The window's and the calculator's pictures: the user's separator (the
 // process-wide one, Brojevi.h), drawn for the screen.
@@ -47,6 +56,7 @@ void SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& ma
                  const TIzgledSlika& izgled = IzgledZaZaslon());
 // Draws the six pictures and hands each over as BMP data, one at a time, with
 // its file name (DatotekeSlika), for the caller to write where it writes.
-void NacrtajSlikeBmp(const TUlaz& ulaz, const TRezultati& rez,
-                     const std::function<void(const std::string& ime, const std::string& podaci)>& primi,
-                     const TIzgledSlika& izgled = IzgledZaZaslon());
+void NacrtajSlikeBmp(
+    const TUlaz& ulaz, const TRezultati& rez,
+    const std::function<void(const std::string& ime, const std::string& podaci)>& primi,
+    const TIzgledSlika& izgled = IzgledZaZaslon());

@@ -78,6 +78,7 @@ void TPlatno::NovaSlika(int sirina, int visina) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw EGreska("Slika se ne može nacrtati: pisma nisu dostupna bez grafičke aplikacije.");
     Zavrsi();
+    tekstovi_.clear();
     sirina = std::max(sirina, 1);
     visina = std::max(visina, 1);
     if (slika_.width() != sirina || slika_.height() != visina ||
@@ -249,7 +250,10 @@ QFont TPlatno::QtFont() const {
     QStringList obitelji{QString::fromStdString(Font.Ime)};
     if (Font.Ime == "Arial") obitelji << QStringLiteral("Liberation Sans");
     f.setFamilies(obitelji);
-    f.setPixelSize(std::max(PikselaZaTocke(Font.Velicina), 1));
+    f.setPixelSize(std::max(
+        FaktorTeksta == 1.0 ? PikselaZaTocke(Font.Velicina)
+                            : ZaokruziPiksel(Font.Velicina * FaktorTeksta * TockePoInchu / 72.0),
+        1));
     f.setBold(Font.Podebljano);
     f.setItalic(Font.Kurziv);
     f.setStyleStrategy(QFont::NoAntialias);
@@ -268,13 +272,28 @@ void TPlatno::Tekst(int x, int y, const std::string& tekst) {
     }
     p.setPen(QtBoja(Font.Boja));
     p.drawText(QPoint(x, y + fm.ascent()), q);
+    tekstovi_.push_back({QRect(x, y, fm.horizontalAdvance(q), fm.height()), fm.capHeight()});
     Zavrsi();
     PomakniNa(x + fm.horizontalAdvance(q), y);
+}
+
+bool TPlatno::Slobodno(int x, int y, const std::string& tekst) {
+    const QFontMetrics fm(QtFont(), &slika_);
+    const QRect r(x, y, fm.horizontalAdvance(QString::fromStdString(tekst)), fm.height());
+    if (!QRect(0, 0, slika_.width(), slika_.height()).contains(r)) return false;
+    for (const TCelija& t : tekstovi_)
+        if (t.Okvir.intersects(r)) return false;
+    return true;
 }
 
 int TPlatno::SirinaTeksta(const std::string& tekst) {
     const QFontMetrics fm(QtFont(), &slika_);
     return fm.horizontalAdvance(QString::fromStdString(tekst));
+}
+
+int TPlatno::VisinaVelikihSlova() {
+    const QFontMetrics fm(QtFont(), &slika_);
+    return fm.capHeight();
 }
 
 int TPlatno::VisinaTeksta() {

@@ -93,6 +93,20 @@ class TPlatno {
     TOlovka Olovka;
     TKist Kist;
     TFont Font;
+    // Every font size is multiplied by this (1: the designed pictures; more
+    // for the printed report, whose pictures are shrunk to the page).
+    double FaktorTeksta = 1.0;
+
+    // The texts drawn since NovaSlika: each one's cell (left, top, width,
+    // height) and the height of its capital letters, pixels.
+    struct TCelija {
+        QRect Okvir;
+        int VisinaSlova = 0;
+    };
+    const std::vector<TCelija>& Tekstovi() const { return tekstovi_; }
+    // True when `tekst` at (x, y) in the current font lies inside the picture
+    // and over no text drawn before.
+    bool Slobodno(int x, int y, const std::string& tekst);
 
     int Sirina() const;
     int Visina() const;
@@ -108,6 +122,8 @@ class TPlatno {
     int SirinaTeksta(const std::string& tekst);
     // Height of one line of text in the current font (the same for every text).
     int VisinaTeksta();
+    // Height of the capital letters of the current font.
+    int VisinaVelikihSlova();
 
   private:
     void IspuniPiksele(int x1, int y1, int x2, int y2, TBoja boja); // columns x1..x2-1
@@ -118,5 +134,6 @@ class TPlatno {
 
     QImage& slika_;
     std::unique_ptr<QPainter> slikar_;
+    std::vector<TCelija> tekstovi_;
     int x_ = 0, y_ = 0;
 };

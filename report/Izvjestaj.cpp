@@ -154,7 +154,7 @@ TOtvaranjeIzvjestaja SustavnoOtvaranje() {
 }
 
 TIzgledSlika IzgledSlikaIzvjestaja() {
-    return {SeparatorIzvjestaja, true};
+    return {SeparatorIzvjestaja, true, SirinaSlike, SirinaSlikePresjeka};
 }
 
 std::string DatumIzvjestaja(const QDateTime& vrijeme) {

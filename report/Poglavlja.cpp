@@ -27,8 +27,6 @@ constexpr int VelicinaNaslova = 16;
 constexpr int VelicinaPodnaslova = 11;
 constexpr int VelicinaTablice = 9;
 constexpr int VelicinaTabliceReakcija = 8;
-constexpr int SirinaSlike = 480; // points, nearly the text width between 57 pt margins
-constexpr int SirinaSlikePresjeka = 420;
 
 constexpr double Mm4UM4 = 1e-12;
 // A span is shown to lift when its upward deflection exceeds this (mm).

@@ -6,6 +6,11 @@
 #include "Operacije.h"
 #include "Proracun.h"
 
+// Printed widths of the pictures, points: the wide ones nearly the text width
+// between 57 pt margins.
+inline constexpr int SirinaSlike = 480;
+inline constexpr int SirinaSlikePresjeka = 420;
+
 // The picture files of the report (folder `mapa` ends with '/'), as drawn by
 // SpremiSlike.
 struct TSlikeIzvjestaja {
