@@ -3,6 +3,7 @@
 // that pass, the analysis and the JSON results. Every input ends in a result
 // (exit 0, output that is valid JSON) or in one clear message (exit 1 behind
 // the input or calculation prefix) -- never a crash, a hang or a usage error.
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -28,12 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
     const std::string poruka = greske.str();
     if (kod == IzlazUspjeh) {
         if (!poruka.empty()) __builtin_trap();
-        // The JSON part ends at the summary's first line.
+        // The JSON part ends where the summary begins (with its warnings,
+        // if any; a JSON text holds no raw line end inside a string).
         const std::string sve = izlaz.str();
-        const std::size_t kraj = sve.find("\nProfil: ");
+        const std::size_t kraj = std::min(sve.find("}\nProfil: "), sve.find("}\nUpozorenje: "));
         if (kraj == std::string::npos) __builtin_trap();
         try {
-            ProcitajJson(std::string_view(sve).substr(0, kraj + 1));
+            ProcitajJson(std::string_view(sve).substr(0, kraj + 2));
         } catch (const EGreska&) {
             __builtin_trap();
         }

@@ -56,6 +56,27 @@ bool JeDecimalniBroj(const std::string& t, std::string& kanonski) {
     return i == t.size();
 }
 
+// The length of the well-formed UTF-8 sequence at `i` by the byte ranges of
+// the Unicode standard's table 3-7, 0 when there is none.
+std::size_t DobroOblikovan(const std::string& t, std::size_t i) {
+    const auto u = [&](std::size_t k, int od, int dos) {
+        return k < t.size() && static_cast<unsigned char>(t[k]) >= od &&
+               static_cast<unsigned char>(t[k]) <= dos;
+    };
+    const int b = static_cast<unsigned char>(t[i]);
+    if (b <= 0x7F) return 1;
+    if (b >= 0xC2 && b <= 0xDF) return u(i + 1, 0x80, 0xBF) ? 2 : 0;
+    if (b == 0xE0) return u(i + 1, 0xA0, 0xBF) && u(i + 2, 0x80, 0xBF) ? 3 : 0;
+    if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF)
+        return u(i + 1, 0x80, 0xBF) && u(i + 2, 0x80, 0xBF) ? 3 : 0;
+    if (b == 0xED) return u(i + 1, 0x80, 0x9F) && u(i + 2, 0x80, 0xBF) ? 3 : 0;
+    if (b == 0xF0) return u(i + 1, 0x90, 0xBF) && u(i + 2, 0x80, 0xBF) && u(i + 3, 0x80, 0xBF) ? 4 : 0;
+    if (b >= 0xF1 && b <= 0xF3)
+        return u(i + 1, 0x80, 0xBF) && u(i + 2, 0x80, 0xBF) && u(i + 3, 0x80, 0xBF) ? 4 : 0;
+    if (b == 0xF4) return u(i + 1, 0x80, 0x8F) && u(i + 2, 0x80, 0xBF) && u(i + 3, 0x80, 0xBF) ? 4 : 0;
+    return 0;
+}
+
 void ProvjeriCitanje(const std::string& ulaz, char separator) {
     std::size_t p = 0, k = ulaz.size();
     while (p < k && Bjelina(static_cast<unsigned char>(ulaz[p])))
@@ -86,21 +107,36 @@ void ProvjeriCitanje(const std::string& ulaz, char separator) {
     } catch (const EGreska& e) {
         if (ispravan && !preljev) __builtin_trap(); // refused a valid number
         // The text as typed (trimmed, separators as they were), its first 40
-        // characters (bytes that start a UTF-8 sequence), control characters
-        // as \xNN.
+        // characters (bytes that start a UTF-8 sequence) and "…" if cut, as
+        // a terminal may show it: C0 and DEL as \xNN, C1 as \u00NN, a byte
+        // that starts no well-formed sequence as U+FFFD.
+        std::size_t znakova = 0, kraj = p;
+        for (; kraj < k; ++kraj)
+            if ((static_cast<unsigned char>(ulaz[kraj]) & 0xC0) != 0x80 && ++znakova > 40) break;
+        const std::string izrezak = ulaz.substr(p, kraj - p);
+        const char hex[] = "0123456789abcdef";
         std::string citat;
-        std::size_t znakova = 0, i = p;
-        for (; i < k; ++i) {
-            const auto b = static_cast<unsigned char>(ulaz[i]);
-            if ((b & 0xC0) != 0x80 && ++znakova > 40) break;
+        for (std::size_t i = 0; i < izrezak.size();) {
+            const auto b = static_cast<unsigned char>(izrezak[i]);
             if (b < 0x20 || b == 0x7F) {
-                const char hex[] = "0123456789abcdef";
                 citat += std::string("\\x") + hex[b / 16] + hex[b % 16];
+                ++i;
+                continue;
+            }
+            const std::size_t n = DobroOblikovan(izrezak, i);
+            if (n == 0) {
+                citat += "\uFFFD";
+                ++i;
+            } else if (n == 2 && b == 0xC2 && static_cast<unsigned char>(izrezak[i + 1]) <= 0x9F) {
+                const auto c = static_cast<unsigned char>(izrezak[i + 1]);
+                citat += std::string("\\u00") + hex[c / 16] + hex[c % 16];
+                i += 2;
             } else {
-                citat += static_cast<char>(b);
+                citat += izrezak.substr(i, n);
+                i += n;
             }
         }
-        if (i < k) citat += "…";
+        if (kraj < k) citat += "…";
         const std::string poruka = "'" + citat + "' nije ispravan broj.";
         if (e.what() != poruka) __builtin_trap();
     }

@@ -1,5 +1,5 @@
-// The analysis on inputs inside the window's value rules (1..10 spans, L > 0,
-// gamma M and deflection limits > 0, C1 > 0, valid indexes).
+// The analysis on inputs inside the window's value rules (1..10 spans of at
+// least 0,01 m, gamma M and deflection limits > 0, C1 > 0, valid indexes).
 //
 // Always: Proracunaj completes or raises EGreska; a completed result holds no
 // inf or NaN and has the sizes of its span count.
@@ -21,6 +21,7 @@
 #include <initializer_list>
 
 #include "Greska.h"
+#include "Konstante.h"
 #include "Kalkulator.h"
 #include "Dokazi.h"
 #include "Mkr.h"
@@ -57,7 +58,7 @@ TUlaz NapraviUlaz(FuzzedDataProvider& fdp, bool razumno) {
     };
     for (int i = 1; i <= u.BrojPolja; ++i) {
         TPolje& p = u.Polja[static_cast<std::size_t>(i)];
-        p.L = pozitivan(0.1, 40);
+        p.L = std::max(pozitivan(0.1, 40), MinDuljinaPolja);
         p.g = broj(-50, 200);
         p.q = broj(-50, 200);
         p.s = broj(-50, 200);
