@@ -83,6 +83,11 @@ std::string Red(std::initializer_list<std::string> celije) {
     return red;
 }
 
+// The letter of support j (0 = A).
+std::string Slovo(int j) {
+    return std::string(1, static_cast<char>('A' + j));
+}
+
 const TPolje& PoljeUlaza(const TUlaz& ulaz, int i) {
     return ulaz.Polja[static_cast<std::size_t>(i)];
 }
@@ -310,27 +315,39 @@ void RezultatiProracuna(const TUlaz& ulaz, const TRezultati& rez, const TProfil&
 
     DodajNaslov("3.3 Reakcije ležajeva", 2, w);
     DodajSliku(slike.R, SirinaSlike, w);
-    redovi = {"Ležaj\tx [m]\tGk\tQk,max\tQk,min\tSk,max\tSk,min\tWk,max\tWk,min\tREd,max\t"
-              "REd,min\tMEd,upet [kNm]"};
-    for (int j = 0; j <= ulaz.BrojPolja; ++j) {
-        const std::string slovo(1, static_cast<char>('A' + j));
-        // The fixed-end moment: the ULS envelope at the end station of a fixed end.
-        std::string upetost = "–";
-        if ((j == 0 && ulaz.LijeviUpet) || (j == ulaz.BrojPolja && ulaz.DesniUpet)) {
-            const int t = j == 0 ? 0 : rez.BrojTocaka - 1;
-            upetost = Br(Clan(rez.MEdMin, t), 2) + " / " + Br(Clan(rez.MEdMax, t), 2);
-        }
+    // Characteristic values of each action, then the design values with the
+    // moments of fixed ends: two tables, so that every heading fits its column.
+    redovi = {"Ležaj\tx [m]\tGk\tQk,max\tQk,min\tSk,max\tSk,min\tWk,max\tWk,min"};
+    for (int j = 0; j <= ulaz.BrojPolja; ++j)
         redovi.push_back(
-            Red({slovo, Br(Clan(rez.XLezaj, j), 2), Br(Clan(rez.Gk, j), 2),
+            Red({Slovo(j), Br(Clan(rez.XLezaj, j), 2), Br(Clan(rez.Gk, j), 2),
                  Br(Clan(rez.QkMax, j), 2), Br(Clan(rez.QkMin, j), 2), Br(Clan(rez.SkMax, j), 2),
-                 Br(Clan(rez.SkMin, j), 2), Br(Clan(rez.WkMax, j), 2), Br(Clan(rez.WkMin, j), 2),
-                 Br(Clan(rez.REdMax, j), 2), Br(Clan(rez.REdMin, j), 2), upetost}));
+                 Br(Clan(rez.SkMin, j), 2), Br(Clan(rez.WkMax, j), 2), Br(Clan(rez.WkMin, j), 2)}));
+    DodajTablicu(redovi, VelicinaTabliceReakcija, w);
+    const bool upeto = ulaz.LijeviUpet || ulaz.DesniUpet;
+    redovi = {upeto ? "Ležaj\tREd,max [kN]\tREd,min [kN]\tMEd,min [kNm]\tMEd,max [kNm]"
+                    : "Ležaj\tREd,max [kN]\tREd,min [kN]"};
+    for (int j = 0; j <= ulaz.BrojPolja; ++j) {
+        std::string red = Red({Slovo(j), Br(Clan(rez.REdMax, j), 2), Br(Clan(rez.REdMin, j), 2)});
+        if (upeto) {
+            // The fixed-end moment: the ULS envelopes at the end station of a fixed end.
+            std::string min = "–", max = "–";
+            if ((j == 0 && ulaz.LijeviUpet) || (j == ulaz.BrojPolja && ulaz.DesniUpet)) {
+                const int t = j == 0 ? 0 : rez.BrojTocaka - 1;
+                min = Br(Clan(rez.MEdMin, t), 2);
+                max = Br(Clan(rez.MEdMax, t), 2);
+            }
+            red += SeparatorCelija + min + SeparatorCelija + max;
+        }
+        redovi.push_back(red);
     }
     DodajTablicu(redovi, VelicinaTabliceReakcija, w);
-    Napomena("Reakcije su u kN, pozitivne prema gore. Karakteristične vrijednosti promjenjivih "
-             "djelovanja su anvelope za nepovoljan raspored po poljima; REd su anvelope GSN "
-             "kombinacija. MEd,upet – moment upetog kraja, najmanji / najveći iz anvelope GSN "
-             "(negativan: vlak u gornjem pojasu).",
+    Napomena(std::string("Reakcije su u kN, pozitivne prema gore. Karakteristične vrijednosti "
+                         "promjenjivih djelovanja su anvelope za nepovoljan raspored po poljima; "
+                         "REd su anvelope GSN kombinacija.") +
+                 (upeto ? " MEd,min i MEd,max – moment upetog kraja iz anvelopa GSN (negativan: "
+                          "vlak u gornjem pojasu)."
+                        : ""),
              w);
 }
 

@@ -268,14 +268,14 @@ TEST(Izvjestaj, JednoPoljeBlokPoBlok) {
         "H2|3.3 Reakcije ležajeva",
         "S nostrel_R.bmp 480",
         "T8\nLežaj\tx"
-        " [m]\tGk\tQk,max\tQk,min\tSk,max\tSk,min\tWk,max\tWk,min\tREd,max\tREd,min\tMEd,upet"
-        " [kNm]\nA\t0,00\t12,50\t6,00\t0,00\t9,00\t0,00\t0,00\t-4,50\t40,10\t8,20\t–\nB\t6,00\t15,"
-        "25\t7,50\t-0,50\t11,25\t-0,25\t0,75\t-5,60\t52,30\t10,90\t-80,50"
-        " / 1,00",
+        " [m]\tGk\tQk,max\tQk,min\tSk,max\tSk,min\tWk,max\tWk,min\nA\t0,00\t12,50\t6,00\t0,00\t9,"
+        "00\t0,00\t0,00\t-4,50\nB\t6,00\t15,25\t7,50\t-0,50\t11,25\t-0,25\t0,75\t-5,60",
+        "T8\nLežaj\tREd,max [kN]\tREd,min [kN]\tMEd,min [kNm]\tMEd,max"
+        " [kNm]\nA\t40,10\t8,20\t–\t–\nB\t52,30\t10,90\t-80,50\t1,00",
         "P9|Reakcije su u kN, pozitivne prema gore. Karakteristične vrijednosti promjenjivih"
         " djelovanja su anvelope za nepovoljan raspored po poljima; REd su anvelope GSN"
-        " kombinacija. MEd,upet – moment upetog kraja, najmanji / najveći iz anvelope GSN"
-        " (negativan: vlak u gornjem pojasu).",
+        " kombinacija. MEd,min i MEd,max – moment upetog kraja iz anvelopa GSN (negativan: vlak"
+        " u gornjem pojasu).",
         "H1|4. Dokazi graničnog stanja nosivosti (GSN)",
         "H2|4.1 Otpornost poprečnog presjeka",
         "P10|Klasa 1 – plastična otpornost:  Wy = Wpl,y = 628,4 cm³",
@@ -358,12 +358,13 @@ TEST(Izvjestaj, DesetPolja) {
     const auto b = BlokoviIzvjestaja(u, r);
 
     const auto tablice = Pocinju(b, "T");
-    ASSERT_EQ(tablice.size(), 6u);
+    ASSERT_EQ(tablice.size(), 7u);
     auto redovi = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
     EXPECT_EQ(redovi(tablice[0]), 11); // loads: header + spans 1..10
     EXPECT_EQ(redovi(tablice[3]), 11); // envelopes
-    EXPECT_EQ(redovi(tablice[4]), 12); // reactions: header + A..K
-    EXPECT_EQ(redovi(tablice[5]), 11); // conclusion
+    EXPECT_EQ(redovi(tablice[4]), 12); // characteristic reactions: header + A..K
+    EXPECT_EQ(redovi(tablice[5]), 12); // design reactions
+    EXPECT_EQ(redovi(tablice[6]), 11); // conclusion
     EXPECT_NE(tablice[0].find("\n10\t6,00\t"), std::string::npos);
     EXPECT_NE(tablice[4].find("\nA\t0,00\t"), std::string::npos);
     EXPECT_NE(tablice[4].find("\nK\t60,00\t"), std::string::npos);
