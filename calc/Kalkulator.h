@@ -39,7 +39,10 @@ inline constexpr int IzlazGreska = 1;
 inline constexpr int IzlazUporaba = 2;
 // An internal fault of the program (ENutarnjaGreska): no input can cause it.
 inline constexpr int IzlazNutarnjaGreska = 3;
-inline constexpr int IzlazPrekid = 130; // a batch stopped by Ctrl+C, as a shell reports SIGINT
+// A batch stopped by Ctrl+C, SIGTERM or SIGPIPE: the program's main then ends
+// by that signal itself (ZavrsiSignalom); the code stays only where that is
+// impossible (Windows), as a shell reports SIGINT.
+inline constexpr int IzlazPrekid = 130;
 
 // True when the command line is valid and asks for pictures or a report:
 // the Qt-free calculator then hands the whole run to its companion program.
@@ -52,7 +55,8 @@ std::string PripremiMapu(const std::string& mapa);
 // Runs the calculator with the command-line arguments (without the program
 // name). Returns the exit code: 0 on success (whatever the verdict), 1 for bad
 // input or a failed calculation, picture or report, 2 for a usage error, 3
-// for an internal fault of the program, 130 for a batch stopped by Ctrl+C.
+// for an internal fault of the program, 130 for a batch stopped by a signal
+// (see IzlazPrekid).
 struct TOkolina {
     bool Napredak = false;     // a batch may show its progress line on `greske` (a terminal)
     bool IzlazNaTerminalu = false; // standard output is a terminal too

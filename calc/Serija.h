@@ -29,9 +29,9 @@ struct TPostavkeSerije {
 
 // Runs the batch; the exit code: 0 when every design was calculated (whatever
 // its verdict), 1 when any could not be (or its picture or report failed, or
-// the output could not be written), 2 when the batch holds no design, 3 when
-// any design met an internal fault of the program, 130 when stopped by
-// PrekidZatrazen (Ctrl+C).
+// the output could not be written), 2 when the batch holds no design or reads
+// its own output, 3 when any design met an internal fault of the program,
+// IzlazPrekid when stopped by PrekidZatrazen (Ctrl+C, SIGTERM, SIGPIPE).
 int PokreniSeriju(const TPostavkeSerije& postavke, std::ostream& izlaz, std::ostream& greske,
                   const TVanjskiIzlazi& vanjski);
 
