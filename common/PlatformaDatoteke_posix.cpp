@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Datoteke.h"
+#include "OpisnikDatoteke.h"
 #include "Platforma.h"
 
 namespace {
@@ -47,27 +48,10 @@ std::string ImeOd(const std::string& put) {
     return kosa == std::string::npos ? put : put.substr(kosa + 1);
 }
 
-class TOpisnik {
-  public:
-    explicit TOpisnik(int fd = -1) : Fd(fd) {}
-    ~TOpisnik() {
-        if (Fd >= 0) ::close(Fd);
-    }
-    TOpisnik(TOpisnik&& o) noexcept : Fd(o.Fd) { o.Fd = -1; }
-    TOpisnik& operator=(TOpisnik&& o) noexcept {
-        std::swap(Fd, o.Fd);
-        return *this;
-    }
-    TOpisnik(const TOpisnik&) = delete;
-    TOpisnik& operator=(const TOpisnik&) = delete;
-    int Fd;
-    // close() reports the late errors of some file systems (NFS, quota).
-    void Zatvori() {
-        const int fd = Fd;
-        Fd = -1;
-        if (::close(fd) != 0 && errno != EINTR) Baci(errno);
-    }
-};
+int ZatvoriOpisnik(int fd) {
+    return ::close(fd);
+}
+using TOpisnik = TOpisnikDatoteke<ZatvoriOpisnik>;
 
 // 0 when everything was written, else the errno of the failure.
 int PisiSveKod(int fd, std::string_view podaci) {

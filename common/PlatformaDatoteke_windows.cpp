@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "Datoteke.h"
+#include "OpisnikDatoteke.h"
 #include "Platforma.h"
 
 namespace fs = std::filesystem;
@@ -59,21 +60,10 @@ int KodWin32() {
     }
 }
 
-class TOpisnik {
-  public:
-    explicit TOpisnik(int fd = -1) : Fd(fd) {}
-    ~TOpisnik() {
-        if (Fd >= 0) _close(Fd);
-    }
-    TOpisnik(const TOpisnik&) = delete;
-    TOpisnik& operator=(const TOpisnik&) = delete;
-    int Fd;
-    void Zatvori() {
-        const int fd = Fd;
-        Fd = -1;
-        if (_close(fd) != 0) Baci(errno);
-    }
-};
+int ZatvoriOpisnik(int fd) {
+    return _close(fd);
+}
+using TOpisnik = TOpisnikDatoteke<ZatvoriOpisnik>;
 
 void PisiSve(int fd, std::string_view podaci) {
     const char* p = podaci.data();

@@ -19,6 +19,7 @@
 #include <utime.h>
 
 #include "Datoteke.h"
+#include "PomocDatoteka.h"
 
 using testing::HasSubstr;
 namespace fs = std::filesystem;
@@ -26,11 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uid_t Nobody = 65534;
-
-std::string Procitaj(const fs::path& put) {
-    std::ifstream f(put, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 void Upisi(const fs::path& put, const std::string& sadrzaj) {
     std::ofstream(put, std::ios::binary) << sadrzaj;
@@ -40,15 +36,6 @@ struct stat Lstat(const fs::path& put) {
     struct stat st {};
     EXPECT_EQ(::lstat(put.c_str(), &st), 0) << put;
     return st;
-}
-
-std::string Uzrok(const std::function<void()>& radnja) {
-    try {
-        radnja();
-    } catch (const EGreskaDatoteke& e) {
-        return e.what();
-    }
-    return "(bez greške)";
 }
 
 class Datoteke : public testing::Test {

@@ -9,25 +9,12 @@
 #include <string>
 
 #include "Datoteke.h"
+#include "PomocDatoteka.h"
 #include "Platforma.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Procitaj(const fs::path& put) {
-    std::ifstream f(put, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-std::string Uzrok(const std::function<void()>& radnja) {
-    try {
-        radnja();
-    } catch (const EGreskaDatoteke& e) {
-        return e.what();
-    }
-    return "(bez greške)";
-}
 
 class DatotekeSvugdje : public testing::Test {
   protected:
