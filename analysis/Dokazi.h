@@ -7,22 +7,13 @@
 // (Mkr.h).
 #include <array>
 
+#include "Kombinacije.h"
 #include "Mkr.h"
+#include "PravilaIzvijanja.h"
 #include "Proracun.h"
 
-// --- Combinations (EN 1990 6.4.3.2 (6.10) and 6.5.3 characteristic) -----------
-using TTrojka = std::array<double, BrojPromjenjivih>;
-struct TDoprinosi {
-    TTrojka P{}; // per action: sum of the spans that increase the quantity (>= 0)
-    TTrojka N{}; // per action: sum of the spans that decrease it (<= 0)
-};
-// Splits one column of a per-case table by the sign of each span's effect.
-TDoprinosi ZbrojiDoprinose(const TMat& tablica, int stupac, int brojPolja);
-// Largest (smallest) combination over the three choices of the leading
-// action, the others reduced by psi0; never below (above) zero.
-double KombinacijaMax(const TTrojka& P, const TTrojka& psi);
-double KombinacijaMin(const TTrojka& N, const TTrojka& psi);
-
+// The combination rules (Kombinacije.h) and the buckling rules shared with the
+// eigenvalue analysis (PravilaIzvijanja.h).
 // --- Result stages written into TRezultati ------------------------------------
 // Each stage expects the records filled by the earlier stages for the same
 // input (Proracunaj runs them in order).
@@ -62,12 +53,4 @@ TInterakcijaMV InterakcijaMV(const TRezultati& rez, double gamaM0, double Vabs);
 // ratio equal to a limit takes the lower class.
 int OdrediKlasuPojasnice(double ct, double eps);
 int OdrediKlasuHrpta(double ct, double eps);
-// Buckling length used for span length Lpolja: the input when 0 < input < span,
-// the span otherwise.
-double DuljinaIzvijanja(double LcrUlaz, double Lpolja);
-// The buckling length of span i for the formula: DuljinaIzvijanja, or with
-// point loads whose members restrain the beam, the longest part between the
-// restraints (the supports, one every Lcr from the left support, those loads).
-double DuljinaIzvijanjaPolja(const TUlaz& ulaz, int i);
-// EN 1993-1-1 6.3.2.3 (rolled sections, lambda_LT,0 = 0.4, beta = 0.75, f = 1).
-double FaktorChiLT(double lambdaLT, double alfaLT);
+

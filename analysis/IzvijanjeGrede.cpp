@@ -11,6 +11,8 @@
 #include "Greska.h"
 #include "Izvijanje.h"
 #include "Konstante.h"
+#include "Opterecenja.h"
+#include "PravilaIzvijanja.h"
 #include "Ulaz.h"
 
 namespace {
@@ -73,7 +75,7 @@ bool IsteKombinacije(const TKombinacija& x, const TKombinacija& y, int n) {
 // actions accompanying (gamma_Q psi0); Vodece stays as in k when v is placed
 // nowhere.
 TKombinacija SVodecim(const TUlaz& ulaz, const TKombinacija& k, int n, int v) {
-    const std::array<double, BrojPromjenjivih> psi{ulaz.Psi0Q, ulaz.Psi0S, ulaz.Psi0W};
+    const TTrojka psi = FaktoriPsi(ulaz);
     bool ima = false;
     for (int j = 0; j < n; ++j)
         ima = ima || k.Faktori[static_cast<std::size_t>(v * n + j)] != 0;
@@ -196,20 +198,11 @@ TKombinacija KombinacijaUTocki(const TUlaz& ulaz, const TTablice& tablice, int b
 
     const TDoprinosi d = ZbrojiDoprinose(tablice.M, t, brojPolja);
     const TTrojka& zbroj = najveci ? d.P : d.N;
-    const TTrojka psi{ulaz.Psi0Q, ulaz.Psi0S, ulaz.Psi0W};
-    // The leading action as KombinacijaMax / KombinacijaMin chose it: the
-    // first whose combination beats every earlier one and zero.
+    const TTrojka psi = FaktoriPsi(ulaz);
+    // The leading action as the envelope chose it.
     double r = 0;
-    int vodece = -1;
-    for (int a = 0; a < BrojPromjenjivih; ++a) {
-        double v = zbroj[a];
-        for (int b = 0; b < BrojPromjenjivih; ++b)
-            if (b != a) v += psi[b] * zbroj[b];
-        if (najveci ? v > r : v < r) {
-            r = v;
-            vodece = a;
-        }
-    }
+    const int vodece =
+        najveci ? VodeceDjelovanje<true>(zbroj, psi, r) : VodeceDjelovanje<false>(zbroj, psi, r);
     if (vodece < 0) return k;
     k.Vodece = vodece;
     for (int a = 0; a < BrojPromjenjivih; ++a) {
@@ -219,7 +212,7 @@ TKombinacija KombinacijaUTocki(const TUlaz& ulaz, const TTablice& tablice, int b
                                       [static_cast<std::size_t>(t)];
             // A span without that load is placed nowhere: its case adds
             // nothing, and the arrangement names only loaded spans.
-            if ((najveci ? x > 0 : !(x > 0)) && OpterecenjePolja(ulaz, a, j) != 0)
+            if ((najveci ? x > 0 : !(x > 0)) && SlucajOpterecen(ulaz, a, j))
                 k.Faktori[static_cast<std::size_t>(a * brojPolja + j - 1)] = faktor;
         }
     }

@@ -6,7 +6,7 @@
 // its extreme moments.
 #include <cstdint>
 
-#include "Dokazi.h"
+#include "Kombinacije.h"
 #include "Mkr.h"
 #include "Proracun.h"
 

@@ -42,6 +42,16 @@ int SlucajDjelovanja(int djelovanje, int j, int n) {
     return djelovanje == DjelovanjeG ? 0 : 1 + (djelovanje - 1) * n + (j - 1);
 }
 
+bool SlucajOpterecen(const TUlaz& ulaz, int a, int j) {
+    const TPolje& p = ulaz.Polja[static_cast<std::size_t>(j)];
+    if ((a == 0 ? p.q : a == 1 ? p.s : p.w) != 0) return true;
+    for (const TSila& s : ulaz.Sile)
+        if (s.Polje == j && s.Djelovanje == a + 1 && s.P != 0) return true;
+    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja)
+        if (d.Polje == j && d.Djelovanje == a + 1 && (d.pa != 0 || d.pb != 0)) return true;
+    return false;
+}
+
 bool PoljeImaDodatnih(const TUlaz& ulaz, int j) {
     for (const TSila& s : ulaz.Sile)
         if (s.Polje == j) return true;

@@ -51,6 +51,9 @@ TLinijsko DjelomicnoNaElementu(const TDjelomicnoOpterecenje& d, double x0, doubl
 // --- Gathered for a design ----------------------------------------------------
 // The load case (as in Mkr.h) of action `djelovanje` on span j of n spans.
 int SlucajDjelovanja(int djelovanje, int j, int n);
+// Whether variable action a (0 imposed, 1 snow, 2 wind) loads span j at all:
+// its uniform load, a point or a partial load.
+bool SlucajOpterecen(const TUlaz& ulaz, int a, int j);
 // Whether span j carries any load besides its uniform loads.
 bool PoljeImaDodatnih(const TUlaz& ulaz, int j);
 // Node positions span j needs besides its equal divisions (m from its left

@@ -13,7 +13,6 @@
 #include "IzvijanjeGrede.h"
 #include "Mkr.h"
 #include "ObjektNiti.h"
-#include "Opterecenja.h"
 #include "Proracun.h"
 #include "Ulaz.h"
 
@@ -86,24 +85,11 @@ void ProvjeriKonacnostRezultata(const TUlaz& ulaz, const TRezultati& rez) {
     }
 }
 
-TTrojka FaktoriPsi(const TUlaz& ulaz) {
-    return TTrojka{ulaz.Psi0Q, ulaz.Psi0S, ulaz.Psi0W};
-}
-
 } // namespace
 
 // --- Combination rules -----------------------------------------------------
 
 namespace {
-
-// A span whose effect increases the quantity adds to P, any other to N.
-// Adding a zero to the other sum leaves it unchanged (neither sum ever holds
-// -0: both start at +0 and gain terms of one sign only), so the choice needs
-// no branch: max(0, x) is x when x > 0, min(0, x) is x when x < 0.
-inline void DodajDoprinos(double x, double& P, double& N) {
-    P += std::max(0.0, x);
-    N += std::min(0.0, x);
-}
 
 // ZbrojiDoprinose for every column at once, with the same additions in the
 // same order for each column: whole strips of columns through the fast
@@ -139,39 +125,6 @@ TTrojka Stupac(const std::array<TVek, BrojPromjenjivih>& v, std::size_t t) {
 
 } // namespace
 
-TDoprinosi ZbrojiDoprinose(const TMat& tablica, int stupac, int brojPolja) {
-    TDoprinosi d;
-    for (int a = 0; a < BrojPromjenjivih; ++a)
-        for (int j = 1; j <= brojPolja; ++j)
-            DodajDoprinos(tablica[1 + a * brojPolja + j - 1][stupac], d.P[a], d.N[a]);
-    return d;
-}
-
-// EN 1990 (6.10): each variable action in turn leads, the others enter with
-// psi0. Starting from zero leaves out every variable action when none is
-// unfavourable.
-double KombinacijaMax(const TTrojka& P, const TTrojka& psi) {
-    double r = 0;
-    for (int i = 0; i < BrojPromjenjivih; ++i) {
-        double t = P[i];
-        for (int j = 0; j < BrojPromjenjivih; ++j)
-            if (j != i) t += psi[j] * P[j];
-        if (t > r) r = t;
-    }
-    return r;
-}
-
-double KombinacijaMin(const TTrojka& N, const TTrojka& psi) {
-    double r = 0;
-    for (int i = 0; i < BrojPromjenjivih; ++i) {
-        double t = N[i];
-        for (int j = 0; j < BrojPromjenjivih; ++j)
-            if (j != i) t += psi[j] * N[j];
-        if (t < r) r = t;
-    }
-    return r;
-}
-
 // --- Single rules ------------------------------------------------------------
 
 int OdrediKlasuPojasnice(double ct, double eps) {
@@ -186,42 +139,6 @@ int OdrediKlasuHrpta(double ct, double eps) {
     if (ct <= HrbatKlasa2 * eps) return 2;
     if (ct <= HrbatKlasa3 * eps) return 3;
     return KlasaIzvanPrograma;
-}
-
-double DuljinaIzvijanja(double LcrUlaz, double Lpolja) {
-    // Lateral restraints closer than the span shorten the buckling length; a
-    // longer input cannot exceed the distance between the supports.
-    if (LcrUlaz > 0 && LcrUlaz < Lpolja) return LcrUlaz;
-    return Lpolja;
-}
-
-double DuljinaIzvijanjaPolja(const TUlaz& ulaz, int i) {
-    const double L = ulaz.Polja[static_cast<std::size_t>(i)].L;
-    const double Lseg = DuljinaIzvijanja(ulaz.Lcr, L);
-    const std::vector<double> sile = PridrzanjaSila(ulaz, i);
-    if (sile.empty()) return Lseg;
-    std::vector<double> x = sile;
-    x.push_back(0.0);
-    x.push_back(L);
-    if (Lseg < L)
-        for (int k = 1; k * Lseg < L * (1 - 1e-12); ++k)
-            x.push_back(k * Lseg);
-    std::sort(x.begin(), x.end());
-    double najdulji = 0;
-    for (std::size_t k = 1; k < x.size(); ++k)
-        najdulji = std::max(najdulji, x[k] - x[k - 1]);
-    return najdulji;
-}
-
-double FaktorChiLT(double lambdaLT, double alfaLT) {
-    if (lambdaLT <= LambdaLT0) return 1.0;
-    const double phi = 0.5 * (1 + alfaLT * (lambdaLT - LambdaLT0) + BetaLT * lambdaLT * lambdaLT);
-    double chi = 1 / (phi + std::sqrt(phi * phi - BetaLT * lambdaLT * lambdaLT));
-    // EN 1993-1-1 (6.57): chi_LT <= 1 and chi_LT <= 1/lambda_LT^2.
-    if (chi > 1.0) chi = 1.0;
-    const double granica = 1 / (lambdaLT * lambdaLT);
-    if (granica < chi) chi = granica;
-    return chi;
 }
 
 // --- Stages -------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Dokazi.h"
 #include "IzvijanjeGrede.h"
 #include "Mkr.h"
 #include "Odabir.h"

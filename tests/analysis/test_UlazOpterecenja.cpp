@@ -50,19 +50,21 @@ TEST(UlazOpterecenja, GreskeImenujuOpterecenje) {
     // Numbers in the messages with the decimal separator of the process (the
     // point under the tests' C locale).
     const TSlucaj slucajevi[] = {
-        {{{"1", "6,5", "G", "1"}}, {},
-         "sila 1: razmak a = 6.50 m izvan polja 1 (od 0 do 6.00 m)."},
-        {{{"1", "1", "G", "1"}, {"1", "-0,1", "G", "1"}}, {},
+        {{{"1", "6,5", "G", "1"}}, {}, "sila 1: razmak a = 6.50 m izvan polja 1 (od 0 do 6.00 m)."},
+        {{{"1", "1", "G", "1"}, {"1", "-0,1", "G", "1"}},
+         {},
          "sila 2: razmak a = -0.10 m izvan polja 1 (od 0 do 6.00 m)."},
         {{{"0", "1", "G", "1"}}, {}, "sila 1: polje mora biti cijeli broj od 1 do 10."},
         {{{"1,5", "1", "G", "1"}}, {}, "sila 1: polje mora biti cijeli broj od 1 do 10."},
         {{{"1", "1", "X", "1"}}, {}, "sila 1: djelovanje mora biti G, Q, S ili W."},
         {{{"1", "1", "G", ""}}, {}, "sila 1: iznos P nije zadan."},
         {{{"1", "1", "G", "abc"}}, {}, "sila 1: iznos P: 'abc' nije ispravan broj."},
-        {{}, {{"2", "3", "3", "Q", "1", "1"}},
+        {{},
+         {{"2", "3", "3", "Q", "1", "1"}},
          "linijsko opterećenje 1: mora biti 0 ≤ a < b ≤ 6.00 m (polje 2; zadano a = 3.00 m, b "
          "= 3.00 m)."},
-        {{}, {{"2", "1", "7", "Q", "1", "1"}},
+        {{},
+         {{"2", "1", "7", "Q", "1", "1"}},
          "linijsko opterećenje 1: mora biti 0 ≤ a < b ≤ 6.00 m (polje 2; zadano a = 1.00 m, b "
          "= 7.00 m)."},
     };

@@ -33,7 +33,8 @@ TEST(DatotekaOpterecenja, RedoviSeVracajuKakoSuUpisani) {
                   std::tie(b.Polje, b.a, b.Djelovanje, b.P, b.Pridrzanje));
     }
     ASSERT_EQ(q.Ulaz.DjelomicnaOpterecenja.size(), 1u);
-    const TDjelomicnoTekst &a = p.Ulaz.DjelomicnaOpterecenja[0], &b = q.Ulaz.DjelomicnaOpterecenja[0];
+    const TDjelomicnoTekst &a = p.Ulaz.DjelomicnaOpterecenja[0],
+                           &b = q.Ulaz.DjelomicnaOpterecenja[0];
     EXPECT_EQ(std::tie(a.Polje, a.a, a.b, a.Djelovanje, a.pa, a.pb),
               std::tie(b.Polje, b.a, b.b, b.Djelovanje, b.pa, b.pb));
     EXPECT_EQ(ProjektUJson(q), zapis);
@@ -79,8 +80,7 @@ TEST(DatotekaOpterecenja, NeispravniRedovi) {
     std::string mnogo = R"({"Sile": [)";
     for (int i = 0; i < 21; ++i)
         mnogo += std::string(i ? "," : "") + R"({"Polje": 1, "a": 1, "Djelovanje": "G", "P": 1})";
-    EXPECT_EQ(Poruka(mnogo + "]}"),
-              "\"Sile\" sadrži 21 opterećenja, a najviše ih može biti 20.");
+    EXPECT_EQ(Poruka(mnogo + "]}"), "\"Sile\" sadrži 21 opterećenja, a najviše ih može biti 20.");
 }
 
 } // namespace
