@@ -9,6 +9,36 @@ namespace {
 const char* const KljucNedavnih = "NedavneDatoteke";
 }
 
+QString PredlozenoIme(const QString& pozicija) {
+    constexpr int NajviseZnakova = 80;
+    QString ime;
+    for (const QChar znak : pozicija) {
+        const bool zabranjen = znak.unicode() < 0x20 || znak.unicode() == 0x7f ||
+                               QStringLiteral("/\\:*?\"<>|").contains(znak);
+        ime += zabranjen ? QChar(' ') : znak;
+    }
+    ime = ime.simplified();
+    // Leading and trailing dots hide a file or are dropped by Windows; a
+    // leading dash reads as an option to a command.
+    while (!ime.isEmpty() && (ime.front() == '.' || ime.front() == '-' || ime.front() == ' '))
+        ime.remove(0, 1);
+    if (ime.size() > NajviseZnakova) ime.truncate(NajviseZnakova);
+    while (!ime.isEmpty() && (ime.back() == '.' || ime.back() == ' '))
+        ime.chop(1);
+    if (ime.isEmpty()) return QStringLiteral("projekt");
+    // CON, PRN, AUX, NUL, COM1-9 and LPT1-9 name devices on Windows, also
+    // with an extension.
+    const QString osnova = ime.section(QChar('.'), 0, 0).trimmed().toUpper();
+    static const QStringList uredjaji = {QStringLiteral("CON"), QStringLiteral("PRN"),
+                                         QStringLiteral("AUX"), QStringLiteral("NUL")};
+    const bool uredjaj =
+        uredjaji.contains(osnova) ||
+        (osnova.size() == 4 && (osnova.startsWith(QStringLiteral("COM")) ||
+                                osnova.startsWith(QStringLiteral("LPT"))) &&
+         osnova[3] >= '1' && osnova[3] <= '9');
+    return uredjaj ? QStringLiteral("projekt ") + ime : ime;
+}
+
 void TDokumentProjekta::Novi(std::string zapis) {
     Put.clear();
     SpremljeniZapis = std::move(zapis);

@@ -12,6 +12,12 @@ inline constexpr const char* NaslovProzora =
 // Files listed under "Datoteka" for opening again.
 inline constexpr int BrojNedavnih = 8;
 
+// A file name (without extension) made from the position mark: characters no
+// file system accepts, control characters and leading or trailing blanks and
+// dots removed, at most 80 characters, a device name of Windows (CON, NUL,
+// COM1, …) prefixed; "projekt" when nothing is left.
+QString PredlozenoIme(const QString& pozicija);
+
 class TDokumentProjekta {
   public:
     // The design file (absolute), empty for a new design.

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +23,7 @@
 
 #include "KarticaSlike.h"
 #include "ObavijestIzvjestaja.h"
+#include "Postavke.h"
 #include "Odabir.h"
 #include "Poruke.h"
 #include "SpremanjeIzvjestaja.h"
@@ -33,6 +37,7 @@ constexpr int VelicinaFonta = 8;
 
 const char* const FilterProjekta = "Nostrel EC3 projekt (*.nostrel)";
 const char* const FilterIzvjestaja = "Word dokument (*.docx);;PDF dokument (*.pdf)";
+const char* const KljucGeometrije = "Prozor/Geometrija";
 
 QString Q(const char* tekst) {
     return QString::fromUtf8(tekst);
@@ -346,13 +351,16 @@ void TFormMain::NapraviIzbornik() {
     AkcPonovi->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     QMenu* pomoc = Izbornik->addMenu(Q("&Pomoć"));
+    QAction* upute =
+        ime(pomoc->addAction(Q("&Upute"), this, [this] { NaredbaUpute(); }), "AkcUpute");
+    upute->setShortcut(QKeySequence(Qt::Key_F1));
     ime(pomoc->addAction(Q("&O programu"), this, [this] { NaredbaOProgramu(); }), "AkcOProgramu");
     // F9 runs the calculation from anywhere in the window.
     auto* proracun = ime(new QAction(Q("Proračun"), this), "AkcProracun");
     proracun->setShortcut(Qt::Key_F9);
     connect(proracun, &QAction::triggered, this, [this] { BtnProracunClick(); });
     addAction(proracun);
-    for (QAction* akcija : {novi, otvori, spremi, spremiKao, izlaz, AkcPonisti, AkcPonovi})
+    for (QAction* akcija : {novi, otvori, spremi, spremiKao, izlaz, AkcPonisti, AkcPonovi, upute})
         addAction(akcija);
     OsvjeziNedavne();
 }
@@ -458,10 +466,12 @@ void TFormMain::NaredbaSpremi() {
 
 void TFormMain::NaredbaSpremiKao() {
     Ulazi->PotvrdiUredjivanje();
-    const QString prijedlog =
-        Dokument.Datoteka().isEmpty()
-            ? QDir(QDir::homePath()).filePath(Q("projekt") + Q(NastavakProjekta))
-            : Dokument.Datoteka();
+    // A new design is offered a name made from its position mark.
+    const QString prijedlog = Dokument.Datoteka().isEmpty()
+                                  ? QDir(QDir::homePath())
+                                        .filePath(PredlozenoIme(QString::fromStdString(Projekt().Ulaz.Pozicija)) +
+                                                  Q(NastavakProjekta))
+                                  : Dokument.Datoteka();
     QString put = QString::fromStdString(
         Dijalozi.DatotekaZaSpremanje("Spremi projekt", prijedlog.toStdString(), FilterProjekta));
     if (put.isEmpty()) return;
@@ -518,6 +528,27 @@ void TFormMain::NaredbaOProgramu() {
                     "nosivosti (GSN) i uporabljivosti (GSU).");
 }
 
+void TFormMain::NaredbaUpute() {
+    if (!Upute) {
+        auto* prozor = new QDialog(this);
+        prozor->setObjectName(QStringLiteral("Upute"));
+        prozor->setWindowTitle(Q("Upute – ") + Q(NaslovAplikacije));
+        auto* raspored = new QVBoxLayout(prozor);
+        raspored->setContentsMargins(0, 0, 0, 0);
+        auto* tekst = new QTextBrowser(prozor);
+        tekst->setObjectName(QStringLiteral("TekstUputa"));
+        tekst->setOpenExternalLinks(true);
+        tekst->setSource(QUrl(QStringLiteral("qrc:/upute/upute.html")));
+        raspored->addWidget(tekst);
+        prozor->resize(640, 720);
+        Upute = prozor;
+    }
+    // Beside the window, not in its way: the guide stays open while working.
+    Upute->show();
+    Upute->raise();
+    Upute->activateWindow();
+}
+
 void TFormMain::SpremiSliku(int k) {
     const QImage& slika = Izlazi->Bitmapa(k);
     if (slika.isNull()) return;
@@ -562,8 +593,15 @@ void TFormMain::showEvent(QShowEvent* dogadjaj) {
 }
 
 void TFormMain::closeEvent(QCloseEvent* dogadjaj) {
-    if (SmijeSeOdbaciti())
-        dogadjaj->accept();
-    else
+    if (!SmijeSeOdbaciti()) {
         dogadjaj->ignore();
+        return;
+    }
+    Postavke()->setValue(Q(KljucGeometrije), saveGeometry());
+    dogadjaj->accept();
+}
+
+void TFormMain::VratiGeometriju() {
+    const QByteArray geometrija = Postavke()->value(Q(KljucGeometrije)).toByteArray();
+    if (!geometrija.isEmpty()) restoreGeometry(geometrija);
 }

@@ -64,6 +64,12 @@ class TFormMain : public QWidget {
     void NaredbaSpremiKao();
     void NaredbaIzvjestajKao();
     void NaredbaOProgramu();
+    // F1: the user guide the program carries, in a window of its own.
+    void NaredbaUpute();
+    // The size, place and maximised state the user left the window in
+    // (saved when it closes); nothing when there is none or it no longer fits
+    // any screen.
+    void VratiGeometriju();
     // "Uredi": one step of the design back or forward.
     void NaredbaPonisti();
     void NaredbaPonovi();
@@ -129,6 +135,7 @@ class TFormMain : public QWidget {
     TPanelUlaza* Ulazi = nullptr;
     TPanelRezultata* Izlazi = nullptr;
     QMenuBar* Izbornik = nullptr;
+    QWidget* Upute = nullptr; // the user guide's window, made when first asked for
     std::array<QAction*, BrojNedavnih> AkcNedavne{};
     TDokumentProjekta Dokument;
     TPovijestIzmjena Povijest;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -126,6 +127,9 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     for (int stupac = 1; stupac < StupacaMreze; ++stupac)
         PostaviCeliju(*GridPolja, stupac, 0, Q(primjer.Polja.front()[stupac - 1]));
     GridPolja->setCurrentCell(0, 1);
+    GridPolja->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(GridPolja, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& mjesto) { IzbornikMreze(mjesto); });
     y += VisinaMreze + 10;
 
     // Every change of the span box's text, typed or stepped, reshapes the grid.
@@ -273,6 +277,8 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     QPalette siva = napomena->palette();
     siva.setColor(QPalette::WindowText, QColor(128, 128, 128));
     napomena->setPalette(siva);
+
+    PostaviOpise();
 
     // The scrolled surface spans every control, so a window lower than the
     // column reaches the last one through the vertical scroll bar.
@@ -571,4 +577,135 @@ bool TPanelUlaza::eventFilter(QObject* objekt, QEvent* dogadjaj) {
         }
     }
     return QWidget::eventFilter(objekt, dogadjaj);
+}
+
+void TPanelUlaza::IzbornikMreze(const QPoint& mjesto) {
+    const QModelIndex celija = GridPolja->indexAt(mjesto);
+    const int red = celija.isValid() ? celija.row() : GridPolja->currentRow();
+    if (red < 0) return;
+    if (celija.isValid() && celija.column() > 0) GridPolja->setCurrentCell(red, celija.column());
+    const int polja = GridPolja->rowCount();
+    QMenu izbornik(this);
+    QAction* iznad = izbornik.addAction(Q("Umetni polje &iznad"));
+    QAction* ispod = izbornik.addAction(Q("Umetni polje i&spod"));
+    izbornik.addSeparator();
+    QAction* obrisi = izbornik.addAction(Q("&Obriši polje %1").arg(red + 1));
+    iznad->setEnabled(polja < MaxBrojPolja);
+    ispod->setEnabled(polja < MaxBrojPolja);
+    obrisi->setEnabled(polja > 1);
+    QAction* odabrano = izbornik.exec(GridPolja->viewport()->mapToGlobal(mjesto));
+    if (odabrano == iznad)
+        UmetniPolje(red);
+    else if (odabrano == ispod)
+        UmetniPolje(red + 1);
+    else if (odabrano == obrisi)
+        ObrisiPolje(red);
+}
+
+void TPanelUlaza::UmetniPolje(int indeks) {
+    PotvrdiUredjivanje();
+    const int polja = GridPolja->rowCount();
+    if (polja >= MaxBrojPolja || indeks < 0 || indeks > polja) return;
+    TProjekt p = Projekt();
+    auto& redovi = p.Ulaz.Polja;
+    // The new span copies its neighbour, the usual case of equal spans.
+    const auto uzor = redovi[static_cast<std::size_t>(std::min(indeks, polja - 1))];
+    redovi.insert(redovi.begin() + indeks, uzor);
+    // No more rows remembered than a beam can have spans.
+    if (redovi.size() > static_cast<std::size_t>(MaxBrojPolja)) redovi.resize(MaxBrojPolja);
+    p.BrojPolja = std::to_string(polja + 1);
+    PostaviProjekt(p);
+    GridPolja->setCurrentCell(indeks, 1);
+}
+
+void TPanelUlaza::ObrisiPolje(int indeks) {
+    PotvrdiUredjivanje();
+    const int polja = GridPolja->rowCount();
+    if (polja <= 1 || indeks < 0 || indeks >= polja) return;
+    TProjekt p = Projekt();
+    p.Ulaz.Polja.erase(p.Ulaz.Polja.begin() + indeks);
+    p.BrojPolja = std::to_string(polja - 1);
+    PostaviProjekt(p);
+    GridPolja->setCurrentCell(std::min(indeks, polja - 2), 1);
+}
+
+void TPanelUlaza::PostaviOpise() {
+    // What each input means, its unit and the clause it comes from; a label
+    // shows the tip of its box.
+    struct TOpis {
+        const char* ime;
+        const char* opis;
+    };
+    static const TOpis opisi[] = {
+        {"EdProjekt", "Naziv projekta; ispisuje se u zaglavlju izvještaja."},
+        {"EdPozicija", "Oznaka pozicije nosača; od nje se predlaže ime datoteke projekta."},
+        {"EdBrojPolja", "Broj polja kontinuiranog nosača, od 1 do 10 (strelice ↑ ↓ korak)."},
+        {"GridPolja", "Rasponi i karakteristična jednolika opterećenja po poljima. Enter: "
+                      "sljedeća ćelija; Ctrl+V: blok iz tablice; desni klik: umetanje i "
+                      "brisanje polja."},
+        {"CbSerija", "Serija toplo valjanih profila: IPE, HEA ili HEB."},
+        {"CbProfil", "Profil iz serije; svojstva presjeka prema tablicama profila."},
+        {"CbCelik", "Kvaliteta čelika; granica popuštanja fy prema HRN EN 1993-1-1, "
+                    "tablica 3.1 (debljina do 40 mm)."},
+        {"ChkVlastitaTezina", "Vlastita težina profila [kN/m] dodaje se stalnom djelovanju G "
+                              "(HRN EN 1991-1-1)."},
+        {"ChkLijeviUpet", "Lijevi kraj nosača potpuno upet umjesto zglobno oslonjen."},
+        {"ChkDesniUpet", "Desni kraj nosača potpuno upet umjesto zglobno oslonjen."},
+        {"EdGamaGsup", "γG,sup – parcijalni faktor nepovoljnoga stalnog djelovanja, bez "
+                       "jedinice (HRN EN 1990, tablica A1.2(B)); preporučeno 1,35."},
+        {"EdGamaGinf", "γG,inf – parcijalni faktor povoljnoga stalnog djelovanja, bez "
+                       "jedinice (HRN EN 1990, tablica A1.2(B)); preporučeno 1,00."},
+        {"EdGamaQ", "γQ – parcijalni faktor promjenjivih djelovanja, bez jedinice "
+                    "(HRN EN 1990, tablica A1.2(B)); preporučeno 1,50."},
+        {"EdGamaM0", "γM0 – parcijalni faktor otpornosti poprečnog presjeka, bez jedinice "
+                     "(HRN EN 1993-1-1, 6.1); preporučeno 1,00."},
+        {"EdGamaM1", "γM1 – parcijalni faktor otpornosti elementa na nestabilnost, bez "
+                     "jedinice (HRN EN 1993-1-1, 6.1); preporučeno 1,00."},
+        {"EdPsi0Q", "ψ0 – faktor kombinacije uporabnog opterećenja, bez jedinice "
+                    "(HRN EN 1990, tablica A1.1; krov kategorije H: 0)."},
+        {"EdPsi0S", "ψ0 – faktor kombinacije opterećenja snijegom, bez jedinice "
+                    "(HRN EN 1990, tablica A1.1; do 1000 m nad morem: 0,5)."},
+        {"EdPsi0W", "ψ0 – faktor kombinacije opterećenja vjetrom, bez jedinice "
+                    "(HRN EN 1990, tablica A1.1: 0,6)."},
+        {"EdGranicaUk", "Granica ukupnog progiba wmax kao L / broj (HRN EN 1993-1-1, 7.2.1; "
+                        "HRN EN 1990, A1.4.3); npr. 250."},
+        {"EdGranicaProm", "Granica progiba od promjenjivih djelovanja w2 kao L / broj "
+                          "(HRN EN 1993-1-1, 7.2.1; HRN EN 1990, A1.4.3); npr. 300."},
+        {"ChkBTI", "Provjera bočno-torzijskog izvijanja (HRN EN 1993-1-1, 6.3.2) kada tlačni "
+                   "pojas nije kontinuirano bočno pridržan."},
+        {"EdLcr", "Lcr [m]: uz izraz s C1 duljina izvijanja, uz analizu vlastitih vrijednosti "
+                  "razmak bočnih pridržanja od lijevog ležaja polja; 0 = duljina polja "
+                  "(HRN EN 1993-1-1, 6.3.2.2)."},
+        {"EdC1", "C1 – faktor oblika dijagrama momenata u izrazu za Mcr, bez jedinice; 1,00 "
+                 "(jednoliki moment) je na strani sigurnosti. Ne koristi se uz analizu "
+                 "vlastitih vrijednosti."},
+        {"CbNacinMcr", "Kako se određuje elastični kritični moment Mcr (HRN EN 1993-1-1, "
+                       "6.3.2.2): izrazom s C1 ili analizom vlastitih vrijednosti svakog "
+                       "segmenta između bočnih pridržanja."},
+        {"CbHvatiste", "Gdje djeluje opterećenje u analizi vlastitih vrijednosti: središte "
+                       "posmika, gornji pojas (nepovoljno) ili donji pojas; vlastita težina "
+                       "uvijek u središtu posmika."},
+        {"BtnProracun", "Proračun (F9): analiza, ovojnice (HRN EN 1990, 6.10) i provjere "
+                        "GSN i GSU."},
+        {"BtnOdabir", "Najlakši profil odabrane serije koji zadovoljava sve provjere."},
+        {"BtnWord", "Izvještaj o proračunu (.docx) otvoren u programu za obradu teksta."},
+    };
+    for (const TOpis& o : opisi) {
+        auto* kontrola = Sadrzaj->findChild<QWidget*>(QString::fromUtf8(o.ime));
+        if (!kontrola) continue;
+        kontrola->setToolTip(Q(o.opis));
+    }
+    for (QLabel* natpis : Sadrzaj->findChildren<QLabel*>())
+        if (natpis->buddy()) natpis->setToolTip(natpis->buddy()->toolTip());
+    const char* const stupci[StupacaMreze] = {
+        "Redni broj polja, s lijeva na desno.",
+        "L [m] – raspon polja, razmak osi susjednih ležajeva.",
+        "g [kN/m] – dodatno stalno opterećenje (karakteristično), bez vlastite težine profila "
+        "(HRN EN 1991-1-1).",
+        "q [kN/m] – uporabno opterećenje (karakteristično, HRN EN 1991-1-1).",
+        "s [kN/m] – opterećenje snijegom (karakteristično, HRN EN 1991-1-3).",
+        "w [kN/m] – opterećenje vjetrom (karakteristično, HRN EN 1991-1-4); + prema dolje, "
+        "– odizanje."};
+    for (int stupac = 0; stupac < StupacaMreze; ++stupac)
+        GridPolja->horizontalHeaderItem(stupac)->setToolTip(Q(stupci[stupac]));
 }

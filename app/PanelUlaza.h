@@ -53,6 +53,11 @@ class TPanelUlaza : public QWidget {
     void PostaviProfil(int indeks);
     // The keyboard to the box or cell the input error names.
     void FokusNaGresku(const EGreskaUlaza& greska);
+    // The grid's context menu: a span inserted before span `indeks` (0 =
+    // first) as a copy of it, or span `indeks` removed; the span count follows
+    // (one to ten), the spans remembered beyond it stay.
+    void UmetniPolje(int indeks);
+    void ObrisiPolje(int indeks);
     // The keyboard to the first box.
     void FokusNaPocetak();
     // The last control of the column in the Tab order.
@@ -86,6 +91,8 @@ class TPanelUlaza : public QWidget {
     QCheckBox* NoviCheck(int x, int y, int sirina, const QString& natpis, bool kvacica,
                          const char* ime);
     QLineEdit* OkvirFaktora(std::size_t k) const;
+    void IzbornikMreze(const QPoint& mjesto);
+    void PostaviOpise();
 
     QScrollArea* ScrollUlaz = nullptr;
     QWidget* Sadrzaj = nullptr; // the scrolled surface

@@ -19,6 +19,7 @@ struct TZapisDijaloga : TDijalozi {
     std::string ZaOtvaranje;
     std::string ZaSpremanje;
     std::vector<std::string> DijaloziDatoteka;
+    std::string PredlozeniPut; // the file the last save dialog proposed
 
     bool CekaSe() const { return Cekanja > Vracanja; }
     void Poruka(const std::string& tekst) override {
@@ -38,9 +39,10 @@ struct TZapisDijaloga : TDijalozi {
         DijaloziDatoteka.push_back(naslov);
         return ZaOtvaranje;
     }
-    std::string DatotekaZaSpremanje(const std::string& naslov, const std::string&,
+    std::string DatotekaZaSpremanje(const std::string& naslov, const std::string& put,
                                     const std::string&) override {
         DijaloziDatoteka.push_back(naslov);
+        PredlozeniPut = put;
         return ZaSpremanje;
     }
     void PostaviCekanje() override { ++Cekanja; }
