@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Brojevi.h"
-#include "Upozorenja.h"
 #include "Greska.h"
 #include "Konstante.h"
+#include "Upozorenja.h"
 
 namespace {
 

@@ -26,9 +26,9 @@ const std::array<const char*, BrojFaktora> PocetniFaktori{
 const std::array<const char*, 5> PocetnoPolje{"6,00", "4,00", "2,00", "3,00", "-1,50"};
 
 const std::array<const char*, BrojFaktora> NatpisiFaktora{
-    "Gama G,sup",    "Gama G,inf",  "Gama Q",      "Gama M0",
-    "Gama M1",       "Psi0 uporabno", "Psi0 snijeg", "Psi0 vjetar",
-    "Ukupni:  L /",  "Promjenjivi:  L /", "Lcr [m] (0 = polje)", "C1"};
+    "Gama G,sup",          "Gama G,inf",  "Gama Q",      "Gama M0",      "Gama M1",
+    "Psi0 uporabno",       "Psi0 snijeg", "Psi0 vjetar", "Ukupni:  L /", "Promjenjivi:  L /",
+    "Lcr [m] (0 = polje)", "C1"};
 
 const std::array<const char*, 5> NatpisiStupaca{"L [m]", "g [kN/m]", "q [kN/m]", "s [kN/m]",
                                                 "w [kN/m]"};
@@ -43,7 +43,8 @@ bool JeStupac(int stupac) {
 
 std::string KljucUnosa(const std::string& kljuc, const int polje, const int stupac) {
     if (kljuc == "Polja" && JeStupac(stupac))
-        return "Polja[" + std::to_string(polje) + "]." + KljuceviStupaca[static_cast<std::size_t>(stupac)];
+        return "Polja[" + std::to_string(polje) + "]." +
+               KljuceviStupaca[static_cast<std::size_t>(stupac)];
     return kljuc;
 }
 

@@ -149,7 +149,8 @@ TEST(UpozorenjaSerije, NecitljivBrojNaziviKljuc) {
     const TIshod i = Pokreni({"--serija", datoteka.string()});
     fs::remove_all(predlozak);
     EXPECT_EQ(i.kod, IzlazGreska);
-    const std::string poruka = "Greška u ulaznim podacima: Polja[1].q – '2.5.1' nije ispravan broj.";
+    const std::string poruka =
+        "Greška u ulaznim podacima: Polja[1].q – '2.5.1' nije ispravan broj.";
     EXPECT_EQ(i.greske, "nostrel-calc: redak 2: " + poruka + "\n");
     const std::vector<std::string> r = Retci(i.izlaz);
     ASSERT_GT(r.size(), 2u);
