@@ -8,13 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "Izvjestaj.h"
 #include "Pomoc.h"
 #include "Snimac.h"
+#include "Verzija.h"
 
 namespace {
 
@@ -300,5 +305,120 @@ INSTANTIATE_TEST_SUITE_P(Izvjestaj, AlfaCrIzIspisa,
                                          TBtiSlucaj{"jedno_polje_donji_pojas", 1, 8, 0, 2},
                                          TBtiSlucaj{"tri_polja_srediste", 3, 5, 2.5, 0}),
                          [](const auto& i) { return std::string(i.param.naziv); });
+
+// ---- from the PDF alone ----------------------------------------------------------
+
+// The text of the report of `ulaz` (JSON) as LibreOffice prints it, read back
+// with pdftotext in reading order, every run of white space one blank.
+std::string TekstPdfa(const std::string& ulaz) {
+    namespace fs = std::filesystem;
+    std::string predlozak = (fs::temp_directory_path() / "nostrel-pdf-XXXXXX").string();
+    if (::mkdtemp(predlozak.data()) == nullptr) return "";
+    const fs::path mapa = predlozak;
+    std::ofstream(mapa / "ulaz.json") << ulaz;
+    const std::string naredba = "env SOURCE_DATE_EPOCH=1797501600 TMPDIR='" + mapa.string() +
+                                "' '" + NOSTREL_CALC_PROGRAM + "' '" +
+                                (mapa / "ulaz.json").string() + "' --izvjestaj '" +
+                                (mapa / "r.pdf").string() + "' && pdftotext -layout -enc UTF-8 '" +
+                                (mapa / "r.pdf").string() + "' '" + (mapa / "r.txt").string() + "'";
+    std::string tekst;
+    if (std::system(naredba.c_str()) == 0) {
+        std::ifstream f(mapa / "r.txt");
+        const std::string sirov((std::istreambuf_iterator<char>(f)), {});
+        bool bjelina = false;
+        for (const char z : sirov) {
+            const bool b = z == ' ' || z == '\n' || z == '\t' || z == '\f' || z == '\r';
+            if (!b)
+                tekst += z;
+            else if (!bjelina)
+                tekst += ' ';
+            bjelina = b;
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(mapa, ec);
+    return tekst;
+}
+
+// The numbers of the first match of `uzorak` in a text (decimal comma).
+std::vector<double> BrojeviUTekstu(const std::string& tekst, const std::string& uzorak,
+                                   std::size_t od = 0) {
+    return Brojevi({tekst.substr(std::min(od, tekst.size()))}, uzorak);
+}
+
+// Someone who has only the printed report: the eigenvalue design of two spans
+// with the load on the top flange and restraints every 2 m, and the class-3
+// HEA with large shear; every added part is in the PDF, and alpha_cr and
+// My,V,Rd come out again from its numbers.
+TEST(ProvjeraIzPdf, AlfaCrIMyVRdIzPdfa) {
+    if (std::system("command -v soffice >/dev/null && command -v pdftotext >/dev/null") != 0)
+        GTEST_FAIL() << "LibreOffice (soffice) ili pdftotext nije instaliran";
+    const std::string t = TekstPdfa(
+        R"({"Projekt":"Provjera","Pozicija":"POZ C","BrojPolja":2,"Polja":[{"L":6,"g":4,"q":2,)"
+        R"("s":3,"w":-1.5},{"L":6,"g":4,"q":2,"s":3,"w":-1.5}],"Serija":0,"ProfilIdx":10,)"
+        R"("Celik":2,"NacinMcr":1,"HvatisteOpterecenja":1,"Lcr":2.0})");
+    ASSERT_FALSE(t.empty());
+    for (const std::string dio :
+         {std::string("Nostrel EC3 ") + VerzijaPrograma, std::string("Datum: 17. 12. 2026."),
+          std::string("1.4 Nacionalno određeni parametri"),
+          std::string("Provjerite vrijednosti prema nacionalnom dodatku."),
+          std::string("preporučena vrijednost EN"), std::string("promijenjeno"),
+          std::string("3.2 Momenti savijanja i poprečne sile"),
+          std::string("Izradio: ______________________ Datum: ____________"),
+          std::string("Kontrolirao: ______________________ Datum: ____________"),
+          std::string("Pretpostavlja se da svako bočno pridržanje sprječava i bočni pomak i "
+                      "uvijanje cijelog presjeka."),
+          std::string("Savijanje (6.2.5)"), std::string("Posmik (6.2.6)"),
+          std::string("Interakcija M–V (6.2.8)"), std::string("BTI (6.3.2.2, 6.3.2.3)"),
+          std::string("Progib od promjenjivih djelovanja (A1.4.3): w3 ="), std::string("Sk,min"),
+          std::string("(HRN EN 1993-1-1, tablica 5.2)")})
+        EXPECT_NE(t.find(dio), std::string::npos) << dio;
+
+    const std::vector<double> eg =
+        BrojeviUTekstu(t, "E = " + B + " " + B + " N/mm²; G = " + B + " " + B + " N/mm²");
+    ASSERT_EQ(eg.size(), 4u);
+    const double E = eg[0] * 1000 + eg[1], G = eg[2] * 1000 + eg[3];
+    const double Iz = BrojeviUTekstu(t, " Iz " + B + " cm⁴").at(0) * 1e4;
+    const double It = BrojeviUTekstu(t, " It " + B + " cm⁴").at(0) * 1e4;
+    const double Iw = BrojeviUTekstu(t, " Iw " + B + " cm⁶").at(0) * 1e6;
+    const std::size_t polje1 = t.find("mjerodavan segment");
+    ASSERT_NE(polje1, std::string::npos);
+    const std::vector<double> seg =
+        BrojeviUTekstu(t, "Lcr = " + B + " m \\(16 elemenata\\); zg = \\+?" + B + " mm", polje1);
+    const std::vector<double> dij =
+        BrojeviUTekstu(t,
+                       "MA = " + B + " kNm; MB = " + B + " kNm; .*?q = " + B +
+                           " kN/m, od toga na visini zg " + B + " kN/m",
+                       polje1);
+    const std::vector<double> alfa = BrojeviUTekstu(t, "α_cr = " + B + ";", polje1);
+    ASSERT_EQ(seg.size(), 2u);
+    ASSERT_EQ(dij.size(), 4u);
+    ASSERT_EQ(alfa.size(), 1u);
+    const double alfaCr = AlfaCrRitz(seg[0] * 1000, E * Iz, G * It, E * Iw, dij[0] * 1e6,
+                                     dij[1] * 1e6, dij[2], dij[3], seg[1]);
+    EXPECT_NEAR(alfa[0], alfaCr, 0.01 * alfaCr);
+
+    // Class 3 with large shear: My,V,Rd from Wel,y, rho, tw, hw, h, fy and gamma_M0.
+    const std::string k3 = TekstPdfa(
+        R"({"Projekt":"Provjera","Pozicija":"POZ EMV","BrojPolja":2,"Polja":[{"L":1.2,"g":250,)"
+        R"("q":150,"s":0,"w":0},{"L":1.2,"g":250,"q":150,"s":0,"w":0}],"Serija":1,)"
+        R"("ProfilIdx":8,"Celik":2,"Psi0Q":0.7})");
+    ASSERT_FALSE(k3.empty());
+    const std::vector<double> mv =
+        BrojeviUTekstu(k3, "\\|VEd\\| = " + B + " kN > 0,5 Vpl,Rd = " + B + " kN");
+    const double Vpl = BrojeviUTekstu(k3, "Vpl,Rd = Av,z .*? = " + B + " kN").at(0);
+    const double h = BrojeviUTekstu(k3, " h " + B + " mm").at(0);
+    const double tw = BrojeviUTekstu(k3, " tw " + B + " mm").at(0);
+    const double tf = BrojeviUTekstu(k3, " tf " + B + " mm").at(0);
+    const double Wel = BrojeviUTekstu(k3, "Wel,y " + B + " cm³").at(0);
+    const std::vector<double> my = BrojeviUTekstu(
+        k3, "My,V,Rd = \\(" + B + " – " + B + "\\) cm³ × " + B + " N/mm² / " + B + " = " + B);
+    ASSERT_EQ(mv.size(), 2u);
+    ASSERT_EQ(my.size(), 5u);
+    const double rho = std::pow(2 * mv[0] / Vpl - 1, 2);
+    const double hw = h - 2 * tf;
+    const double MyVRd = (Wel - rho * tw * hw * hw * hw / (6 * h) / 1000) * my[2] / my[3] / 1000;
+    EXPECT_NEAR(my[4], MyVRd, 0.05);
+}
 
 } // namespace
