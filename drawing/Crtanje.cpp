@@ -364,12 +364,70 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
         }
     }
 
+    // Partial line loads: a darker block over the stretch of the load band
+    // they cover, with their action and intensities at both ends (kN/m).
+    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja) {
+        const double x0 = rez.XLezaj[static_cast<std::size_t>(d.Polje - 1)];
+        const int xa = XPiksel(rez, SirinaSheme, x0 + d.a);
+        const int xb = XPiksel(rez, SirinaSheme, x0 + d.b);
+        c.Olovka = TOlovka{TamnaOpterecenja, 1, EStilOlovke::Puna};
+        c.Kist = TKist{EStilKista::Pun, IspunaDjelomicnog};
+        c.Pravokutnik(xa, vrhPojasa, std::max(xb, xa + 1), vrhPojasa + 12);
+        c.Kist.Stil = EStilKista::Prazan;
+        c.Font.Boja = TamnaOpterecenja;
+        const std::string oznaka = std::string(OznakaDjelovanja(d.Djelovanje)) + " " +
+                                   Decimalno(d.pa, 2) + " – " + Decimalno(d.pb, 2);
+        TekstBezPreklapanja(c, (xa + xb) / 2 - c.SirinaTeksta(oznaka) / 2, vrhPojasa + 14, oznaka);
+        c.Font.Boja = Crna;
+    }
+    // Point loads: a heavy arrow onto the beam (up where the loads there sum
+    // to uplift), the actions and values in kN of every load at that point in
+    // one label beside it.
+    std::vector<bool> nacrtana(ulaz.Sile.size(), false);
+    for (std::size_t k = 0; k < ulaz.Sile.size(); ++k) {
+        if (nacrtana[k]) continue;
+        const TSila& sila = ulaz.Sile[k];
+        std::string oznaka;
+        double zbroj = 0;
+        for (std::size_t m = k; m < ulaz.Sile.size(); ++m) {
+            const TSila& druga = ulaz.Sile[m];
+            if (druga.Polje != sila.Polje || druga.a != sila.a) continue;
+            nacrtana[m] = true;
+            zbroj += druga.P;
+            if (!oznaka.empty()) oznaka += ", ";
+            oznaka += std::string(OznakaDjelovanja(druga.Djelovanje)) + " " + Decimalno(druga.P, 1);
+        }
+        const int x =
+            XPiksel(rez, SirinaSheme, rez.XLezaj[static_cast<std::size_t>(sila.Polje - 1)] + sila.a);
+        c.Olovka = TOlovka{TamnaOpterecenja, 2, EStilOlovke::Puna};
+        if (zbroj < 0)
+            NacrtajStrelicu(c, x, redGrede - 4, vrhPojasa + 14);
+        else
+            NacrtajStrelicu(c, x, vrhPojasa + 14, redGrede - 4);
+        c.Kist.Stil = EStilKista::Prazan;
+        c.Font.Boja = TamnaOpterecenja;
+        TekstBezPreklapanja(c, x + 5, redGrede - 4 - c.VisinaTeksta() - 14, oznaka);
+        c.Font.Boja = Crna;
+    }
+
     c.Olovka = TOlovka{Crna, 3, EStilOlovke::Puna};
     c.Linija(XPiksel(rez, SirinaSheme, 0), redGrede, XPiksel(rez, SirinaSheme, rez.UkupnaDuljina),
              redGrede);
     c.Olovka.Sirina = 1;
 
     NacrtajLezajeve(c, ulaz, rez, redGrede);
+
+    // Point loads whose members hold the beam laterally: a cross on the beam,
+    // as every lateral restraint is marked.
+    c.Olovka = TOlovka{Crna, 2, EStilOlovke::Puna};
+    for (const TSila& sila : ulaz.Sile)
+        if (sila.Pridrzanje && ulaz.ProvjeriBTI) {
+            const int x = XPiksel(rez, SirinaSheme,
+                                  rez.XLezaj[static_cast<std::size_t>(sila.Polje - 1)] + sila.a);
+            c.Linija(x - 7, redGrede - 7, x + 8, redGrede + 8);
+            c.Linija(x - 7, redGrede + 7, x + 8, redGrede - 8);
+        }
+    c.Olovka.Sirina = 1;
 
     // The lateral restraints of the buckling analysis between the supports
     // (the supports restrain too): a cross on the beam.
@@ -434,7 +492,8 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
         c.Tekst(12, redNapomene, napomena);
         c.Tekst(12, redNapomene + h,
                 std::string("w > 0 prema dolje, w < 0 odizanje.") +
-                    (punaOznaka ? "" : "  Duljine polja u m."));
+                    (punaOznaka ? "" : "  Duljine polja u m.") +
+                    (ulaz.Sile.empty() ? "" : "  Koncentrirane sile u kN."));
         if (pridrzanja) {
             static constexpr const char* Hvatiste[] = {"u središtu posmika", "na gornjem pojasu",
                                                        "na donjem pojasu"};
@@ -445,7 +504,9 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
                         ".");
         }
     } else {
-        c.Tekst(12, 314, napomena + "  w > 0 prema dolje, w < 0 odizanje.");
+        c.Tekst(12, 314,
+                napomena + "  w > 0 prema dolje, w < 0 odizanje." +
+                    (ulaz.Sile.empty() ? "" : "  Koncentrirane sile u kN."));
     }
     PredajTekstove(c, izgled);
 }

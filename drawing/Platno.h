@@ -34,6 +34,9 @@ inline constexpr TBoja Siva{128, 128, 128};
 inline constexpr TBoja Zelena{0, 128, 0};
 inline constexpr TBoja SivaPresjeka{200, 200, 200};
 inline constexpr TBoja PlavaOpterecenja{220, 230, 240};
+// Point and partial loads: outline, arrows and labels; the partial block.
+inline constexpr TBoja TamnaOpterecenja{0, 70, 140};
+inline constexpr TBoja IspunaDjelomicnog{150, 185, 225};
 inline constexpr TBoja MaxIspuna{187, 221, 255};
 inline constexpr TBoja MinIspuna{255, 187, 187};
 inline constexpr TBoja MaxLinija{0, 0, 255};

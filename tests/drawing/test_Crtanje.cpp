@@ -125,6 +125,35 @@ INSTANTIATE_TEST_SUITE_P(Polja, ShemaStrelice,
                                            TSlucajSheme{std::vector<double>(10, 4.5), 10, 5},
                                            TSlucajSheme{{20.0, 1.0}, 2, 3}));
 
+// Point loads as heavy arrows onto the beam (up for uplift), a partial load as
+// a darker block over its stretch of the load band, a restraining load's
+// cross on the beam.
+TEST(Shema, SileIDjelomicnaOpterecenja) {
+    TUlaz u = Greda({6.0, 6.0});
+    u.ProvjeriBTI = true;
+    u.Sile = {{1, 3.0, DjelovanjeG, 20, true}, {2, 1.5, DjelovanjeW, -5, false}};
+    u.DjelomicnaOpterecenja = {{2, 3.0, 5.0, DjelovanjeQ, 2, 4}};
+    const TRezultati r = Raspored(u);
+    QImage s;
+    NacrtajShemu(s, u, r);
+    const int xs = XPiksel(r, SirinaSheme, 3.0);
+    const int xw = XPiksel(r, SirinaSheme, 7.5);
+    // The arrows' shafts in the band between the load band and the beam.
+    EXPECT_EQ(Piksel(s, xs, 170), TamnaOpterecenja);
+    EXPECT_EQ(Piksel(s, xw, 170), TamnaOpterecenja);
+    // Heads: down onto the beam for the load, up at the band for uplift.
+    EXPECT_GT(Broj(s, TamnaOpterecenja, xs - 4, 188, xs + 5, 196),
+              Broj(s, TamnaOpterecenja, xs - 4, 152, xs + 5, 160));
+    EXPECT_GT(Broj(s, TamnaOpterecenja, xw - 4, 152, xw + 5, 160),
+              Broj(s, TamnaOpterecenja, xw - 4, 188, xw + 5, 196));
+    // The partial load's block from 9 to 11 m, not beyond.
+    EXPECT_EQ(Piksel(s, XPiksel(r, SirinaSheme, 10.0), 144), IspunaDjelomicnog);
+    EXPECT_EQ(Piksel(s, XPiksel(r, SirinaSheme, 8.0), 144), PlavaOpterecenja);
+    // The restraint's cross at the first load, none at the second.
+    EXPECT_EQ(Piksel(s, xs + 7, 193), Crna);
+    EXPECT_NE(Piksel(s, xw + 7, 193), Crna);
+}
+
 TEST(Shema, GredaLezajeviIKote) {
     TUlaz u = Greda({6.0, 6.0});
     u.Polja[1].w = -1.5; // uplift is only written, the arrows still point down
