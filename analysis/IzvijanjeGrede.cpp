@@ -186,6 +186,14 @@ double VisinaOpterecenja(const TUlaz& ulaz, const TProfil& p) {
 
 } // namespace
 
+int BrojSegmenata(double Lcr, double L) {
+    const double Lseg = DuljinaIzvijanja(Lcr, L);
+    // Restraints every Lcr from the left support, the last segment shorter; a
+    // remainder within rounding of a whole number of segments is none.
+    if (!(Lseg < L)) return 1;
+    return static_cast<int>(std::ceil(L / Lseg * (1 - 1e-12)));
+}
+
 TKombinacija KombinacijaUTocki(const TUlaz& ulaz, const TTablice& tablice, int brojPolja,
                                std::int32_t t, bool najveci) {
     TKombinacija k;
@@ -239,10 +247,7 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
     const double xPolja = mreza.XCvor[static_cast<std::size_t>(prviEl)];
     const double xKraj = mreza.XCvor[static_cast<std::size_t>(krajEl)];
     const double Lseg = DuljinaIzvijanja(ulaz.Lcr, L);
-    // Restraints every Lcr from the left support, the last segment shorter; a
-    // remainder within rounding of a whole number of segments is none.
-    int brojSegmenata = 1;
-    if (Lseg < L) brojSegmenata = static_cast<int>(std::ceil(L / Lseg * (1 - 1e-12)));
+    const int brojSegmenata = BrojSegmenata(ulaz.Lcr, L);
     ProvjeriUgovor(brojSegmenata <= MaxSegmenataPolja,
                    "ProvjeriBocnoIzvijanjeAnalizom: više segmenata nego što ulaz dopušta");
 

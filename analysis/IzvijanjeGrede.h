@@ -10,6 +10,11 @@
 #include "Mkr.h"
 #include "Proracun.h"
 
+// Segments of a span of length L (m) between lateral restraints every Lcr
+// from its left support (the supports restrain too; Lcr as DuljinaIzvijanja
+// reads it): restraints at k Lcr for k = 1 .. BrojSegmenata - 1.
+int BrojSegmenata(double Lcr, double L);
+
 // The factors of one ULS combination (EN 1990 (6.10)) as the envelope rules
 // chose them at one station: the permanent case's factor and each span case's
 // factor (0 where the case does not enter).

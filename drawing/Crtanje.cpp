@@ -6,10 +6,10 @@
 
 #include "Brojevi.h"
 #include "Datoteke.h"
+#include "IzvijanjeGrede.h"
 #include "Konstante.h"
 #include "Platno.h"
 #include "Primitivi.h"
-#include "Ulaz.h"
 
 namespace {
 
@@ -435,8 +435,8 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
     if (pridrzanja && ulaz.Lcr > 0) {
         c.Olovka = TOlovka{Crna, 2, EStilOlovke::Puna};
         for (int i = 1; i <= ulaz.BrojPolja; ++i) {
-            const double L = ulaz.Polja[i].L;
-            for (int k = 1; k < MaxSegmenataPolja && k * ulaz.Lcr < L * (1 - 1e-9); ++k) {
+            const int segmenata = BrojSegmenata(ulaz.Lcr, ulaz.Polja[i].L);
+            for (int k = 1; k < segmenata; ++k) {
                 const int x = XPiksel(rez, SirinaSheme, rez.XLezaj[i - 1] + k * ulaz.Lcr);
                 c.Linija(x - 7, redGrede - 7, x + 8, redGrede + 8);
                 c.Linija(x - 7, redGrede + 7, x + 8, redGrede - 8);
