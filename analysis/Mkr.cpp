@@ -337,10 +337,13 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     // element of a span with point or partial loads (rows n + 1 ...).
     std::vector<std::int32_t>& redEl = ObjektNiti<std::vector<std::int32_t>, TMreza>();
     redEl.assign(static_cast<std::size_t>(ne), 0);
+    std::array<bool, MaxBrojPolja + 1> dodatna{};
+    for (std::int32_t j = 1; j <= n; ++j)
+        dodatna[static_cast<std::size_t>(j)] = PoljeImaDodatnih(ulaz, j);
     std::int32_t brojRedova = n + 1;
     for (std::int32_t k = 0; k < ne; ++k) {
         const std::int32_t j = mreza.PoljeEl[k];
-        redEl[k] = PoljeImaDodatnih(ulaz, j) ? brojRedova++ : j;
+        redEl[k] = dodatna[static_cast<std::size_t>(j)] ? brojRedova++ : j;
     }
 
     // One block for all working arrays, kept by the thread from call to
@@ -388,7 +391,7 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     // length and, in one case, the same uniform load, so its load terms are
     // computed once per span and case.
     for (std::int32_t j = 1; j <= n; ++j) {
-        if (PoljeImaDodatnih(ulaz, j)) continue;
+        if (dodatna[static_cast<std::size_t>(j)]) continue;
         const double L = mreza.DuljinaEl[mreza.CvorLezaja[static_cast<std::size_t>(j - 1)]];
         for (std::int32_t c = 0; c < C; ++c) {
             const double pj = jednoliko(c, j);
@@ -402,8 +405,10 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
             clan(PL212D, j)[col] = clan(PL212, j)[col];
         }
     }
-    // The elements of a span with partial loads: the uniform load and the
-    // linear parts of the partial loads over each element.
+    // The elements of a span with point or partial loads: the uniform load
+    // and the linear parts of the partial loads over each element, each
+    // partial load added into its own case.
+    std::vector<TLinijsko>& linijsko = ObjektNiti<std::vector<TLinijsko>, TMreza>();
     for (std::int32_t k = 0; k < ne; ++k) {
         const std::int32_t r = redEl[k];
         if (r <= n) continue;
@@ -411,10 +416,21 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         const TVek& x = mreza.XUPolju[static_cast<std::size_t>(j - 1)];
         const auto u =
             static_cast<std::size_t>(k - mreza.CvorLezaja[static_cast<std::size_t>(j - 1)]);
+        linijsko.assign(static_cast<std::size_t>(C), TLinijsko{});
         for (std::int32_t c = 0; c < C; ++c) {
             const double pj = jednoliko(c, j);
-            const TLinijsko d = DodatnoNaElementu(ulaz, j, c, x[u], x[u + 1]);
-            const TLinijsko p{pj + d.p1, pj + d.p2};
+            linijsko[static_cast<std::size_t>(c)] = {pj, pj};
+        }
+        for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja) {
+            if (d.Polje != j) continue;
+            const TLinijsko e = DjelomicnoNaElementu(d, x[u], x[u + 1]);
+            if (e.p1 == 0 && e.p2 == 0) continue;
+            TLinijsko& p = linijsko[static_cast<std::size_t>(SlucajDjelovanja(d.Djelovanje, j, n))];
+            p.p1 += e.p1;
+            p.p2 += e.p2;
+        }
+        for (std::int32_t c = 0; c < C; ++c) {
+            const TLinijsko& p = linijsko[static_cast<std::size_t>(c)];
             const TSileUpetosti f = SileUpetosti(p, mreza.DuljinaEl[k]);
             const std::int32_t col = stupac(c);
             clan(Opt, r)[col] = p.p1 != 0 || p.p2 != 0 ? 1.0 : 0.0;

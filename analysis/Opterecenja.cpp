@@ -100,13 +100,3 @@ std::vector<double> CvoroviPolja(const TUlaz& ulaz, int j) {
     return x;
 }
 
-TLinijsko DodatnoNaElementu(const TUlaz& ulaz, int j, int c, double x0, double x1) {
-    TLinijsko p;
-    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja) {
-        if (d.Polje != j || SlucajDjelovanja(d.Djelovanje, j, ulaz.BrojPolja) != c) continue;
-        const TLinijsko e = DjelomicnoNaElementu(d, x0, x1);
-        p.p1 += e.p1;
-        p.p2 += e.p2;
-    }
-    return p;
-}

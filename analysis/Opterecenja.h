@@ -63,6 +63,4 @@ std::vector<double> DodatniCvoroviPolja(const TUlaz& ulaz, int j);
 // ElemenataPoPolju equal divisions, with the nodes the loads need (a division
 // node closer to one than a thousandth of a division moves onto it).
 std::vector<double> CvoroviPolja(const TUlaz& ulaz, int j);
-// The linear load of case c on element x0..x1 of span j from the partial
-// loads (the span's uniform load not included).
-TLinijsko DodatnoNaElementu(const TUlaz& ulaz, int j, int c, double x0, double x1);
+
