@@ -10,6 +10,7 @@
 #include "Konstante.h"
 #include "Platno.h"
 #include "Primitivi.h"
+#include "Ulaz.h"
 
 namespace {
 
