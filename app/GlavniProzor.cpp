@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
@@ -514,8 +515,12 @@ void TFormMain::NaredbaIzvjestajKao() {
     // The progress of a long conversion is shown by the saving itself.
     try {
         const std::string datoteka = QFile::encodeName(put).toStdString();
-        if (SpremanjeIzvjestaja(UlazProracuna, RezultatiProracuna, datoteka))
-            Izlazi->ObavijestIzvjestaja().PrikaziSpremljeno(datoteka);
+        if (SpremanjeIzvjestaja(UlazProracuna, RezultatiProracuna, datoteka)) {
+            // The document just saved is one Enter away.
+            TObavijestIzvjestaja& obavijest = Izlazi->ObavijestIzvjestaja();
+            obavijest.PrikaziSpremljeno(datoteka);
+            obavijest.BtnOtvori->setFocus();
+        }
     } catch (const std::exception& greska) {
         Dijalozi.Poruka(PrefiksIzvjestaj + std::string(greska.what()));
     }

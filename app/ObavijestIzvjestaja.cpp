@@ -31,6 +31,9 @@ TObavijestIzvjestaja::TObavijestIzvjestaja(QWidget* roditelj) : QFrame(roditelj)
     BtnOtvoriMapu = new QPushButton(Q("Otvori mapu"), this);
     BtnOtvoriMapu->setObjectName(QStringLiteral("BtnOtvoriMapuIzvjestaja"));
     raspored->addWidget(BtnOtvoriMapu);
+    // Enter presses the focused button, as Space does.
+    BtnOtvori->setAutoDefault(true);
+    BtnOtvoriMapu->setAutoDefault(true);
     OtvoriDokument = [](const QString& dokument) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(dokument));
     };
