@@ -62,3 +62,22 @@ inline constexpr double GranicaProgibaPromjenjivih = 300;
 // --- Input -------------------------------------------------------------------------
 // The shortest span the design accepts, m.
 inline constexpr double MinDuljinaPolja = 0.01;
+
+// --- Web under transverse forces, EN 1993-1-5 sections 6 and 7.2 --------------------
+// 6.4 buckling coefficients kF of Figure 6.1 without the (hw/a)^2 terms: type (a)
+// 6, type (b) 3,5, type (c) 2 + 6 (ss + c) / hw, at most 6.
+inline constexpr double KFTipA = 6.0, KFTipB = 3.5, KFTipC = 2.0;
+inline constexpr double KFTipAB = 2.0; // factor of (hw / a)^2 of types (a) and (b)
+inline constexpr double KFTipCNagib = 6.0;
+// (6.5): Fcr = 0,9 kF E tw^3 / hw.
+inline constexpr double FaktorFcr = 0.9;
+// (6.9): m2 = 0,02 (hw / tf)^2 where lambda_F > 0,5, else 0.
+inline constexpr double FaktorM2 = 0.02;
+inline constexpr double LambdaFGranica = 0.5;
+// (6.3): chi_F = 0,5 / lambda_F <= 1,0.
+inline constexpr double BrojnikChiF = 0.5;
+// (7.2): eta2 + 0,8 eta1 <= 1,4.
+inline constexpr double FaktorEta1Interakcije = 0.8;
+inline constexpr double GranicaInterakcijeHrpta = 1.4;
+// Stiff bearing length of a support when the user gives none, mm.
+inline constexpr double PocetnaDuljinaLezaja = 100.0;
