@@ -614,7 +614,9 @@ int TSerija::Pokreni() {
         greske_ << PrefiksUlaz << BezKontrolnihZnakova(greskaCitanja) << "\n";
         return IzlazGreska;
     }
-    if (neuspjeloPisanje_) {
+    // Stopped (also by the reader of the output going away): the output may
+    // have given up on its write, which is the stop, not a further fault.
+    if (neuspjeloPisanje_ && !prekinuto) {
         greske_ << "Greška pri pisanju rezultata na standardni izlaz.\n";
         return IzlazGreska;
     }
@@ -625,14 +627,14 @@ int TSerija::Pokreni() {
                          : "' ne sadrži nijedan proračun.\n");
         return IzlazUporaba;
     }
-    if (!p_.Json) {
+    if (!p_.Json && izlaz_) {
         // Only a batch that makes files can have designs whose files failed.
         izlaz_ << "\n"
                << ZbrojTablice(zapisanoUkupno_.load(), zadovoljava_, neZadovoljava_, neuspjelo_,
                                Izlazi() ? std::optional<std::size_t>(bezIzlaza_) : std::nullopt);
     }
     izlaz_.flush();
-    if (!izlaz_) {
+    if (!izlaz_ && !prekinuto) {
         greske_ << "Greška pri pisanju rezultata na standardni izlaz.\n";
         return IzlazGreska;
     }

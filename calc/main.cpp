@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Brojevi.h"
+#include "Datoteke.h"
 #include "Kalkulator.h"
 #include "Platforma.h"
 #include "Poruke.h"
@@ -33,10 +34,14 @@ int main(int argc, char** argv) {
     okolina.Napredak = GreskeNaTerminalu();
     okolina.IzlazNaTerminalu = IzlazNaTerminalu();
     okolina.UhvatiPrekid = true;
-    const int kod = PokreniKalkulator(argumenti, std::cin, std::cout, std::cerr, {}, okolina);
+    // Results through the file layer's standard output: a reader of the pipe
+    // that stops reading never holds up a stop request.
+    TStandardniIzlaz tok;
+    std::ostream izlaz(&tok);
+    const int kod = PokreniKalkulator(argumenti, std::cin, izlaz, std::cerr, {}, okolina);
     // Stopped by a signal: everything is tidied up and said, the program now
     // ends by that signal, as the shell expects (Windows: the exit code 130).
-    std::cout.flush();
+    izlaz.flush();
     ZavrsiSignalom();
     return kod;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Brojevi.h"
+#include "Datoteke.h"
 #include "IzlaziQt.h"
 #include "Kalkulator.h"
 #include "Platforma.h"
@@ -22,11 +23,15 @@ int main(int argc, char** argv) {
     okolina.Napredak = GreskeNaTerminalu();
     okolina.IzlazNaTerminalu = IzlazNaTerminalu();
     okolina.UhvatiPrekid = true;
-    const int kod = PokreniKalkulator(argumenti, std::cin, std::cout, std::cerr,
+    // Results through the file layer's standard output: a reader of the pipe
+    // that stops reading never holds up a stop request.
+    TStandardniIzlaz tok;
+    std::ostream izlaz(&tok);
+    const int kod = PokreniKalkulator(argumenti, std::cin, izlaz, std::cerr,
                                       QtIzlazi(aplikacija), okolina);
     // Stopped by a signal: everything is tidied up and said, the program now
     // ends by that signal, as the shell expects.
-    std::cout.flush();
+    izlaz.flush();
     ZavrsiSignalom();
     return kod;
 }

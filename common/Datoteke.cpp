@@ -1,5 +1,6 @@
 // What both systems' file layers share: the Croatian causes of failures.
 #include <cerrno>
+#include <vector>
 
 #include "Datoteke.h"
 
@@ -80,4 +81,51 @@ std::string UzrokGreske(int kod) {
     default:
         return "sistemska greška " + std::to_string(kod);
     }
+}
+
+namespace {
+
+constexpr std::size_t VelicinaSpremnika = 1 << 16;
+
+} // namespace
+
+TStandardniIzlaz::TStandardniIzlaz() : Spremnik_(VelicinaSpremnika), Cijev_(StandardniIzlazJeCijev()) {
+    setp(Spremnik_.data(), Spremnik_.data() + Spremnik_.size());
+}
+
+TStandardniIzlaz::~TStandardniIzlaz() {
+    Isprazni();
+}
+
+bool TStandardniIzlaz::Isprazni() {
+    const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
+    setp(Spremnik_.data(), Spremnik_.data() + Spremnik_.size());
+    return n == 0 || PisiNaStandardniIzlaz(Spremnik_.data(), n, Cijev_);
+}
+
+TStandardniIzlaz::int_type TStandardniIzlaz::overflow(int_type znak) {
+    if (!Isprazni()) return traits_type::eof();
+    if (!traits_type::eq_int_type(znak, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(znak);
+        pbump(1);
+    }
+    return traits_type::not_eof(znak);
+}
+
+std::streamsize TStandardniIzlaz::xsputn(const char* podaci, std::streamsize n) {
+    const auto mjesto = static_cast<std::streamsize>(epptr() - pptr());
+    if (n <= mjesto) {
+        traits_type::copy(pptr(), podaci, static_cast<std::size_t>(n));
+        pbump(static_cast<int>(n));
+        return n;
+    }
+    // More than the buffer holds (a line with all its tables): what is
+    // buffered, then the text itself, without copying it.
+    if (!Isprazni() || !PisiNaStandardniIzlaz(podaci, static_cast<std::size_t>(n), Cijev_))
+        return 0;
+    return n;
+}
+
+int TStandardniIzlaz::sync() {
+    return Isprazni() ? 0 : -1;
 }

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -205,3 +206,31 @@ struct TStavkaMape {
 // examined gets its cause in Greska). Throws EGreskaDatoteke when the folder
 // cannot be read.
 std::vector<TStavkaMape> SadrzajMape(const std::string& put);
+
+// Standard output as the calculator writes it: buffered; into a pipe or FIFO
+// in pieces the pipe takes at once, waiting for room in short steps, so that a
+// reader that stops reading never holds the program past a stop request
+// (PrekidZatrazen): the write then fails, as it does when the reader is gone.
+// Elsewhere (a file, a terminal) written as it comes.
+class TStandardniIzlaz : public std::streambuf {
+  public:
+    TStandardniIzlaz();
+    ~TStandardniIzlaz() override;
+    TStandardniIzlaz(const TStandardniIzlaz&) = delete;
+    TStandardniIzlaz& operator=(const TStandardniIzlaz&) = delete;
+
+  protected:
+    int_type overflow(int_type znak) override;
+    std::streamsize xsputn(const char* podaci, std::streamsize n) override;
+    int sync() override;
+
+  private:
+    bool Isprazni();
+    std::vector<char> Spremnik_;
+    bool Cijev_ = false;
+};
+
+// The platform's part of TStandardniIzlaz: whether standard output is a pipe
+// or FIFO, and writing all of `n` bytes to it (false on failure or a stop).
+bool StandardniIzlazJeCijev();
+bool PisiNaStandardniIzlaz(const char* podaci, std::size_t n, bool cijev);

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -636,4 +637,37 @@ std::vector<TStavkaMape> SadrzajMape(const std::string& put) {
     ::closedir(d);
     if (kod != 0) Baci(kod);
     return stavke;
+}
+
+bool StandardniIzlazJeCijev() {
+    struct stat st {};
+    return ::fstat(STDOUT_FILENO, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+}
+
+bool PisiNaStandardniIzlaz(const char* podaci, std::size_t n, const bool cijev) {
+    constexpr int KorakCekanja = 100; // ms
+    while (n > 0) {
+        std::size_t komad = n;
+        if (cijev) {
+            // Room for PIPE_BUF bytes at least once poll says so: a write of
+            // no more never waits, and a stop request is heard between steps.
+            pollfd p{STDOUT_FILENO, POLLOUT, 0};
+            const int r = ::poll(&p, 1, KorakCekanja);
+            if (PrekidZatrazen()) return false;
+            if (r < 0 && errno != EINTR) return false;
+            if (r <= 0) continue;
+            // (POLLERR: the reader is gone; the write says so with EPIPE and
+            // SIGPIPE, as any write to a closed pipe.)
+            if (p.revents & POLLNVAL) return false;
+            komad = std::min<std::size_t>(n, PIPE_BUF);
+        }
+        const ssize_t w = ::write(STDOUT_FILENO, podaci, komad);
+        if (w < 0) {
+            if (errno == EINTR && !PrekidZatrazen()) continue;
+            return false;
+        }
+        podaci += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -391,4 +392,14 @@ std::vector<TStavkaMape> SadrzajMape(const std::string& put) {
     }
     if (ec) Baci(ec.value() == ERROR_ACCESS_DENIED ? EACCES : ENOENT);
     return stavke;
+}
+
+// No FIFOs in Windows folders, and a console or pipe write returns when taken:
+// written through the C runtime, which keeps text mode's CRLF line ends.
+bool StandardniIzlazJeCijev() {
+    return false;
+}
+
+bool PisiNaStandardniIzlaz(const char* podaci, std::size_t n, bool) {
+    return std::fwrite(podaci, 1, n, stdout) == n && std::fflush(stdout) == 0;
 }

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -204,6 +205,33 @@ TEST_F(SerijaBezNadzora, SignalPrekidaSvakoCekanje) {
             EXPECT_EQ(Retci(Procitaj(izlaz)).size(), 1u) << opis;
         }
     }
+}
+
+// The reader of the output pipe stops reading but keeps it open (a pager
+// left waiting): the pipe fills, and SIGTERM still ends the run.
+TEST_F(SerijaBezNadzora, PunaCijevIzlazaNeZadrzavaSignal) {
+    int cijev[2];
+    ASSERT_EQ(::pipe(cijev), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(cijev[1], 1);
+        ::close(cijev[0]);
+        ::close(cijev[1]);
+        const std::string ulaz = (mapa / "serija.jsonl").string();
+        ::execl(NOSTREL_CALC_PROGRAM, NOSTREL_CALC_PROGRAM, "--serija", ulaz.c_str(), "--json",
+                "--puno", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(cijev[1]);
+    // (Nearly) full: the writer now waits for room that never comes.
+    ASSERT_TRUE(Cekaj([&] {
+        int u = 0;
+        return ::ioctl(cijev[0], FIONREAD, &u) == 0 && u >= 60000 && HvataSignal(pid, SIGTERM);
+    }));
+    ::kill(pid, SIGTERM);
+    const int status = Zavrsi(pid);
+    ::close(cijev[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
 TEST_F(SerijaBezNadzora, ZatvorenaCijevIzlazaZavrsavaSignalomPipe) {
