@@ -19,12 +19,16 @@ double DuljinaIzvijanjaPolja(const TUlaz& ulaz, int i) {
     const double Lseg = DuljinaIzvijanja(ulaz.Lcr, L);
     const std::vector<double> sile = PridrzanjaSila(ulaz, i);
     if (sile.empty()) return Lseg;
+    // With more whole intervals between restraints than loads to cut them,
+    // one stays whole and nothing is longer (the formula takes any Lcr, so the
+    // restraints are counted, never listed, when they are many).
+    const double intervala = Lseg < L ? std::ceil(L / Lseg * (1 - 1e-12)) : 1.0;
+    if (intervala - 1 > static_cast<double>(sile.size())) return Lseg;
     std::vector<double> x = sile;
     x.push_back(0.0);
     x.push_back(L);
-    if (Lseg < L)
-        for (int k = 1; k * Lseg < L * (1 - 1e-12); ++k)
-            x.push_back(k * Lseg);
+    for (int k = 1; k < intervala; ++k)
+        x.push_back(k * Lseg);
     std::sort(x.begin(), x.end());
     double najdulji = 0;
     for (std::size_t k = 1; k < x.size(); ++k)

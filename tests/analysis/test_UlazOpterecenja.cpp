@@ -125,6 +125,11 @@ TEST(UlazOpterecenja, PridrzanjeSilomSkracujeLcr) {
         {{{"1", "2,5", "G", "10", true}}, "2", 2.0},
         {{{"1", "1", "G", "10", true}}, "4", 3.0},
         {{{"1", "0", "G", "10", true}}, "0", 6.0},
+        // Many restraints: the load cuts one interval, the others stay whole.
+        {{{"1", "2,95", "G", "10", true}}, "0,5", 0.5},
+        {{{"1", "3,1", "G", "10", true}}, "0,000001", 0.000001},
+        // The last, shorter interval cut by a load.
+        {{{"1", "5,5", "G", "10", true}}, "2,5", 2.5},
     };
     for (const TSlucaj& s : slucajevi) {
         TUlazTekst t = DvaPolja();
