@@ -460,6 +460,26 @@ TEST_F(SerijaBezNadzora, ZasticeniIzvjestajKaoObicniKorisnik) {
     EXPECT_EQ(Procitaj(rad / "POZ 1.docx"), "potpisano");
     EXPECT_EQ(fs::status(rad / "POZ 1.docx").permissions(), fs::perms(0444));
 }
+// A single run's report into a FIFO nobody reads: the open waits, as the
+// shell's `>` would, and SIGTERM ends the wait and then the program by that
+// signal, with its message.
+TEST_F(SerijaBezNadzora, IzvjestajUCijevBezCitateljaPrekidaSignal) {
+    const fs::path fifo = mapa / "r.docx", izlaz = mapa / "izlaz.txt", greske = mapa / "greske.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t pid = Pokreni({"--primjer", "--izvjestaj", fifo.string()}, izlaz, greske);
+    // The report is made; the program now waits in the FIFO's open for a
+    // reader (the kernel's wait_for_partner).
+    const std::string wchan = "/proc/" + std::to_string(pid) + "/wchan";
+    ASSERT_TRUE(Cekaj([&] { return Procitaj(wchan) == "wait_for_partner"; }))
+        << "program ne čeka čitatelja cijevi";
+    ::kill(pid, SIGTERM);
+    const int status = Zavrsi(pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(Procitaj(greske),
+              "Greška pri izradi Word dokumenta: Nije moguće zapisati izvještaj u datoteku " +
+                  fifo.string() + ": prekinuto signalom.\n");
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+}
 #endif
 
 } // namespace
