@@ -434,7 +434,7 @@ void TFormMain::NaredbaOtvori() {
 bool TFormMain::Otvori(const QString& put) {
     TProjekt projekt;
     try {
-        projekt = ProcitajProjekt(ProcitajDatoteku(QFile::encodeName(put).toStdString()));
+        projekt = ProcitajProjekt(ProcitajDatoteku(put.toStdString()));
         // A code the lists cannot show would leave a list blank, or (a load
         // position beside the formula) be quietly taken as 0 where the
         // calculator refuses the same file.
@@ -512,9 +512,11 @@ void TFormMain::NaredbaIzvjestajKao() {
         "Spremi izvještaj", (osnova + Q(".docx")).toStdString(), FilterIzvjestaja));
     if (put.isEmpty()) return;
     if (QFileInfo(put).suffix().isEmpty()) put += Q(".docx");
+    // Messages name the file as the system writes paths (C:\\… on Windows).
+    put = QDir::toNativeSeparators(put);
     // The progress of a long conversion is shown by the saving itself.
     try {
-        const std::string datoteka = QFile::encodeName(put).toStdString();
+        const std::string datoteka = put.toStdString();
         if (SpremanjeIzvjestaja(UlazProracuna, RezultatiProracuna, datoteka)) {
             // The document just saved is one Enter away.
             TObavijestIzvjestaja& obavijest = Izlazi->ObavijestIzvjestaja();

@@ -15,6 +15,7 @@
 #include "Datoteke.h"
 #include "Greska.h"
 #include "Platforma.h"
+#include "PlatformaLjuska.h"
 #include "Poglavlja.h"
 #include "Ulaz.h"
 #include "Operacije.h"
@@ -105,6 +106,14 @@ bool PokreniOdvojeno(const std::string& program, const std::vector<std::string>&
 } // namespace
 
 std::string PrivremenaMapa() {
+#ifdef _WIN32
+    // Windows keeps a user's caches of this machine in %LOCALAPPDATA%.
+    const std::string lokalni = MapaLokalnihPodataka();
+    if (lokalni.empty())
+        throw EGreska("Nije moguće odrediti korisnikovu mapu za privremene datoteke "
+                      "(%LOCALAPPDATA%).");
+    return OsigurajPrivatnuMapu(BezKosihCrta(lokalni) + "\\nostrel\\");
+#endif
     const char* xdg = std::getenv("XDG_CACHE_HOME");
     std::string baza;
     if (xdg && xdg[0] == '/') {
@@ -146,6 +155,18 @@ std::optional<TPreglednik> PronadjiPreglednik(const std::string& put) {
 }
 
 TOtvaranjeIzvjestaja SustavnoOtvaranje() {
+#ifdef _WIN32
+    // The program registered for .docx (Word, LibreOffice, …), started by the
+    // shell as a double-click would.
+    return {[]() -> std::optional<TPreglednik> {
+                const std::string program = ProgramZaVrstuDatoteke(NastavakDokumenta);
+                if (program.empty()) return std::nullopt;
+                return TPreglednik{program, {}};
+            },
+            [](const std::string&, const std::vector<std::string>& argumenti) {
+                return !argumenti.empty() && OtvoriRegistriranimProgramom(argumenti.back());
+            }};
+#endif
     return {[] {
                 const char* put = std::getenv("PATH");
                 return PronadjiPreglednik(put ? put : "");

@@ -1,6 +1,5 @@
 #include "Operacije.h"
 
-#include <QFile>
 #include <algorithm>
 
 #include "Brojevi.h"
@@ -48,7 +47,7 @@ void DodajSliku(const std::string& datoteka, int sirina, TWord& w) {
     w.Selekcija.ParagraphFormat().Alignment(PoravnanjeSredina);
     // Embedded, not linked: the picture file may disappear afterwards.
     WordSlika& slika = w.Selekcija.InlineShapes().AddPicture(
-        QFile::decodeName(QByteArray::fromStdString(datoteka)), false, true);
+        QString::fromStdString(datoteka), false, true);
     slika.LockAspectRatio(WordTrue);
     slika.Width(sirina);
     IdiNaKraj(w);
