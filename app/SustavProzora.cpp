@@ -1,5 +1,7 @@
 #include "SustavProzora.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QtGlobal>
 
 #include "Pisma.h"
@@ -13,6 +15,14 @@ void PripremiPlatformuProzora() {
 
 void UcitajPismaProzora() {
     UcitajUgradjenaPisma();
+#ifdef Q_OS_WIN
+    // The system's font for dialogs and messages where it exists; where it
+    // does not (a bare system, Wine), a sans font, never a serif fallback.
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"),
+                      QStringLiteral("Liberation Sans")});
+    QApplication::setFont(font);
+#endif
 }
 
 QSettings::Format FormatPostavki() {

@@ -7,7 +7,8 @@
 // match the Linux build's pixel for pixel (QT_QPA_PLATFORM, when set, wins).
 void PripremiPlatformuProzora();
 
-// After the application object: the fonts the program carries (Windows).
+// After the application object: the fonts the program carries, and (Windows)
+// a sans font for dialogs where the system's own is missing.
 void UcitajPismaProzora();
 
 // The format of the user's settings (the recent files): on Windows an INI file

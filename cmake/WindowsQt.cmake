@@ -34,10 +34,11 @@ file(CONFIGURE OUTPUT ${NOSTREL_WINDOWS_QRC} CONTENT "${_qrc}")
 # plugin (BMP and PNG are built in).
 function(nostrel_windows_program cilj)
   target_sources(${cilj} PRIVATE ${NOSTREL_WINDOWS_QRC})
-  set_target_properties(${cilj} PROPERTIES AUTORCC ON)
+  # The host's rcc compresses with zstd, which this Qt cannot read back.
+  set_target_properties(${cilj} PROPERTIES AUTORCC ON AUTORCC_OPTIONS --no-zstd)
   qt_import_plugins(${cilj}
     INCLUDE_BY_TYPE platforms Qt6::QWindowsIntegrationPlugin Qt6::QOffscreenIntegrationPlugin
     INCLUDE_BY_TYPE styles Qt6::QWindowsVistaStylePlugin
     EXCLUDE_BY_TYPE imageformats generic)
-  target_link_options(${cilj} PRIVATE -static)
+  target_link_options(${cilj} PRIVATE -static -s)
 endfunction()

@@ -258,6 +258,9 @@ QFont TPlatno::QtFont() const {
     f.setItalic(Font.Kurziv);
     f.setStyleStrategy(QFont::NoAntialias);
     f.setKerning(false);
+    // Light (vertical only) hinting, as the Linux desktop's default, named so
+    // that every platform's FreeType draws the same pixels.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
 }
 
