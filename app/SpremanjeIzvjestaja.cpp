@@ -19,7 +19,7 @@ bool SpremiIzvjestajSNapretkom(QWidget* roditelj, const TUlaz& ulaz, const TRezu
     // The caption names the file whole; the dialog is wide enough for it and
     // for a window manager's buttons beside it.
     const QString naslov = QString::fromUtf8("Spremanje izvještaja – ") +
-                           QFileInfo(QFile::decodeName(put.c_str())).fileName();
+                           QFileInfo(QString::fromStdString(put)).fileName();
     dijalog.setWindowTitle(naslov);
     dijalog.setMinimumWidth(dijalog.fontMetrics().horizontalAdvance(naslov) + RubNaslova);
     dijalog.setWindowModality(Qt::WindowModal);
