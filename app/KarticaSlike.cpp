@@ -33,6 +33,16 @@ TKarticaSlike::TKarticaSlike(QWidget* roditelj) : QScrollArea(roditelj) {
 
 void TKarticaSlike::PostaviSliku(const QImage& slika) {
     Original = slika;
+    Crtac = nullptr;
+    ZaPrikaz = QImage();
+    SirinaPrikaza = 0;
+    Prikazi();
+}
+
+void TKarticaSlike::PostaviCrtaca(TCrtac crtac) {
+    Crtac = std::move(crtac);
+    ZaPrikaz = QImage();
+    SirinaPrikaza = 0;
     Prikazi();
 }
 
@@ -78,6 +88,19 @@ void TKarticaSlike::Prikazi() {
     const double mjerilo = Mjerilo();
     if (mjerilo == 1.0) {
         Oznaka->setPixmap(QPixmap::fromImage(Original));
+    } else if (mjerilo < 1.0 && Crtac) {
+        // Narrower than drawn: the picture is drawn anew for this width, its
+        // text kept at the natural size, rather than shrunk until unreadable.
+        const int sirina = std::max(1, static_cast<int>(std::lround(Original.width() * mjerilo)));
+        if (sirina != SirinaPrikaza || ZaPrikaz.isNull()) {
+            const QImage nacrtana = Crtac(sirina);
+            ZaPrikaz = nacrtana.isNull() ? Original : nacrtana;
+            SirinaPrikaza = sirina;
+        }
+        const int visina = std::max(1, static_cast<int>(std::lround(
+                                           ZaPrikaz.height() * double(sirina) / ZaPrikaz.width())));
+        Oznaka->setPixmap(QPixmap::fromImage(ZaPrikaz.scaled(
+            QSize(sirina, visina), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     } else {
         const QSize velicina(
             std::max(1, static_cast<int>(std::lround(Original.width() * mjerilo))),

@@ -4,6 +4,7 @@
 // context menu to copy the picture or save it as PNG.
 #include <QImage>
 #include <QScrollArea>
+#include <functional>
 
 class QLabel;
 
@@ -16,6 +17,11 @@ class TKarticaSlike : public QScrollArea {
     QLabel* Slika() const { return Oznaka; }
     // Shows `slika` at the current mode and scale; a null image empties the tab.
     void PostaviSliku(const QImage& slika);
+    // Draws the picture anew for a width (pixels) below its natural one, with
+    // its text at the natural size once shown at that width. Without it the
+    // bitmap itself is scaled down.
+    using TCrtac = std::function<QImage(int sirina)>;
+    void PostaviCrtaca(TCrtac crtac);
     const QImage& Izvornik() const { return Original; }
 
     // Fit to width: the picture is shrunk to the width of the tab (never
@@ -45,6 +51,10 @@ class TKarticaSlike : public QScrollArea {
 
     QLabel* Oznaka;
     QImage Original;
+    TCrtac Crtac;
+    // The last picture drawn for the view and the width it was drawn for.
+    QImage ZaPrikaz;
+    int SirinaPrikaza = 0;
     bool Prilagodi = false;
     int Korak = 0;
 };

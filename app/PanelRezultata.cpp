@@ -9,11 +9,15 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <memory>
 
+#include "Brojevi.h"
 #include "Crtanje.h"
 #include "KarticaSlike.h"
 #include "ObavijestIzvjestaja.h"
+#include "Platno.h"
+#include "Postavke.h"
 #include "Sazetak.h"
 #include "TablicaIzvijanja.h"
 
@@ -31,6 +35,37 @@ QFont FontSazetka() {
     font.setFixedPitch(true);
     font.setPointSize(VelicinaFontaSazetka);
     return font;
+}
+
+// The printed width (points) at which the paper layout's text factor brings
+// the 9 pt labels of a picture shown `sirina` pixels wide back to their
+// natural height: that layout enlarges the text until its capitals are 2 mm
+// high at the printed width, and the picture is then shown at `sirina`.
+int IspisZaSirinu(int sirina) {
+    static const int visinaSlova = [] {
+        QImage uzorak(16, 16, QImage::Format_RGB32);
+        TPlatno platno(uzorak);
+        return std::max(1, platno.VisinaVelikihSlova());
+    }();
+    constexpr double VisinaNaPapiru = 2.0; // mm, as the paper layout asks
+    return static_cast<int>(std::ceil(VisinaNaPapiru * 72.0 / 25.4 * sirina / visinaSlova));
+}
+
+} // namespace
+
+TIzgledSlika IzgledZaSirinu(int sirina) {
+    TIzgledSlika izgled = IzgledZaZaslon();
+    izgled.ZaPapir = true;
+    izgled.OznakePoLezajevima = true;
+    izgled.SirinaIspisaSiroke = IspisZaSirinu(sirina);
+    izgled.SirinaIspisaPresjeka = IspisZaSirinu(sirina);
+    return izgled;
+}
+
+namespace {
+
+QString KljucPrilagodbe(int k) {
+    return QStringLiteral("Slike/PrilagodiSirini%1").arg(k);
 }
 
 } // namespace
@@ -85,6 +120,36 @@ TPanelRezultata::TPanelRezultata(QWidget* roditelj) : QWidget(roditelj) {
     for (const char* naziv :
          {"Shema", "Presjek", "Momenti M", "Poprečne sile V", "Progibi w", "Reakcije"})
         NovaKartica(Q(naziv));
+    {
+        // Under the reactions picture: the characteristic reactions of each
+        // action, what the supporting structure is designed for.
+        auto* kartica = KarticeSlika[5];
+        auto* stranica = new QWidget;
+        auto* stupac = new QVBoxLayout(stranica);
+        stupac->setContentsMargins(0, 0, 0, 0);
+        stupac->setSpacing(2);
+        const int indeks = PageRezultati->indexOf(kartica);
+        const QString naziv = PageRezultati->tabText(indeks);
+        PageRezultati->removeTab(indeks);
+        stupac->addWidget(kartica, 3);
+        kartica->show(); // a tab page taken out of the tabs stays hidden otherwise
+        auto* naslov = new QLabel(Q("Karakteristične reakcije po djelovanjima [kN] – pozitivno "
+                                    "prema gore (max / min po rasporedu promjenjivih djelovanja)"));
+        naslov->setContentsMargins(4, 4, 4, 0);
+        QFont podebljani = naslov->font();
+        podebljani.setBold(true);
+        naslov->setFont(podebljani);
+        stupac->addWidget(naslov);
+        TablicaReakcija = new QTableWidget;
+        TablicaReakcija->setObjectName(QStringLiteral("TablicaReakcija"));
+        TablicaReakcija->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        TablicaReakcija->verticalHeader()->hide();
+        TablicaReakcija->verticalHeader()->setDefaultSectionSize(
+            TablicaReakcija->fontMetrics().height() + 6);
+        TablicaReakcija->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        stupac->addWidget(TablicaReakcija, 2);
+        PageRezultati->insertTab(indeks, stranica, naziv);
+    }
     MemoRezultati = new QPlainTextEdit;
     MemoRezultati->setObjectName(QStringLiteral("MemoRezultati"));
     MemoRezultati->setReadOnly(true);
@@ -111,6 +176,7 @@ TPanelRezultata::TPanelRezultata(QWidget* roditelj) : QWidget(roditelj) {
     TablicaBTI->verticalHeader()->hide();
     TablicaBTI->setSelectionMode(QAbstractItemView::ContiguousSelection);
     TablicaBTI->setWordWrap(false);
+    TablicaBTI->verticalHeader()->setDefaultSectionSize(TablicaBTI->fontMetrics().height() + 6);
     stupac->addWidget(TablicaBTI, 2);
     NaslovBTI->hide();
     TablicaBTI->hide();
@@ -142,6 +208,18 @@ TPanelRezultata::TPanelRezultata(QWidget* roditelj) : QWidget(roditelj) {
         connect(KarticeSlika[k], &TKarticaSlike::NacinPromijenjen, this, osvjeziPrilagodi);
         connect(KarticeSlika[k], &TKarticaSlike::SpremanjeZatrazeno, this,
                 [this, k] { emit SpremanjeSlike(k); });
+    }
+    // The fit of each picture tab as the user left it.
+    {
+        const auto postavke = Postavke();
+        for (int k = 0; k < BrojSlika; ++k) {
+            const QSignalBlocker bez(KarticeSlika[k]);
+            KarticeSlika[k]->PostaviPrilagodjeno(
+                postavke->value(KljucPrilagodbe(k), false).toBool());
+            connect(KarticeSlika[k], &TKarticaSlike::NacinPromijenjen, this, [this, k] {
+                Postavke()->setValue(KljucPrilagodbe(k), KarticeSlika[k]->Prilagodjeno());
+            });
+        }
     }
     osvjeziPrilagodi();
     // The tab bar always shows one tab; what matters is whether the user has
@@ -182,6 +260,32 @@ void TPanelRezultata::Prikazi(const TUlaz& ulaz, const TRezultati& rez) {
         Bitmape[k].swap(nove[k]);
         KarticeSlika[k]->PostaviSliku(Bitmape[k]);
     }
+    // Narrower than drawn, a picture is drawn again for the width it is shown
+    // at: the paper layout (rows from the line height, no text over another)
+    // with its text enlarged by as much as the picture is then shrunk.
+    const auto u = std::make_shared<const TUlaz>(ulaz);
+    const auto r = std::make_shared<const TRezultati>(rez);
+    for (int k = 0; k < BrojSlika; ++k)
+        KarticeSlika[k]->PostaviCrtaca([u, r, k](int sirina) {
+            const TIzgledSlika izgled = IzgledZaSirinu(sirina);
+            QImage slika;
+            switch (k) {
+            case 0:
+                NacrtajShemu(slika, *u, *r, izgled);
+                break;
+            case 1:
+                NacrtajPresjek(slika, r->Profil, NazivCelika(u->Celik), izgled);
+                break;
+            case 5:
+                NacrtajReakcije(slika, *u, *r, izgled);
+                break;
+            default:
+                NacrtajDijagram(slika, *u, *r, k - 2, izgled);
+                break;
+            }
+            return slika;
+        });
+    PrikaziReakcije(ulaz, rez);
     {
         // One update of the memo, reopened however this block is left.
         MemoRezultati->setUpdatesEnabled(false);
@@ -226,8 +330,34 @@ void TPanelRezultata::PrikaziTablicuBTI(const TTablicaIzvijanja& tablica) {
     TablicaBTI->resizeColumnsToContents();
 }
 
+void TPanelRezultata::PrikaziReakcije(const TUlaz& ulaz, const TRezultati& rez) {
+    const char* const zaglavlje[] = {"Ležaj",  "x [m]",  "Gk",     "Qk max", "Qk min",
+                                     "Sk max", "Sk min", "Wk max", "Wk min"};
+    TablicaReakcija->clear();
+    TablicaReakcija->setColumnCount(9);
+    for (int s = 0; s < 9; ++s)
+        TablicaReakcija->setHorizontalHeaderItem(s, new QTableWidgetItem(Q(zaglavlje[s])));
+    const int lezajeva = ulaz.BrojPolja + 1;
+    TablicaReakcija->setRowCount(lezajeva);
+    for (int i = 0; i < lezajeva; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const double vrijednosti[] = {rez.XLezaj[u], rez.Gk[u],    rez.QkMax[u], rez.QkMin[u],
+                                      rez.SkMax[u],  rez.SkMin[u], rez.WkMax[u], rez.WkMin[u]};
+        TablicaReakcija->setItem(i, 0, new QTableWidgetItem(QString(QChar('A' + i))));
+        for (int s = 0; s < 8; ++s) {
+            auto* stavka =
+                new QTableWidgetItem(QString::fromStdString(FormatirajBroj(vrijednosti[s], 2)));
+            stavka->setTextAlignment(Qt::AlignVCenter | Qt::AlignRight);
+            TablicaReakcija->setItem(i, s + 1, stavka);
+        }
+    }
+    TablicaReakcija->resizeColumnsToContents();
+}
+
 void TPanelRezultata::Ocisti() {
     PrikaziTablicuBTI({});
+    TablicaReakcija->clearContents();
+    TablicaReakcija->setRowCount(0);
     for (int k = 0; k < BrojSlika; ++k) {
         Bitmape[k] = QImage();
         KarticeSlika[k]->PostaviSliku(QImage());

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+#include "Crtanje.h"
 #include "Proracun.h"
 #include "TablicaIzvijanja.h"
 
@@ -24,6 +25,12 @@ inline constexpr const char* PorukaZastarjelo =
 // line "• ..." per warning follows.
 inline constexpr const char* NaslovUpozorenja =
     "Upozorenja – rezultati su izračunani, ali ove vrijednosti provjerite:";
+
+// How a picture is drawn for the window when it is shown `sirina` pixels wide
+// instead of its natural width: the paper layout (rows from the line height,
+// no text over another, moment labels by support and span) with its text
+// enlarged by as much as the picture is then shrunk.
+TIzgledSlika IzgledZaSirinu(int sirina);
 
 class TPanelRezultata : public QWidget {
     Q_OBJECT
@@ -59,6 +66,7 @@ class TPanelRezultata : public QWidget {
   private:
     void NovaKartica(const QString& natpis);
     void PrikaziTablicuBTI(const TTablicaIzvijanja& tablica);
+    void PrikaziReakcije(const TUlaz& ulaz, const TRezultati& rez);
 
     QLabel* ObavijestZastarjelo = nullptr;
     QLabel* ObavijestUpozorenja = nullptr;
@@ -67,6 +75,8 @@ class TPanelRezultata : public QWidget {
     // Under the summary: the buckling check of each span.
     QLabel* NaslovBTI = nullptr;
     QTableWidget* TablicaBTI = nullptr;
+    // Under the reactions picture: the characteristic reactions per action.
+    QTableWidget* TablicaReakcija = nullptr;
     TObavijestIzvjestaja* Obavijest = nullptr;
     std::array<TKarticaSlike*, BrojSlika> KarticeSlika{};
     // The pictures' bitmaps, kept for the life of the window.

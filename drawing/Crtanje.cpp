@@ -189,7 +189,51 @@ struct TDijagram {
     }
 };
 
+// The moment diagram labelled by one rule (OznakeMomenataPoLezajevima).
+void OznaciMomentePoLezajevima(TPlatno& c, const TDijagram& d, const TUlaz& ulaz,
+                               const TRezultati& rez) {
+    const auto piksel = [&rez](double x) { return XPiksel(rez, SirinaSheme, x); };
+    for (const TOznakaMomenta& o : OznakeMomenataPoLezajevima(ulaz, rez))
+        d.OznaciVrijednost(c, piksel(o.lijevo), piksel(o.desno), o.lezaj ? MinTekst : MaxTekst,
+                           o.vrijednost, o.x);
+}
+
 } // namespace
+
+std::vector<TOznakaMomenta> OznakeMomenataPoLezajevima(const TUlaz& ulaz, const TRezultati& rez) {
+    std::vector<TOznakaMomenta> oznake;
+    const TVek& xs = rez.X;
+    const int n = rez.BrojTocaka;
+    double vmax = 0;
+    for (int p = 0; p < n; ++p)
+        vmax = std::max({vmax, std::abs(rez.MEdMax[p]), std::abs(rez.MEdMin[p])});
+    const double tolerancija = 1e-9 * std::max(1.0, rez.UkupnaDuljina);
+    for (int i = 0; i <= ulaz.BrojPolja; ++i) {
+        const double x = rez.XLezaj[static_cast<std::size_t>(i)];
+        int p0 = -1;
+        for (int p = 0; p < n; ++p)
+            if (std::abs(xs[p] - x) <= tolerancija && (p0 < 0 || rez.MEdMin[p] < rez.MEdMin[p0]))
+                p0 = p;
+        if (p0 < 0 || !(std::abs(rez.MEdMin[p0]) > PragOznake * vmax)) continue;
+        // The label may take half of each neighbouring span.
+        const double lijevo = i > 0 ? (rez.XLezaj[static_cast<std::size_t>(i - 1)] + x) / 2 : x;
+        const double desno =
+            i < ulaz.BrojPolja ? (rez.XLezaj[static_cast<std::size_t>(i + 1)] + x) / 2 : x;
+        oznake.push_back({x, rez.MEdMin[p0], lijevo, desno, true});
+    }
+    for (int j = 1; j <= ulaz.BrojPolja; ++j) {
+        const double xa = rez.XLezaj[static_cast<std::size_t>(j - 1)];
+        const double xb = rez.XLezaj[static_cast<std::size_t>(j)];
+        int pmax = -1;
+        for (int p = 0; p < n; ++p)
+            if (xs[p] > xa + tolerancija && xs[p] < xb - tolerancija &&
+                (pmax < 0 || rez.MEdMax[p] > rez.MEdMax[pmax]))
+                pmax = p;
+        if (pmax < 0 || !(rez.MEdMax[pmax] > PragOznake * vmax)) continue;
+        oznake.push_back({xs[pmax], rez.MEdMax[pmax], xa, xb, false});
+    }
+    return oznake;
+}
 
 TIzgledSlika IzgledZaZaslon() {
     return {DecimalniSeparator(), false};
@@ -612,6 +656,14 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
         c.Font.Podebljano = false;
     }
 
+    if (vrsta == 0 && izgled.OznakePoLezajevima) {
+        OznaciMomentePoLezajevima(c, d, ulaz, rez);
+        c.Font.Boja = BojaNapomene(izgled);
+        c.Kist.Stil = EStilKista::Prazan;
+        c.Tekst(12, redNapomene, opis.napomena);
+        PredajTekstove(c, izgled);
+        return;
+    }
     for (int j = 1; j <= ulaz.BrojPolja; ++j) {
         const int xa = XPiksel(rez, SirinaSheme, rez.XLezaj[j - 1]);
         const int xb = XPiksel(rez, SirinaSheme, rez.XLezaj[j]);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Platno.h"
 #include "Proracun.h"
@@ -27,10 +28,25 @@ struct TIzgledSlika {
     // When set, receives the texts of the picture drawn (their cells and
     // capital heights), for checks of the layout.
     std::vector<TPlatno::TCelija>* Tekstovi = nullptr;
+    // The window's view: the moment diagram labels each support's moment
+    // once, at the support, and each span's largest sagging moment once,
+    // inside the span (instead of each span's two extremes).
+    bool OznakePoLezajevima = false;
 };
 // The window's and the calculator's pictures: the user's separator (the
 // process-wide one, Brojevi.h), drawn for the screen.
 TIzgledSlika IzgledZaZaslon();
+
+// The moment labels of the window's view (OznakePoLezajevima): each support's
+// hogging moment once, at the support, and each span's largest sagging moment
+// once, at its station inside the span; values within 2 % of the largest |M|
+// stay unlabelled. `lijevo`, `desno`: the stretch of beam (m) the label may
+// take.
+struct TOznakaMomenta {
+    double x = 0, vrijednost = 0, lijevo = 0, desno = 0;
+    bool lezaj = false;
+};
+std::vector<TOznakaMomenta> OznakeMomenataPoLezajevima(const TUlaz& ulaz, const TRezultati& rez);
 
 void NacrtajPresjek(QImage& slika, const TProfil& profil, const std::string& celik,
                     const TIzgledSlika& izgled = IzgledZaZaslon()); // 860 x 540
