@@ -5,7 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/ioctl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,11 +223,17 @@ TEST_F(SerijaBezNadzora, PunaCijevIzlazaNeZadrzavaSignal) {
         ::_exit(127);
     }
     ::close(cijev[1]);
-    // (Nearly) full: the writer now waits for room that never comes.
+    // A write end of our own, opened anew (its own non-blocking mode), only to
+    // ask whether the pipe has room.
+    const int proba = ::open(("/proc/self/fd/" + std::to_string(cijev[0])).c_str(),
+                             O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(proba, 0);
+    // Full: the writer now waits for room that never comes.
     ASSERT_TRUE(Cekaj([&] {
-        int u = 0;
-        return ::ioctl(cijev[0], FIONREAD, &u) == 0 && u >= 60000 && HvataSignal(pid, SIGTERM);
+        pollfd p{proba, POLLOUT, 0};
+        return ::poll(&p, 1, 0) == 0 && HvataSignal(pid, SIGTERM);
     }));
+    ::close(proba);
     ::kill(pid, SIGTERM);
     const int status = Zavrsi(pid);
     ::close(cijev[0]);
