@@ -7,9 +7,11 @@
 // On beams of engineering proportions (the first byte's low bit clear) also:
 //  - equilibrium, EN 1990 load cases: the support reactions of every load case
 //    sum to the load of that case (permanent case: g plus self-weight on every
-//    span; variable cases: one action on one span);
+//    span; variable cases: one action on one span; point and partial loads in
+//    the case of their action and span);
 //  - symmetry: the mirror image of the beam (spans, loads and end fixities
-//    reversed) has mirrored envelopes -- moments and deflections at mirrored
+//    reversed; a point load at L - a, a partial load's ends and intensities
+//    swapped) has mirrored envelopes -- moments and deflections at mirrored
 //    points, shear with its sign reversed (V = dM/dx), reactions at mirrored
 //    supports, span checks of mirrored spans.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -19,11 +21,13 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
-#include "Greska.h"
-#include "Konstante.h"
-#include "Kalkulator.h"
 #include "Dokazi.h"
+#include "Greska.h"
+#include "Kalkulator.h"
+#include "Konstante.h"
 #include "Mkr.h"
 #include "Profili.h"
 #include "Proracun.h"
@@ -85,6 +89,38 @@ TUlaz NapraviUlaz(FuzzedDataProvider& fdp, bool razumno) {
     u.C1 = pozitivan(0.5, 3);
     u.NacinMcr = fdp.ConsumeBool() ? 1 : 0;
     u.HvatisteOpterecenja = fdp.ConsumeIntegralInRange<std::int32_t>(0, BrojHvatista - 1);
+    // Point and partial loads, on beams of engineering proportions at
+    // sixty-fourths of a span (never ambiguous against the mesh's twentieths,
+    // so that the mirror image meshes alike), elsewhere anywhere in the span.
+    const auto polozaj = [&](double L) {
+        return razumno ? L * fdp.ConsumeIntegralInRange<int>(0, 64) / 64
+                       : L * fdp.ConsumeFloatingPointInRange(0.0, 1.0);
+    };
+    const int brojSila = fdp.ConsumeIntegralInRange<int>(0, 3);
+    for (int k = 0; k < brojSila; ++k) {
+        TSila sila;
+        sila.Polje = fdp.ConsumeIntegralInRange<std::int32_t>(1, u.BrojPolja);
+        sila.a = polozaj(u.Polja[static_cast<std::size_t>(sila.Polje)].L);
+        sila.Djelovanje = fdp.ConsumeIntegralInRange<std::int32_t>(0, BrojDjelovanja - 1);
+        sila.P = broj(-100, 300);
+        sila.Pridrzanje = fdp.ConsumeBool();
+        u.Sile.push_back(sila);
+    }
+    const int brojDjelomicnih = fdp.ConsumeIntegralInRange<int>(0, 2);
+    for (int k = 0; k < brojDjelomicnih; ++k) {
+        TDjelomicnoOpterecenje d;
+        d.Polje = fdp.ConsumeIntegralInRange<std::int32_t>(1, u.BrojPolja);
+        const double L = u.Polja[static_cast<std::size_t>(d.Polje)].L;
+        const double x1 = polozaj(L), x2 = polozaj(L);
+        d.a = std::min(x1, x2);
+        d.b = std::max(x1, x2);
+        d.Djelovanje = fdp.ConsumeIntegralInRange<std::int32_t>(0, BrojDjelovanja - 1);
+        d.pa = broj(-50, 200);
+        d.pb = broj(-50, 200);
+        if (d.a < d.b) u.DjelomicnaOpterecenja.push_back(d);
+    }
+    // The eigenvalue analysis does not take such loads.
+    if (!u.Sile.empty() || !u.DjelomicnaOpterecenja.empty()) u.NacinMcr = 0;
     // The input rules refuse restraints closer than a hundredth of a span.
     if (!UlazJeProvjeren(u)) u.Lcr = 0;
     return u;
@@ -97,6 +133,20 @@ TUlaz Zrcalo(const TUlaz& u) {
             u.Polja[static_cast<std::size_t>(u.BrojPolja + 1 - i)];
     z.LijeviUpet = u.DesniUpet;
     z.DesniUpet = u.LijeviUpet;
+    // Every load at the mirrored place of the mirrored span: a -> L - a, a
+    // partial load's ends and intensities swapped.
+    for (TSila& s : z.Sile) {
+        s.Polje = u.BrojPolja + 1 - s.Polje;
+        s.a = z.Polja[static_cast<std::size_t>(s.Polje)].L - s.a;
+    }
+    for (TDjelomicnoOpterecenje& d : z.DjelomicnaOpterecenja) {
+        d.Polje = u.BrojPolja + 1 - d.Polje;
+        const double L = z.Polja[static_cast<std::size_t>(d.Polje)].L;
+        const double a = d.a;
+        d.a = L - d.b;
+        d.b = L - a;
+        std::swap(d.pa, d.pb);
+    }
     return z;
 }
 
@@ -147,14 +197,35 @@ void ProvjeriRavnotezu(const TUlaz& u, const TRezultati& rez) {
         permanentno += g * p.L;
         mjeriloG += std::fabs(g * p.L);
     }
+    // Point and partial loads join the case of their action on their span.
+    std::vector<double> dodatno(static_cast<std::size_t>(3 * n + 1), 0.0),
+        mjeriloDodatnog(static_cast<std::size_t>(3 * n + 1), 0.0);
+    const auto slucaj = [n](int djelovanje, int j) {
+        return static_cast<std::size_t>(djelovanje == 0 ? 0 : 1 + (djelovanje - 1) * n + j - 1);
+    };
+    for (const TSila& s : u.Sile) {
+        dodatno[slucaj(s.Djelovanje, s.Polje)] += s.P;
+        mjeriloDodatnog[slucaj(s.Djelovanje, s.Polje)] += std::fabs(s.P);
+    }
+    for (const TDjelomicnoOpterecenje& d : u.DjelomicnaOpterecenja) {
+        const double teret = (d.pa + d.pb) / 2 * (d.b - d.a);
+        dodatno[slucaj(d.Djelovanje, d.Polje)] += teret;
+        mjeriloDodatnog[slucaj(d.Djelovanje, d.Polje)] +=
+            (std::fabs(d.pa) + std::fabs(d.pb)) * (d.b - d.a);
+    }
     // Upward reactions balance the downward load.
     const auto [rg, mg] = zbroj(tablice.R[0]);
-    if (!Blizu(rg, permanentno, std::max(mg, mjeriloG))) __builtin_trap();
+    if (!Blizu(rg, permanentno + dodatno[0], std::max(mg, mjeriloG + mjeriloDodatnog[0])))
+        __builtin_trap();
     for (int a = 0; a < BrojPromjenjivih; ++a)
         for (int j = 1; j <= n; ++j) {
-            const double teret = OpterecenjePolja(u, a, j) * u.Polja[static_cast<std::size_t>(j)].L;
-            const auto [r, m] = zbroj(tablice.R[static_cast<std::size_t>(1 + a * n + j - 1)]);
-            if (!Blizu(r, teret, std::max(m, std::fabs(teret)))) __builtin_trap();
+            const std::size_t c = static_cast<std::size_t>(1 + a * n + j - 1);
+            const double jednoliko =
+                OpterecenjePolja(u, a, j) * u.Polja[static_cast<std::size_t>(j)].L;
+            const double teret = jednoliko + dodatno[c];
+            const auto [r, m] = zbroj(tablice.R[c]);
+            if (!Blizu(r, teret, std::max(m, std::fabs(jednoliko) + mjeriloDodatnog[c])))
+                __builtin_trap();
         }
 }
 
@@ -220,8 +291,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
         return 0;
     }
     const std::size_t n = static_cast<std::size_t>(u.BrojPolja);
-    if (rez.X.size() != 2 * ElemenataPoPolju * n || rez.XCvor.size() != ElemenataPoPolju * n + 1 ||
-        rez.REdMax.size() != n + 1)
+    if (rez.X.size() != static_cast<std::size_t>(2 * (rez.BrojCvorova - 1)) ||
+        rez.XCvor.size() < ElemenataPoPolju * n + 1 || rez.REdMax.size() != n + 1)
         __builtin_trap();
     try {
         RezultatiUJson(u, rez); // refuses inf and NaN anywhere in the results
@@ -232,7 +303,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
         ProvjeriRavnotezu(u, rez);
         // Restraints every Lcr from each span's left support are not
         // symmetric: the mirror is a different design.
-        if (!(u.ProvjeriBTI && u.NacinMcr == 1 && u.Lcr > 0)) ProvjeriSimetriju(u, rez);
+        // Nor are they beside restraining point loads, which cut the
+        // intervals where they fall.
+        bool pridrzanjaSila = false;
+        for (const TSila& s : u.Sile)
+            pridrzanjaSila = pridrzanjaSila || s.Pridrzanje;
+        if (!(u.ProvjeriBTI && u.Lcr > 0 && (u.NacinMcr == 1 || pridrzanjaSila)))
+            ProvjeriSimetriju(u, rez);
     }
     return 0;
 }
