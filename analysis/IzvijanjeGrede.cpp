@@ -75,7 +75,7 @@ bool IsteKombinacije(const TKombinacija& x, const TKombinacija& y, int n) {
 // actions accompanying (gamma_Q psi0); Vodece stays as in k when v is placed
 // nowhere.
 TKombinacija SVodecim(const TUlaz& ulaz, const TKombinacija& k, int n, int v) {
-    const TTrojka psi = FaktoriPsi(ulaz);
+    const TPsi psi = FaktoriPsi(ulaz);
     bool ima = false;
     for (int j = 0; j < n; ++j)
         ima = ima || k.Faktori[static_cast<std::size_t>(v * n + j)] != 0;
@@ -85,7 +85,7 @@ TKombinacija SVodecim(const TUlaz& ulaz, const TKombinacija& k, int n, int v) {
     for (int a = 0; a < BrojPromjenjivih; ++a)
         for (int j = 0; j < n; ++j) {
             double& f = r.Faktori[static_cast<std::size_t>(a * n + j)];
-            if (f != 0) f = ulaz.GamaQ * (a == v ? 1.0 : psi[static_cast<std::size_t>(a)]);
+            if (f != 0) f = ulaz.GamaQ * (a == v ? 1.0 : psi[v][static_cast<std::size_t>(a)]);
         }
     return r;
 }
@@ -206,7 +206,7 @@ TKombinacija KombinacijaUTocki(const TUlaz& ulaz, const TTablice& tablice, int b
 
     const TDoprinosi d = ZbrojiDoprinose(tablice.M, t, brojPolja);
     const TTrojka& zbroj = najveci ? d.P : d.N;
-    const TTrojka psi = FaktoriPsi(ulaz);
+    const TPsi psi = FaktoriPsi(ulaz);
     // The leading action as the envelope chose it.
     double r = 0;
     const int vodece =
@@ -214,7 +214,7 @@ TKombinacija KombinacijaUTocki(const TUlaz& ulaz, const TTablice& tablice, int b
     if (vodece < 0) return k;
     k.Vodece = vodece;
     for (int a = 0; a < BrojPromjenjivih; ++a) {
-        const double faktor = ulaz.GamaQ * (a == vodece ? 1.0 : psi[a]);
+        const double faktor = ulaz.GamaQ * (a == vodece ? 1.0 : psi[vodece][a]);
         for (int j = 1; j <= brojPolja; ++j) {
             const double x = tablice.M[static_cast<std::size_t>(1 + a * brojPolja + j - 1)]
                                       [static_cast<std::size_t>(t)];

@@ -12,9 +12,28 @@ struct TDoprinosi {
     TTrojka N{}; // per action: sum of the spans that decrease it (<= 0)
 };
 
-// psi0 of the three variable actions.
-inline TTrojka FaktoriPsi(const TUlaz& ulaz) {
-    return TTrojka{ulaz.Psi0Q, ulaz.Psi0S, ulaz.Psi0W};
+// The factors of the accompanying actions: Psi[v][a] multiplies action a
+// when action v leads (Psi[v][v] unused). psi0 of each action, except that
+// on a roof of category H the imposed load combines with neither snow nor
+// wind (EN 1991-1-1 3.3.2(1)): with the imposed load leading, snow and wind
+// enter with 0; with snow or wind leading, the imposed load does.
+struct TPsi {
+    std::array<TTrojka, BrojPromjenjivih> Psi{};
+    const TTrojka& operator[](int vodece) const {
+        return Psi[static_cast<std::size_t>(vodece)];
+    }
+};
+inline TPsi FaktoriPsi(const TUlaz& ulaz) {
+    const TTrojka psi0{ulaz.Psi0Q, ulaz.Psi0S, ulaz.Psi0W};
+    TPsi r;
+    for (int v = 0; v < BrojPromjenjivih; ++v) {
+        r.Psi[static_cast<std::size_t>(v)] = psi0;
+        if (ulaz.KrovKategorijeH) {
+            if (v == 0) r.Psi[0][1] = r.Psi[0][2] = 0.0;
+            else r.Psi[static_cast<std::size_t>(v)][0] = 0.0;
+        }
+    }
+    return r;
 }
 
 // A span whose effect increases the quantity adds to P, any other to N.
@@ -36,13 +55,13 @@ TDoprinosi ZbrojiDoprinose(const TMat& tablica, int stupac, int brojPolja);
 // smallest). Returns it, -1 when none beats zero (no variable action enters),
 // and its combination in `vrijednost` (0 then).
 template <bool Najveci>
-inline int VodeceDjelovanje(const TTrojka& z, const TTrojka& psi, double& vrijednost) {
+inline int VodeceDjelovanje(const TTrojka& z, const TPsi& psi, double& vrijednost) {
     double r = 0;
     int vodece = -1;
     for (int i = 0; i < BrojPromjenjivih; ++i) {
         double t = z[i];
         for (int j = 0; j < BrojPromjenjivih; ++j)
-            if (j != i) t += psi[j] * z[j];
+            if (j != i) t += psi[i][static_cast<std::size_t>(j)] * z[j];
         if (Najveci ? t > r : t < r) {
             r = t;
             vodece = i;
@@ -54,12 +73,12 @@ inline int VodeceDjelovanje(const TTrojka& z, const TTrojka& psi, double& vrijed
 
 // Largest (smallest) combination over the three choices of the leading
 // action, the others reduced by psi0; never below (above) zero.
-inline double KombinacijaMax(const TTrojka& P, const TTrojka& psi) {
+inline double KombinacijaMax(const TTrojka& P, const TPsi& psi) {
     double r;
     VodeceDjelovanje<true>(P, psi, r);
     return r;
 }
-inline double KombinacijaMin(const TTrojka& N, const TTrojka& psi) {
+inline double KombinacijaMin(const TTrojka& N, const TPsi& psi) {
     double r;
     VodeceDjelovanje<false>(N, psi, r);
     return r;

@@ -159,7 +159,7 @@ void UcitajPresjek(const TUlaz& ulaz, TRezultati& rez) {
 void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& tablice,
                        TRezultati& rez) {
     const int n = mreza.BrojPolja;
-    const TTrojka psi = FaktoriPsi(ulaz);
+    const TPsi psi = FaktoriPsi(ulaz);
     const auto gMax = [&](double G) { return std::max(ulaz.GamaGsup * G, ulaz.GamaGinf * G); };
     const auto gMin = [&](double G) { return std::min(ulaz.GamaGsup * G, ulaz.GamaGinf * G); };
 

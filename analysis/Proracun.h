@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Konstante.h"
 #include "Profili.h"
 
 using TVek = std::vector<double>;
@@ -49,6 +50,11 @@ struct TSila {
     std::int32_t Djelovanje = DjelovanjeG;
     double P = 0;
     bool Pridrzanje = false;
+    // The web check (EN 1993-1-5 6): whether the load enters the web through
+    // the top flange (false: a member on web cleats or an end plate, no
+    // patch load) and its stiff bearing length ss, mm.
+    bool PrekoPojasnice = true;
+    double ss = 0;
 };
 
 // A line load over a..b of span Polje (m from its left support), varying
@@ -99,6 +105,28 @@ struct TUlaz {
     // on its span.
     std::vector<TSila> Sile;
     std::vector<TDjelomicnoOpterecenje> DjelomicnaOpterecenja;
+    // A roof of category H: the imposed load combines with neither snow nor
+    // wind (EN 1991-1-1 3.3.2(1)); snow and wind still combine with each other.
+    bool KrovKategorijeH = false;
+    // The web under the support reactions and the point loads, EN 1993-1-5
+    // 6 and 7.2: per support 0..BrojPolja its stiff bearing length (mm) and
+    // whether the reaction enters through the bottom flange; the distances
+    // c of the two end supports from the beam's ends (mm).
+    bool ProvjeriHrbat = false;
+    std::array<double, MaxBrojPolja + 1> DuljinaLezaja = PocetneDuljineLezaja();
+    std::array<bool, MaxBrojPolja + 1> PrekoPojasniceLezaja = PocetnaPrekoPojasnice();
+    std::array<double, 2> RazmakDoKraja{};
+
+    static std::array<double, MaxBrojPolja + 1> PocetneDuljineLezaja() {
+        std::array<double, MaxBrojPolja + 1> r{};
+        r.fill(PocetnaDuljinaLezaja);
+        return r;
+    }
+    static std::array<bool, MaxBrojPolja + 1> PocetnaPrekoPojasnice() {
+        std::array<bool, MaxBrojPolja + 1> r{};
+        r.fill(true);
+        return r;
+    }
 };
 
 // One EN 1990 (6.10) load arrangement, as the buckling check names the one that

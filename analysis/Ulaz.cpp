@@ -205,6 +205,7 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
     ulaz.LijeviUpet = tekst.LijeviUpet;
     ulaz.DesniUpet = tekst.DesniUpet;
     ulaz.ProvjeriBTI = tekst.ProvjeriBTI;
+    ulaz.KrovKategorijeH = tekst.KrovKategorijeH;
 
     for (std::size_t k = 0; k < PoljaFaktora.size(); ++k) {
         try {

@@ -36,6 +36,8 @@ struct TUlazTekst {
     // spans beyond the design are kept and not calculated).
     std::vector<TSilaTekst> Sile;
     std::vector<TDjelomicnoTekst> DjelomicnaOpterecenja;
+    // A roof of category H: the imposed load apart from snow and wind.
+    bool KrovKategorijeH = false;
 };
 
 // Number of choices of the two buckling lists.

@@ -210,6 +210,9 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
         par(k);
         y += RedOkvira;
     }
+    ChkKrovH = NoviCheck(8, y - 4, 400, Q("Krov kategorije H (uporabno bez snijega i vjetra)"),
+                         primjer.KrovKategorijeH, "ChkKrovH");
+    y += 20;
     y += 6;
     naslov(NoviLabel(8, y, Q("Granični progibi (GSU)")));
     y += 22;
@@ -479,6 +482,7 @@ TProjekt TPanelUlaza::Projekt() const {
     t.LijeviUpet = ChkLijeviUpet->isChecked();
     t.DesniUpet = ChkDesniUpet->isChecked();
     t.ProvjeriBTI = ChkBTI->isChecked();
+    t.KrovKategorijeH = ChkKrovH->isChecked();
     for (std::size_t k = 0; k < t.Faktori.size(); ++k)
         t.Faktori[k] = OkvirFaktora(k)->text().toStdString();
     t.NacinMcr = CbNacinMcr->currentIndex();
@@ -525,6 +529,7 @@ void TPanelUlaza::PostaviProjekt(const TProjekt& projekt) {
     ChkLijeviUpet->setChecked(t.LijeviUpet);
     ChkDesniUpet->setChecked(t.DesniUpet);
     ChkBTI->setChecked(t.ProvjeriBTI);
+    ChkKrovH->setChecked(t.KrovKategorijeH);
     CbNacinMcr->setCurrentIndex(t.NacinMcr);
     OsvjeziNacinMcr();
     CbHvatiste->setCurrentIndex(t.NacinMcr == 0 ? 0 : t.HvatisteOpterecenja);
@@ -651,6 +656,9 @@ void TPanelUlaza::PostaviOpise() {
                               "(HRN EN 1991-1-1)."},
         {"ChkLijeviUpet", "Lijevi kraj nosača potpuno upet umjesto zglobno oslonjen."},
         {"ChkDesniUpet", "Desni kraj nosača potpuno upet umjesto zglobno oslonjen."},
+        {"ChkKrovH", "Krov kategorije H: uporabno opterećenje ne kombinira se ni sa snijegom "
+                     "ni s vjetrom (HRN EN 1991-1-1, 3.3.2(1)); svako od njih može biti "
+                     "prevladavajuće, a snijeg i vjetar kombiniraju se međusobno."},
         {"EdGamaGsup", "γG,sup – parcijalni faktor nepovoljnoga stalnog djelovanja, bez "
                        "jedinice (HRN EN 1990, tablica A1.2(B)); preporučeno 1,35."},
         {"EdGamaGinf", "γG,inf – parcijalni faktor povoljnoga stalnog djelovanja, bez "

@@ -107,6 +107,7 @@ class TPanelUlaza : public QWidget {
     QCheckBox* ChkVlastitaTezina = nullptr;
     QCheckBox* ChkLijeviUpet = nullptr;
     QCheckBox* ChkDesniUpet = nullptr;
+    QCheckBox* ChkKrovH = nullptr; // roof of category H
     QCheckBox* ChkBTI = nullptr;
     std::array<QLineEdit*, BrojFaktora> Faktori{};
     QComboBox* CbNacinMcr = nullptr; // Mcr: formula (C1) / eigenvalue analysis

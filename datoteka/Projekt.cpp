@@ -197,10 +197,15 @@ struct TDecimalni {
 struct TKod {
     std::int32_t TUlazTekst::* Polje;
 };
+// A check box of a later option, off by default: written only when on, for
+// the same reason as TKod.
+struct TOpcija {
+    bool TUlazTekst::*Polje;
+};
 
 struct TKljuc {
     std::string Naziv;
-    std::variant<TTekst, TKvacica, TIndeks, TDecimalni, TKod> Vrsta;
+    std::variant<TTekst, TKvacica, TIndeks, TDecimalni, TKod, TOpcija> Vrsta;
 };
 
 // In the order of the window's input column (after the span box and grid,
@@ -222,6 +227,7 @@ const std::vector<TKljuc>& Kljucevi() {
             k.push_back({NaziviFaktora[i], TDecimalni{i}});
         k.push_back({"NacinMcr", TKod{&TUlazTekst::NacinMcr}});
         k.push_back({"HvatisteOpterecenja", TKod{&TUlazTekst::HvatisteOpterecenja}});
+        k.push_back({"KrovKategorijeH", TOpcija{&TUlazTekst::KrovKategorijeH}});
         return k;
     }();
     return kljucevi;
@@ -324,6 +330,8 @@ void JsonUProjekt(const TJson& json, TProjekt& projekt) {
             tekst.*t->Polje = v.Tekst;
         } else if (const auto* k = std::get_if<TKvacica>(&opis->Vrsta)) {
             tekst.*k->Polje = Logicka(v, naziv);
+        } else if (const auto* o = std::get_if<TOpcija>(&opis->Vrsta)) {
+            tekst.*o->Polje = Logicka(v, naziv);
         } else if (const auto* d = std::get_if<TDecimalni>(&opis->Vrsta)) {
             tekst.Faktori[d->Indeks] = DecimalniTekst(v, naziv);
         } else if (const auto* kod = std::get_if<TKod>(&opis->Vrsta)) {
@@ -409,6 +417,12 @@ std::string ProjektUJson(const TProjekt& projekt) {
             if (tekst.*kod->Polje == 0) return;
             kljuc(k.Naziv);
             izlaz += std::to_string(tekst.*kod->Polje);
+            return;
+        }
+        if (const auto* o = std::get_if<TOpcija>(&k.Vrsta)) {
+            if (!(tekst.*o->Polje)) return;
+            kljuc(k.Naziv);
+            izlaz += "true";
             return;
         }
         kljuc(k.Naziv);

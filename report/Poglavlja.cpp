@@ -244,6 +244,14 @@ void UlazniPodaci(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profi
             "mjerodavne za svaki presjek nosača. Stalno djelovanje uzima se s istim faktorom "
             "#gG,sup ili #gG,inf u svim poljima.",
             w);
+    if (ulaz.KrovKategorijeH)
+        Odlomak("Krov kategorije H: uporabno opterećenje ne kombinira se ni sa snijegom ni s "
+                "vjetrom (HRN EN 1991-1-1, 3.3.2(1)). Kad je uporabno opterećenje "
+                "prevladavajuće, snijeg i vjetar ne djeluju istodobno; kad je prevladavajući "
+                "snijeg ili vjetar, uporabno opterećenje ne djeluje, a snijeg i vjetar "
+                "kombiniraju se međusobno s faktorom #y0. Pravilo vrijedi za GSN i GSU, "
+                "reakcije i rasporede opterećenja pri bočno-torzijskom izvijanju.",
+                w);
 
     ParametriNacionalnogDodatka(ulaz, w);
 }

@@ -43,25 +43,37 @@ constexpr double Tol = 1e-9;
 
 // --- Combination rules ----------------------------------------------------------
 
-// psi0 = (0.7, 0.5, 0.6) for imposed, snow, wind.
+// psi0 = (0.7, 0.5, 0.6) for imposed, snow, wind; maxKrov on a roof of
+// category H, where the imposed load combines with neither snow nor wind.
 struct TKombinacija {
     TTrojka P;
-    double max;
+    double max, maxKrov;
 };
 const TKombinacija Kombinacije[] = {
-    {{10, 4, 2}, 10 + 0.5 * 4 + 0.6 * 2}, // imposed load leads
-    {{2, 10, 0}, 10 + 0.7 * 2},           // snow leads
-    {{0, 0, 5}, 5},                       // wind alone
-    {{0, 0, 0}, 0},                       // nothing unfavourable
+    // imposed load leads; on the roof alone (snow leading: 4 + 0.6 * 2 = 5.2)
+    {{10, 4, 2}, 10 + 0.5 * 4 + 0.6 * 2, 10},
+    {{2, 10, 0}, 10 + 0.7 * 2, 10}, // snow leads
+    {{0, 0, 5}, 5, 5},              // wind alone
+    {{0, 0, 0}, 0, 0},              // nothing unfavourable
+    // snow leads; on the roof snow with wind 0.6 * 4 = 7.4 beats imposed 6 alone
+    {{6, 5, 4}, 5 + 0.7 * 6 + 0.6 * 4, 5 + 0.6 * 4},
 };
 class Kombinacija : public ::testing::TestWithParam<TKombinacija> {};
 
 TEST_P(Kombinacija, VodeceDjelovanjeDajeEkstrem) {
-    const TTrojka psi{0.7, 0.5, 0.6};
+    TUlaz u;
+    u.Psi0Q = 0.7;
+    u.Psi0S = 0.5;
+    u.Psi0W = 0.6;
     const TKombinacija& k = GetParam();
-    EXPECT_NEAR(KombinacijaMax(k.P, psi), k.max, Tol);
     const TTrojka N{-k.P[0], -k.P[1], -k.P[2]};
-    EXPECT_NEAR(KombinacijaMin(N, psi), -k.max, Tol);
+    for (const bool krov : {false, true}) {
+        u.KrovKategorijeH = krov;
+        const TPsi psi = FaktoriPsi(u);
+        const double ocekivano = krov ? k.maxKrov : k.max;
+        EXPECT_NEAR(KombinacijaMax(k.P, psi), ocekivano, Tol) << krov;
+        EXPECT_NEAR(KombinacijaMin(N, psi), -ocekivano, Tol) << krov;
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Tablica, Kombinacija, ::testing::ValuesIn(Kombinacije));
 

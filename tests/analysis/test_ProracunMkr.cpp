@@ -273,7 +273,7 @@ TEST_F(RavnotezaSlucajeva, PojasnaFaktorizacijaJednakaGustoj) {
 TEST_F(RavnotezaSlucajeva, AnvelopeJednakePraviluPoStupcima) {
     u.GamaGsup = 1.35, u.GamaGinf = 0.9, u.GamaQ = 1.5;
     u.Psi0Q = 0.7, u.Psi0S = 0.5, u.Psi0W = 0.6;
-    const TTrojka psi{0.7, 0.5, 0.6};
+    const TPsi psi = FaktoriPsi(u);
     TRezultati r;
     IzracunajAnvelope(u, m, t, r);
     const auto gMax = [&](double G) { return std::max(1.35 * G, 0.9 * G); };

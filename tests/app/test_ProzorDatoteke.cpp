@@ -518,6 +518,7 @@ TEST_F(ProzorDatoteke, TabulatorProlaziStupacUnosaRedomKakoJeNapravljen) {
                                               D.Okvir("EdPsi0Q"),
                                               D.Okvir("EdPsi0S"),
                                               D.Okvir("EdPsi0W"),
+                                              D.Kvacica("ChkKrovH"),
                                               D.Okvir("EdGranicaUk"),
                                               D.Okvir("EdGranicaProm"),
                                               D.Kvacica("ChkBTI"),

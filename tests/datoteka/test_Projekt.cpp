@@ -34,6 +34,7 @@ void OcekujJednake(const TProjekt& a, const TProjekt& b) {
     EXPECT_EQ(a.Ulaz.Faktori, b.Ulaz.Faktori);
     EXPECT_EQ(a.Ulaz.NacinMcr, b.Ulaz.NacinMcr);
     EXPECT_EQ(a.Ulaz.HvatisteOpterecenja, b.Ulaz.HvatisteOpterecenja);
+    EXPECT_EQ(a.Ulaz.KrovKategorijeH, b.Ulaz.KrovKategorijeH);
 }
 
 // Every box differs from the example, with the texts a user really leaves
@@ -230,6 +231,21 @@ TEST(DatotekaProjekta, NacinMcrIHvatiste) {
         EXPECT_NE(std::string(e.what()).find("nepoznat način proračuna Mcr"), std::string::npos);
     }
     EXPECT_EQ(Poruka(R"({"HvatisteOpterecenja": "1"})"), "\"HvatisteOpterecenja\" mora biti cijeli broj.");
+}
+
+// A later option off by default is not written, so that such a file stays
+// readable by a version without it; on, it is written and read back.
+TEST(DatotekaProjekta, KrovKategorijeH) {
+    TProjekt p = PrimjerProjekta();
+    EXPECT_EQ(ProjektUJson(p).find("KrovKategorijeH"), std::string::npos);
+    p.Ulaz.KrovKategorijeH = true;
+    const std::string json = ProjektUJson(p);
+    EXPECT_NE(json.find("\"KrovKategorijeH\": true"), std::string::npos);
+    OcekujJednake(ProcitajProjekt(json), p);
+    TUlaz u;
+    ProcitajUlazJson(R"({"KrovKategorijeH": true})", u);
+    EXPECT_TRUE(u.KrovKategorijeH);
+    EXPECT_EQ(Poruka(R"({"KrovKategorijeH": 1})"), "\"KrovKategorijeH\" mora biti true ili false.");
 }
 
 } // namespace
