@@ -57,9 +57,28 @@ TIzgledSlika IzgledZaSirinu(int sirina) {
     TIzgledSlika izgled = IzgledZaZaslon();
     izgled.ZaPapir = true;
     izgled.OznakePoLezajevima = true;
-    izgled.SirinaIspisaSiroke = IspisZaSirinu(sirina);
-    izgled.SirinaIspisaPresjeka = IspisZaSirinu(sirina);
+    // No printed width: the text at its natural size.
+    izgled.SirinaIspisaSiroke = sirina > 0 ? IspisZaSirinu(sirina) : 0;
+    izgled.SirinaIspisaPresjeka = izgled.SirinaIspisaSiroke;
     return izgled;
+}
+
+void NacrtajZaPrikaz(QImage& slika, int k, const TUlaz& ulaz, const TRezultati& rez, int sirina) {
+    const TIzgledSlika izgled = IzgledZaSirinu(sirina);
+    switch (k) {
+    case 0:
+        NacrtajShemu(slika, ulaz, rez, izgled);
+        break;
+    case 1:
+        NacrtajPresjek(slika, rez.Profil, NazivCelika(ulaz.Celik), izgled);
+        break;
+    case 5:
+        NacrtajReakcije(slika, ulaz, rez, izgled);
+        break;
+    default:
+        NacrtajDijagram(slika, ulaz, rez, k - 2, izgled);
+        break;
+    }
 }
 
 namespace {
@@ -244,13 +263,11 @@ QString TPanelRezultata::NazivKartice(int k) const {
 void TPanelRezultata::Prikazi(const TUlaz& ulaz, const TRezultati& rez) {
     // Everything is drawn and written off screen first: a failure part-way
     // leaves the last good results on screen instead of a mixture of two.
+    // The window draws its pictures for the view, at their natural width
+    // here; `--slike` and the report keep theirs.
     std::array<QImage, BrojSlika> nove;
-    NacrtajShemu(nove[0], ulaz, rez);
-    NacrtajPresjek(nove[1], rez.Profil, NazivCelika(ulaz.Celik));
-    NacrtajDijagram(nove[2], ulaz, rez, 0);
-    NacrtajDijagram(nove[3], ulaz, rez, 1);
-    NacrtajDijagram(nove[4], ulaz, rez, 2);
-    NacrtajReakcije(nove[5], ulaz, rez);
+    for (int k = 0; k < BrojSlika; ++k)
+        NacrtajZaPrikaz(nove[k], k, ulaz, rez, 0);
     QStringList linije;
     for (const std::string& linija : SazetakRezultata(ulaz, rez))
         linije << QString::fromStdString(linija);
@@ -267,22 +284,8 @@ void TPanelRezultata::Prikazi(const TUlaz& ulaz, const TRezultati& rez) {
     const auto r = std::make_shared<const TRezultati>(rez);
     for (int k = 0; k < BrojSlika; ++k)
         KarticeSlika[k]->PostaviCrtaca([u, r, k](int sirina) {
-            const TIzgledSlika izgled = IzgledZaSirinu(sirina);
             QImage slika;
-            switch (k) {
-            case 0:
-                NacrtajShemu(slika, *u, *r, izgled);
-                break;
-            case 1:
-                NacrtajPresjek(slika, r->Profil, NazivCelika(u->Celik), izgled);
-                break;
-            case 5:
-                NacrtajReakcije(slika, *u, *r, izgled);
-                break;
-            default:
-                NacrtajDijagram(slika, *u, *r, k - 2, izgled);
-                break;
-            }
+            NacrtajZaPrikaz(slika, k, *u, *r, sirina);
             return slika;
         });
     PrikaziReakcije(ulaz, rez);

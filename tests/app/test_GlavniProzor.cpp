@@ -373,14 +373,16 @@ TEST_F(Prozor, ProracunPrikazujeSlikeISazetak) {
 
     const std::array<QLabel*, 6> slike = {D.Slika(0), D.Slika(1), D.Slika(2),
                                           D.Slika(3), D.Slika(4), D.Slika(5)};
-    const QSize velicine[6] = {{1400, 340}, {860, 540},  {1400, 440},
-                               {1400, 440}, {1400, 440}, {1400, 320}};
+    // Drawn for the view at their natural widths; the height follows from
+    // the rows of text.
+    const int sirine[6] = {1400, 860, 1400, 1400, 1400, 1400};
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(P->Bitmapa(k).size(), velicine[k]);
-        EXPECT_EQ(slike[k]->pixmap().size(), velicine[k]);
+        EXPECT_EQ(P->Bitmapa(k).width(), sirine[k]);
+        EXPECT_GT(P->Bitmapa(k).height(), 250);
+        EXPECT_EQ(slike[k]->pixmap().size(), P->Bitmapa(k).size());
         // The picture shows at its natural size, scrolled by its white area.
-        EXPECT_EQ(slike[k]->size(), velicine[k]);
+        EXPECT_EQ(slike[k]->size(), P->Bitmapa(k).size());
         // Something besides the white background has been drawn.
         const QImage slika = P->Bitmapa(k).convertToFormat(QImage::Format_RGB32);
         bool nacrtano = false;
