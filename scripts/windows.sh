@@ -4,8 +4,16 @@
 #     linked statically (build-win/, cmake/mingw-w64.cmake);
 #  2. the core's tests under Wine (ctest runs them through Wine itself);
 #  3. the Windows calculator against the Linux one (build/bin/nostrel-calc) on
-#     the example and a ten-span design (scripts/usporedi_windows.py).
-# Wine uses a private prefix in build-win/wine, created on the first run.
+#     the example and a ten-span design (scripts/usporedi_windows.py);
+#  4. the static Qt for Windows (scripts/qt-windows.sh: built once per machine
+#     into a cache outside the work tree; a failed build fails the run) and
+#     with it the Windows window and picture/report programs (build-win-qt/:
+#     nostrel.exe, nostrel-calc-qt.exe beside nostrel-calc.exe);
+#  5. those under Wine on a virtual X display against the Linux build
+#     (scripts/windows_prozor.py), skipped with the reason only where the
+#     machine cannot run Wine or Xvfb.
+# Wine uses a private prefix in build-win/wine, created on the first run; the
+# window's checks their own in build-win-qt/provjera/wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JEZGRE="${JEZGRE:-$(nproc)}"
@@ -30,3 +38,22 @@ fi
 ctest --test-dir build-win --output-on-failure -j"$JEZGRE"
 python3 scripts/usporedi_windows.py build/bin/nostrel-calc build-win/bin/nostrel-calc.exe \
   "$WINEPREFIX" tests/podaci build-win/usporedba
+
+echo "== Qt za Windows (scripts/qt-windows.sh; prvi put oko 45 procesorskih minuta)"
+QT_WINDOWS="$(JEZGRE="$JEZGRE" bash scripts/qt-windows.sh | tail -n 1)"
+POCETAK=$SECONDS
+cmake -S . -B build-win-qt -DCMAKE_TOOLCHAIN_FILE="$QT_WINDOWS/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DNOSTREL_TESTOVI=OFF -DNOSTREL_BENCH=OFF >/dev/null
+cmake --build build-win-qt -j"$JEZGRE" --target nostrel nostrel-calc nostrel-calc-qt
+echo "build-win-qt: $((SECONDS - POCETAK)) s; $(cd build-win-qt/bin && ls -l --block-size=K \
+  nostrel.exe nostrel-calc.exe nostrel-calc-qt.exe | awk '{printf "%s %s  ", $9, $5}')"
+
+if ! wine --version >/dev/null 2>&1; then
+  echo "== Windows program s prozorom pod Wineom: preskočeno (Wine se ne može pokrenuti)"
+elif ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
+  echo "== Windows program s prozorom pod Wineom: preskočeno (nema Xvfb ili xdotool)"
+else
+  echo "== Windows program s prozorom pod Wineom (Xvfb)"
+  python3 scripts/windows_prozor.py build/bin build-win-qt/bin build-win-qt/provjera
+fi
