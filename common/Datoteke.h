@@ -193,6 +193,7 @@ class TUlazniTok {
   private:
     int Fd_ = -1;
     std::int64_t Velicina_ = -1;
+    bool Ceka_ = false; // not a regular file: reads wait for data
 };
 
 // An entry of a folder listing, in the folder's own order.

@@ -54,6 +54,33 @@ int ZatvoriOpisnik(int fd) {
 }
 using TOpisnik = TOpisnikDatoteke<ZatvoriOpisnik>;
 
+// Waits until `fd` is ready for `dogadjaji` (POLLIN, POLLOUT), or only for
+// `rokMs` when `fd` is -1; false when a stop request ends the wait. The stop
+// signals are blocked while the request is looked at and let in only inside
+// ppoll, so a signal that comes just before the wait still ends it (a plain
+// blocking call would sleep on, the signal already spent).
+bool CekajSpremnost(int fd, short dogadjaji, int rokMs) {
+    sigset_t signali, stara;
+    sigemptyset(&signali);
+    for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        sigaddset(&signali, s);
+    pthread_sigmask(SIG_BLOCK, &signali, &stara);
+    bool spremno = true;
+    for (;;) {
+        if (PrekidZatrazen()) {
+            spremno = false;
+            break;
+        }
+        pollfd p{fd, dogadjaji, 0};
+        const timespec rok{rokMs / 1000, (rokMs % 1000) * 1000000L};
+        const int r = ::ppoll(fd >= 0 ? &p : nullptr, fd >= 0 ? 1 : 0, rokMs >= 0 ? &rok : nullptr,
+                              &stara);
+        if (r > 0 || (r == 0 && rokMs >= 0) || (r < 0 && errno != EINTR)) break;
+    }
+    pthread_sigmask(SIG_SETMASK, &stara, nullptr);
+    return spremno;
+}
+
 // 0 when everything was written, else the errno of the failure.
 int PisiSveKod(int fd, std::string_view podaci) {
     const char* p = podaci.data();
@@ -61,8 +88,12 @@ int PisiSveKod(int fd, std::string_view podaci) {
     while (ostalo > 0) {
         const ssize_t n = ::write(fd, p, ostalo);
         if (n < 0) {
-            // A signal before anything was written: a stop request ends the
-            // wait (a FIFO whose reader does not read), any other goes on.
+            // A FIFO opened without waiting, full: wait for room, as long as
+            // no stop is asked (a reader that does not read).
+            if (errno == EAGAIN) {
+                if (!CekajSpremnost(fd, POLLOUT, -1)) return EINTR;
+                continue;
+            }
             if (errno == EINTR && !PrekidZatrazen()) continue;
             return errno;
         }
@@ -202,20 +233,30 @@ void ZapisiPostojecu(int mapa, const std::string& ime, std::string_view podaci, 
 // for a reader; a stop request ends the wait. `slijedi`: `ime` is a link that
 // only the kernel can follow (see Razrijesi).
 void ZapisiUUredjaj(int mapa, const std::string& ime, std::string_view podaci, bool slijedi) {
+    constexpr int KorakCekanja = 100; // ms between looks for a FIFO's reader
     // No O_TRUNC and no O_CREAT: only what stands there now is written into.
+    // O_NONBLOCK: a FIFO without a reader is looked at again and again (its
+    // open cannot be waited on with the signals let in only while waiting).
+    const int nacin = O_WRONLY | O_NONBLOCK | (slijedi ? 0 : O_NOFOLLOW) | O_NOCTTY | O_CLOEXEC;
     int fd = -1;
     for (;;) {
-        fd = ::openat(mapa, ime.c_str(), O_WRONLY | (slijedi ? 0 : O_NOFOLLOW) | O_NOCTTY | O_CLOEXEC);
-        if (fd >= 0 || errno != EINTR) break;
-        if (PrekidZatrazen()) Baci(EINTR);
+        fd = ::openat(mapa, ime.c_str(), nacin);
+        if (fd >= 0) break;
+        if (errno != ENXIO && errno != EINTR) Baci(errno);
+        if (!CekajSpremnost(-1, 0, KorakCekanja)) Baci(EINTR);
     }
     TOpisnik f(fd);
-    if (f.Fd < 0) Baci(errno);
     struct stat st {};
     if (::fstat(f.Fd, &st) != 0) Baci(errno);
     // Swapped for something else between the look and the open.
     if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
         throw EGreskaDatoteke("datoteka je zamijenjena tijekom pisanja");
+    // A device is written as it always was (blocking); a FIFO's writes wait
+    // for room through CekajSpremnost.
+    if (S_ISCHR(st.st_mode)) {
+        const int zastavice = ::fcntl(f.Fd, F_GETFL);
+        if (zastavice >= 0) ::fcntl(f.Fd, F_SETFL, zastavice & ~O_NONBLOCK);
+    }
     PisiBezSigpipe(f.Fd, podaci);
     f.Zatvori();
 }
@@ -568,12 +609,9 @@ EVrstaPuta VrstaPuta(const std::string& put) {
 }
 
 TUlazniTok::TUlazniTok(const std::string& put) {
-    // Opening a FIFO waits for its writer: a stop request ends the wait.
-    for (;;) {
-        Fd_ = ::open(put.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-        if (Fd_ >= 0 || errno != EINTR) break;
-        if (PrekidZatrazen()) Baci(EINTR);
-    }
+    // O_NONBLOCK: a FIFO opens at once, without waiting for its writer; the
+    // wait is then the first read's (CekajSpremnost), which a stop ends.
+    Fd_ = ::open(put.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (Fd_ < 0) Baci(errno);
     struct stat st {};
     if (::fstat(Fd_, &st) != 0) {
@@ -588,6 +626,7 @@ TUlazniTok::TUlazniTok(const std::string& put) {
         Baci(EISDIR);
     }
     if (S_ISREG(st.st_mode)) Velicina_ = static_cast<std::int64_t>(st.st_size);
+    Ceka_ = !S_ISREG(st.st_mode);
 }
 
 TUlazniTok::~TUlazniTok() {
@@ -597,9 +636,13 @@ TUlazniTok::~TUlazniTok() {
 std::size_t TUlazniTok::Citaj(char* cilj, std::size_t n) {
     for (;;) {
         if (PrekidZatrazen()) return 0;
+        // A pipe, FIFO or terminal: data, or its writer gone (POLLHUP; a
+        // FIFO's writer that never came keeps the wait going, as a blocking
+        // open would).
+        if (Ceka_ && !CekajSpremnost(Fd_, POLLIN, -1)) return 0;
         const ssize_t r = ::read(Fd_, cilj, n);
         if (r >= 0) return static_cast<std::size_t>(r);
-        if (errno != EINTR) Baci(errno);
+        if (errno != EINTR && errno != EAGAIN) Baci(errno);
     }
 }
 

@@ -473,11 +473,18 @@ TEST_F(SerijaBezNadzora, IzvjestajUCijevBezCitateljaPrekidaSignal) {
     const fs::path fifo = mapa / "r.docx", izlaz = mapa / "izlaz.txt", greske = mapa / "greske.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const pid_t pid = Pokreni({"--primjer", "--izvjestaj", fifo.string()}, izlaz, greske);
-    // The report is made; the program now waits in the FIFO's open for a
-    // reader (the kernel's wait_for_partner).
-    const std::string wchan = "/proc/" + std::to_string(pid) + "/wchan";
-    ASSERT_TRUE(Cekaj([&] { return Procitaj(wchan) == "wait_for_partner"; }))
-        << "program ne čeka čitatelja cijevi";
+    // The report is made; the program now waits for the FIFO's reader: it
+    // holds the FIFO's folder open and sleeps between its looks.
+    const std::string proc = "/proc/" + std::to_string(pid);
+    ASSERT_TRUE(Cekaj([&] {
+        if (Procitaj(proc + "/wchan").rfind("poll_schedule_timeout", 0) != 0) return false;
+        std::error_code ec;
+        for (fs::directory_iterator d(proc + "/fd", ec), kraj; !ec && d != kraj; d.increment(ec)) {
+            std::error_code ec2;
+            if (fs::read_symlink(d->path(), ec2) == mapa) return true;
+        }
+        return false;
+    })) << "program ne čeka čitatelja cijevi";
     ::kill(pid, SIGTERM);
     const int status = Zavrsi(pid);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;

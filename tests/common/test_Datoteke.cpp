@@ -495,8 +495,13 @@ TEST_F(Datoteke, CekanjeNaCijevPrekidaSignal) {
     // Writing: the open waits for a reader that never comes.
     EXPECT_EQ(PrekiniCekanje([&] { ZapisiKaoPreusmjerenje(cijev.string(), "x"); }),
               "prekinuto signalom");
-    // Reading: the open waits for a writer.
-    EXPECT_EQ(PrekiniCekanje([&] { TUlazniTok t(cijev.string()); }), "prekinuto signalom");
+    // Reading: the FIFO opens at once, the first read waits for a writer.
+    EXPECT_EQ(PrekiniCekanje([&] {
+                  TUlazniTok t(cijev.string());
+                  char b[16];
+                  if (t.Citaj(b, sizeof b) != 0) throw EGreskaDatoteke("pročitano");
+              }),
+              "(bez greške)");
     // Reading: a writer that opened and writes nothing; the read ends with nothing.
     const int pisac = ::open(cijev.c_str(), O_RDWR); // holds both ends: opens never wait
     ASSERT_GE(pisac, 0);
