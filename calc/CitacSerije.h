@@ -20,8 +20,8 @@ struct TRedakSerije {
 
 class TCitacSerije {
   public:
-    // Opens the input; a FIFO's open waits for its writer (a stop request
-    // ends it). Throws EGreska naming `put` and the cause.
+    // Opens the input (a FIFO at once: the reads wait for its writer, and a
+    // stop request ends the wait). Throws EGreska naming `put` and the cause.
     explicit TCitacSerije(const std::string& put);
     // The next line that is not blank; false at the end of the input or when
     // the batch is being stopped (PrekidZatrazen). Throws EGreska on a read

@@ -527,8 +527,9 @@ int TSerija::Pokreni() {
     std::error_code ecIzvora;
     const bool mapa = fs::is_directory(PutIzUtf8(p_.Izvor), ecIzvora);
     if (!mapa) {
-        // Opened here, before any worker: a FIFO's open waits for its writer,
-        // and Ctrl+C reaches this thread.
+        // Opened here, before any worker, to refuse an input that is also the
+        // output before anything is written; this thread reads it, and Ctrl+C
+        // reaches this thread.
         try {
             citac_ = std::make_unique<TCitacSerije>(p_.Izvor);
         } catch (const std::exception& e) {

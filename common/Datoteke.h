@@ -170,9 +170,9 @@ int UkloniStareDatoteke(const std::string& mapa, bool (*jeNase)(std::string_view
 EVrstaPuta VrstaPuta(const std::string& put);
 
 // An input read once, front to back, in pieces: a file, a FIFO, a pipe,
-// /dev/stdin. Opening a FIFO waits for its writer, and reading waits for
-// data; Ctrl+C, SIGTERM and SIGPIPE (Platforma.h, UhvatiPrekid) end both
-// waits: the open throws EGreskaDatoteke(UzrokPrekida), Citaj returns 0.
+// /dev/stdin. A FIFO opens at once; reading waits for its writer and for
+// data, and Ctrl+C, SIGTERM and SIGPIPE (Platforma.h, UhvatiPrekid) end that
+// wait -- also one that comes just before it: Citaj then returns 0.
 class TUlazniTok {
   public:
     // Throws EGreskaDatoteke.

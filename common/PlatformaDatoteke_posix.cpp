@@ -32,6 +32,7 @@ constexpr int NajvisePokusaja = 100;
 constexpr std::size_t NajduljeIme = 255;
 constexpr std::size_t DuljinaSufiksa = 7; // ".XXXXXX"
 constexpr std::size_t VelicinaKomada = 1 << 16;
+constexpr int KorakProvjere = 100; // ms
 
 [[noreturn]] void Baci(int kod) {
     throw EGreskaDatoteke(UzrokGreske(kod));
@@ -71,10 +72,12 @@ bool CekajSpremnost(int fd, short dogadjaji, int rokMs) {
             spremno = false;
             break;
         }
+        // Without a deadline, still a look at the request every step: a
+        // thread that does not take the signals learns of the stop so.
+        const int korak = rokMs >= 0 ? rokMs : KorakProvjere;
         pollfd p{fd, dogadjaji, 0};
-        const timespec rok{rokMs / 1000, (rokMs % 1000) * 1000000L};
-        const int r = ::ppoll(fd >= 0 ? &p : nullptr, fd >= 0 ? 1 : 0, rokMs >= 0 ? &rok : nullptr,
-                              &stara);
+        const timespec rok{korak / 1000, (korak % 1000) * 1000000L};
+        const int r = ::ppoll(fd >= 0 ? &p : nullptr, fd >= 0 ? 1 : 0, &rok, &stara);
         if (r > 0 || (r == 0 && rokMs >= 0) || (r < 0 && errno != EINTR)) break;
     }
     pthread_sigmask(SIG_SETMASK, &stara, nullptr);
