@@ -203,11 +203,6 @@ QDateTime VrijemeIzvjestaja() {
 
 void ProvjeriZapiseIzvjestaja(const TUlaz& ulaz, const TRezultati& rez) {
     ProvjeriUgovor(UlazJeProvjeren(ulaz), "IzradiIzvjestaj: ulaz nije prošao ProcitajUlaz");
-    // A report that left out loads the design carries would not describe the
-    // calculation it signs for.
-    if (!ulaz.Sile.empty() || !ulaz.DjelomicnaOpterecenja.empty())
-        throw EGreska("izvještaj još ne prikazuje koncentrirane sile ni djelomična linijska "
-                      "opterećenja; proračun s njima daju sažetak i JSON.");
     const auto tocaka = static_cast<std::size_t>(std::max(rez.BrojTocaka, 0));
     const auto lezajeva = static_cast<std::size_t>(ulaz.BrojPolja) + 1;
     bool u_redu = rez.BrojTocaka >= 0 && rez.PoljeTocke.size() >= tocaka;

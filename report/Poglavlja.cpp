@@ -188,6 +188,40 @@ void BlokUpozorenja(const TUlaz& ulaz, TWord& w) {
     DodajTablicu(redovi, VelicinaTeksta, w);
 }
 
+// Point loads and partial line loads, as entered, each numbered as in the input.
+void DodatnaOpterecenja(const TUlaz& ulaz, TWord& w) {
+    if (!ulaz.Sile.empty()) {
+        Odlomak("Koncentrirane sile:", w);
+        std::vector<std::string> redovi{"Sila\tPolje\ta [m]\tDjelovanje\tP [kN]\tBočno pridržanje"};
+        for (std::size_t k = 0; k < ulaz.Sile.size(); ++k) {
+            const TSila& s = ulaz.Sile[k];
+            redovi.push_back(
+                Red({Cijeli(static_cast<int>(k + 1)), Cijeli(s.Polje), Br(s.a, 2),
+                     OznakaDjelovanja(s.Djelovanje), Br(s.P, 2), s.Pridrzanje ? "da" : "ne"}));
+        }
+        DodajTablicu(redovi, VelicinaTablice, w);
+    }
+    if (!ulaz.DjelomicnaOpterecenja.empty()) {
+        Odlomak("Djelomična linijska opterećenja (linearno od pa u točki a do pb u točki b):", w);
+        std::vector<std::string> redovi{
+            "Opterećenje\tPolje\ta [m]\tb [m]\tDjelovanje\tpa [kN/m]\tpb [kN/m]"};
+        for (std::size_t k = 0; k < ulaz.DjelomicnaOpterecenja.size(); ++k) {
+            const TDjelomicnoOpterecenje& d = ulaz.DjelomicnaOpterecenja[k];
+            redovi.push_back(
+                Red({Cijeli(static_cast<int>(k + 1)), Cijeli(d.Polje), Br(d.a, 2), Br(d.b, 2),
+                     OznakaDjelovanja(d.Djelovanje), Br(d.pa, 2), Br(d.pb, 2)}));
+        }
+        DodajTablicu(redovi, VelicinaTablice, w);
+    }
+    if (ulaz.Sile.empty() && ulaz.DjelomicnaOpterecenja.empty()) return;
+    Napomena("a, b – udaljenost od lijevog ležaja polja;  djelovanje G – stalno, Q – uporabno, "
+             "S – snijeg, W – vjetar;  + prema dolje.  Svako opterećenje pripada slučaju svog "
+             "djelovanja u svom polju i u šahovskom rasporedu nanosi se zajedno s jednolikim "
+             "opterećenjem istog djelovanja u tom polju.  Bočno pridržanje: element koji unosi "
+             "silu pridržava nosač bočno na tom mjestu.",
+             w);
+}
+
 void UlazniPodaci(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil,
                   const TSlikeIzvjestaja& slike, TWord& w) {
     DodajNaslov("1. Ulazni podaci", 1, w);
@@ -217,6 +251,7 @@ void UlazniPodaci(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profi
     Napomena("g – dodatno stalno opterećenje;  q – uporabno opterećenje;  s – snijeg;  w – vjetar "
              "(okomita komponenta: + prema dolje, – odizanje).",
              w);
+    DodatnaOpterecenja(ulaz, w);
     if (ulaz.VlastitaTezina)
         Odlomak(Popuni("Vlastita težina profila g0 = A #d %s kN/m#3 = %s cm#2 #d %s kN/m#3 = %s "
                        "kN/m dodana je stalnom opterećenju.",
@@ -306,8 +341,14 @@ void PoprecniPresjek(const TRezultati& rez, const TProfil& p, const TSlikeIzvjes
 void RezultatiProracuna(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil,
                         const TSlikeIzvjestaja& slike, TWord& w) {
     DodajNaslov("3. Rezultati statičkog proračuna", 1, w);
-    Odlomak(Popuni("Unutarnje sile određene su metodom konačnih elemenata (gredni elementi, %d "
-                   "elemenata po polju, EIy = %s kNm#2). Prikazane su anvelope GSN kombinacija.",
+    const bool dodatna = !ulaz.Sile.empty() || !ulaz.DjelomicnaOpterecenja.empty();
+    Odlomak(Popuni(dodatna ? "Unutarnje sile određene su metodom konačnih elemenata (gredni "
+                             "elementi, %d jednakih elemenata po polju i čvor pod svakom "
+                             "koncentriranom silom i na krajevima djelomičnih opterećenja, EIy = "
+                             "%s kNm#2). Prikazane su anvelope GSN kombinacija."
+                           : "Unutarnje sile određene su metodom konačnih elemenata (gredni "
+                             "elementi, %d elemenata po polju, EIy = %s kNm#2). Prikazane su "
+                             "anvelope GSN kombinacija.",
                    {Cijeli(ElemenataPoPolju), Br(ModulElasticnostiKNm2 * profil.Iy * Mm4UM4, 0)}),
             w);
     DodajNaslov("3.1 Momenti savijanja", 2, w);
@@ -557,6 +598,18 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
         else
             Napomena(Popuni("Duljina izvijanja Lcr = duljina polja;  C1 = %s.", {Br(ulaz.C1, 2)}),
                      w);
+        bool pridrzanjaSila = false;
+        for (const TSila& s : ulaz.Sile)
+            pridrzanjaSila = pridrzanjaSila || s.Pridrzanje;
+        if (pridrzanjaSila)
+            Napomena(
+                "Koncentrirane sile s bočnim pridržanjem dodaju pridržanja na svojim mjestima: "
+                "Lcr je najdulji dio polja između pridržanja.",
+                w);
+        if (!ulaz.Sile.empty() || !ulaz.DjelomicnaOpterecenja.empty())
+            Napomena("C1 je zadan i mora odgovarati stvarnom dijagramu momenata, s koncentriranim "
+                     "silama i djelomičnim opterećenjima.",
+                     w);
         Napomena("Pretpostavlja se da svako bočno pridržanje sprječava i bočni pomak i uvijanje "
                  "cijelog presjeka.",
                  w);
@@ -709,9 +762,13 @@ void Zakljucak(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil, 
             Podebljano(savjet, w);
     }
     Odlomak("", w);
-    Napomena("Napomena: proračun ne obuhvaća lokalne dokaze na mjestima ležajeva (unos "
-             "koncentriranih sila, ukrućenja), uzdužne sile, dokaze priključaka, zamor ni "
-             "dinamičke učinke.",
+    Napomena(ulaz.Sile.empty()
+                 ? "Napomena: proračun ne obuhvaća lokalne dokaze na mjestima ležajeva (unos "
+                   "koncentriranih sila, ukrućenja), uzdužne sile, dokaze priključaka, zamor ni "
+                   "dinamičke učinke."
+                 : "Napomena: proračun ne obuhvaća lokalne dokaze na mjestima ležajeva i "
+                   "koncentriranih sila (unos sila u hrbat, ukrućenja), uzdužne sile, dokaze "
+                   "priključaka, zamor ni dinamičke učinke.",
              w);
 }
 

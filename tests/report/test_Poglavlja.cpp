@@ -9,8 +9,8 @@
 #include "Konstante.h"
 #include "Poglavlja.h"
 #include "Pomoc.h"
-#include "Snimac.h"
 #include "SlipoviUnosa.h"
+#include "Snimac.h"
 #include "UlazJson.h"
 #include "Verzija.h"
 
@@ -417,6 +417,36 @@ TEST_F(VarijanteIzvjestaja, BezBocnoTorzijskogIzvijanja) {
     EXPECT_TRUE(Pocinju(b, "P10|       MEd / Mb,Rd").empty());
     EXPECT_THAT(b, Contains("T9\nPolje\tM\tV\tM–V\tw uk.\tw prom.\n1\t36,1 %\t14,3 %\t36,1 %\t51,4 "
                             "%\t37,5 %"));
+}
+
+// Point and partial loads echoed as entered, the mesh and what is not covered
+// said as they now are, and the formula's C1 tied to the real diagram.
+TEST_F(VarijanteIzvjestaja, KoncentriraneSileIDjelomicnaOpterecenja) {
+    u.Sile = {{1, 2.5, DjelovanjeG, 20, true}, {1, 4, DjelovanjeQ, -3.5, false}};
+    u.DjelomicnaOpterecenja = {{1, 1, 3, DjelovanjeW, -1, -2}};
+    const auto b = B();
+    EXPECT_THAT(b, Contains("T9\nSila\tPolje\ta [m]\tDjelovanje\tP [kN]\tBočno pridržanje\n1\t1\t2,"
+                            "50\tG\t20,00\tda\n2\t1\t4,00\tQ\t-3,50\tne"));
+    EXPECT_THAT(b, Contains("T9\nOpterećenje\tPolje\ta [m]\tb [m]\tDjelovanje\tpa [kN/m]\tpb "
+                            "[kN/m]\n1\t1\t1,00\t3,00\tW\t-1,00\t-2,00"));
+    EXPECT_EQ(Pocinju(b, "P9|C1 je zadan i mora odgovarati stvarnom dijagramu").size(), 1u);
+    EXPECT_EQ(Pocinju(b, "P9|Koncentrirane sile s bočnim pridržanjem").size(), 1u);
+    EXPECT_EQ(Pocinju(b, "P9|Napomena: proračun ne obuhvaća lokalne dokaze na mjestima ležajeva i "
+                         "koncentriranih sila")
+                  .size(),
+              1u);
+    bool mreza = false;
+    for (const std::string& blok : b)
+        mreza = mreza || blok.find("20 jednakih elemenata po polju i čvor pod svakom "
+                                   "koncentriranom silom i na krajevima djelomičnih "
+                                   "opterećenja") != std::string::npos;
+    EXPECT_TRUE(mreza);
+    // Without them none of it.
+    u.Sile.clear();
+    u.DjelomicnaOpterecenja.clear();
+    const auto c = B();
+    EXPECT_TRUE(Pocinju(c, "T9\nSila\t").empty());
+    EXPECT_TRUE(Pocinju(c, "P9|C1 je zadan").empty());
 }
 
 TEST_F(VarijanteIzvjestaja, ZadanaDuljinaIzvijanja) {
