@@ -51,7 +51,8 @@ while [ $pokusaj -lt 2 ]; do
   sh "$M/cekaj.sh" "Kontinuirana"
   sleep 1
   # Otvori…: the file dialog takes the typed path.
-  xdotool key ctrl+o; sleep 1.5
+  xdotool key ctrl+o
+  sh "$M/cekaj.sh" "Otvori projekt"; sleep 0.5
   xdotool type --delay 20 "$M/greda.nostrel"; sleep 0.3
   xdotool key Return
   sh "$M/cekaj.sh" "greda.nostrel –"
@@ -77,7 +78,8 @@ while [ $pokusaj -lt 2 ]; do
   cp "$M/greda.nostrel" "$M/korak3.nostrel"
   # Spremi izvještaj kao… (Alt+D, Z), a PDF, then Enter on the notice.
   xdotool key alt+d; sleep 0.5
-  xdotool key z; sleep 1.5
+  xdotool key z
+  sh "$M/cekaj.sh" "Spremi izvještaj"; sleep 0.5
   xdotool type --delay 20 "$M/izvjestaj.pdf"; sleep 0.3
   xdotool key Return
   i=0
