@@ -14,6 +14,7 @@
 #include "Mkr.h"
 #include "ObjektNiti.h"
 #include "Proracun.h"
+#include "ProvjeraHrpta.h"
 #include "Ulaz.h"
 
 namespace {
@@ -411,6 +412,8 @@ void ProracunajProvjereno(const TUlaz& ulaz, TRezultati& rez) {
     KlasificirajPresjek(ulaz, rez);
     ProvjeriAritmetiku();
     ProvjeriPolja(ulaz, rez, &mreza, &tablice);
+    ProvjeriAritmetiku();
+    ProvjeriHrbat(ulaz, rez);
     ProvjeriAritmetiku();
     OdrediPresudu(rez);
     ProvjeriKonacnostRezultata(ulaz, rez);

@@ -174,6 +174,27 @@ struct TRezPolje {
 
 using TPoljaRezultata = std::array<TRezPolje, MaxBrojPolja + 1>; // [1..BrojPolja]
 
+// The web under one transverse force, EN 1993-1-5 6 and 7.2: at a support
+// (Lezaj >= 0) or under the point loads standing at one place (Sile: their
+// indexes in TUlaz::Sile). X in m from the beam's left end, forces kN,
+// moment kNm; the resistance's every intermediate value (OtpornostHrpta.h).
+struct TProvjeraHrpta {
+    std::int32_t Lezaj = -1;
+    std::vector<std::int32_t> Sile;
+    double X = 0, FEd = 0, FRd = 0, Eta2 = 0;
+    // 7.2: where the force acts on the compression flange, eta1 =
+    // |MEd| / (Wel,y fy / gamma_M0) with that |MEd| and eta2 + 0,8 eta1;
+    // Interakcija false where it does not apply (Eta1, MEd, EtaInterakcije 0).
+    bool Interakcija = false;
+    double MEd = 0, Eta1 = 0, EtaInterakcije = 0;
+    // The largest of eta2 and (eta2 + 0,8 eta1) / 1,4.
+    double Iskoristivost = 0;
+    std::int32_t Tip = 0; // ETipUnosaSile
+    double hw = 0, ss = 0, c = 0, kF = 0, Fcr = 0, m1 = 0, m2 = 0, le = 0, ly = 0;
+    std::int32_t JednadzbaLy = 10;
+    double LambdaF = 0, ChiF = 0, Leff = 0;
+};
+
 struct TRezultati {
     TProfil Profil;
     double Fy = 0;
@@ -196,6 +217,8 @@ struct TRezultati {
     std::int32_t KlasaPojasnice = 0, KlasaHrpta = 0, Klasa = 0;
     double Wy = 0, McRd = 0, VplRd = 0, HwTw = 0, HwTwGranica = 0;
     TPoljaRezultata Polja{};
+    // The web checks in order along the beam (empty unless ProvjeriHrbat).
+    std::vector<TProvjeraHrpta> Hrbat;
     double MaxIskoristivost = 0;
     bool Zadovoljava = false;
 };

@@ -235,6 +235,7 @@ void ProcitajUlaz(const TUlazTekst& tekst, TUlaz& ulaz) {
                            "Lcr");
 
     ProcitajDodatnaOpterecenja(tekst.Sile, tekst.DjelomicnaOpterecenja, ulaz);
+    ProcitajUlazHrpta(tekst, ulaz);
 
     // The plausibility warnings of the whole input; they see C1 as typed,
     // before its replacement.
@@ -257,5 +258,6 @@ bool UlazJeProvjeren(const TUlaz& u) {
         konacno = konacno && std::isfinite(u.*polje);
     return konacno && ValjaneGraniceProgiba(u) && ValjaniFaktoriGamaM(u) && ValjanC1(u.C1) &&
            ValjanNacinMcr(u.NacinMcr) && ValjanoHvatiste(u.HvatisteOpterecenja) &&
-           PoljePreGustihPridrzanja(u) == 0 && DodatnaOpterecenjaProvjerena(u);
+           PoljePreGustihPridrzanja(u) == 0 && DodatnaOpterecenjaProvjerena(u) &&
+           UlazHrptaProvjeren(u);
 }

@@ -38,7 +38,22 @@ struct TUlazTekst {
     std::vector<TDjelomicnoTekst> DjelomicnaOpterecenja;
     // A roof of category H: the imposed load apart from snow and wind.
     bool KrovKategorijeH = false;
+    // The web check under the reactions and point loads: per support its
+    // stiff bearing length in mm as typed (blank or missing = 100) and
+    // whether the reaction enters through the flange (missing = true); the
+    // distances c of the two end supports to the beam's ends in mm (blank = 0).
+    bool ProvjeriHrbat = false;
+    std::vector<std::string> DuljinaLezaja;
+    std::vector<bool> PrekoPojasniceLezaja;
+    std::array<std::string, 2> RazmakDoKraja{};
 };
+
+// Reads the web check's inputs into `ulaz` (BrojPolja already read); the
+// first fault throws EGreskaUlaza with the key "DuljinaLezaja" (Polje = the
+// support, 1-based) or "RazmakDoKraja".
+void ProcitajUlazHrpta(const TUlazTekst& tekst, TUlaz& ulaz);
+// The same rules as a contract of the record.
+bool UlazHrptaProvjeren(const TUlaz& ulaz);
 
 // Number of choices of the two buckling lists.
 inline constexpr int BrojNacinaMcr = 2;

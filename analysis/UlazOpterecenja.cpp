@@ -91,6 +91,11 @@ void ProcitajDodatnaOpterecenja(const std::vector<TSilaTekst>& sile,
         s.Djelovanje = r.Djelovanje(t.Djelovanje, 2);
         s.P = r.Broj(t.P, "iznos P", 3);
         s.Pridrzanje = t.Pridrzanje;
+        s.PrekoPojasnice = t.PrekoPojasnice;
+        if (!BezRazmaka(t.ss).empty()) {
+            s.ss = r.Broj(t.ss, "duljina unosa ss", 4);
+            if (!(s.ss >= 0)) r.Greska("duljina unosa ss ne može biti negativna.", 4);
+        }
         // A load on a span beyond the design is kept, not calculated.
         if (s.Polje > ulaz.BrojPolja) continue;
         const double L = ulaz.Polja[static_cast<std::size_t>(s.Polje)].L;
@@ -135,6 +140,7 @@ bool DodatnaOpterecenjaProvjerena(const TUlaz& u) {
     const auto djelovanje = [](std::int32_t d) { return d >= 0 && d < BrojDjelovanja; };
     for (const TSila& s : u.Sile) {
         if (!polje(s.Polje) || !djelovanje(s.Djelovanje) || !std::isfinite(s.P)) return false;
+        if (!(s.ss >= 0 && std::isfinite(s.ss))) return false;
         if (!(s.a >= 0 && s.a <= u.Polja[static_cast<std::size_t>(s.Polje)].L)) return false;
     }
     for (const TDjelomicnoOpterecenje& d : u.DjelomicnaOpterecenja) {

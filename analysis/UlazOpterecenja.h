@@ -12,6 +12,10 @@
 struct TSilaTekst {
     std::string Polje, a, Djelovanje, P;
     bool Pridrzanje = false;
+    // For the web check: its stiff bearing length ss in mm (blank = 0) and
+    // whether it enters through the top flange.
+    std::string ss{};
+    bool PrekoPojasnice = true;
 };
 
 // A partial line load row as typed: span, a and b (m), action, pa and pb

@@ -8,6 +8,7 @@
 
 #include "Greska.h"
 #include "Json.h"
+#include "ProvjeraHrpta.h"
 
 namespace {
 
@@ -279,6 +280,33 @@ void PisiRezultateJson(std::string& izlaz, const TUlaz& ulaz, const TRezultati& 
         polje.Zatvori();
     }
     izlaz += uvuceno && n ? "\n  ]" : "]";
+    // The web checks, only when asked for: a design without them keeps its
+    // output as it was.
+    if (ulaz.ProvjeriHrbat) {
+        p.Kljuc("Hrbat");
+        izlaz += '[';
+        for (std::size_t k = 0; k < rez.Hrbat.size(); ++k) {
+            const TProvjeraHrpta& h = rez.Hrbat[k];
+            if (uvuceno)
+                izlaz += k ? ",\n    " : "\n    ";
+            else if (k)
+                izlaz += ',';
+            TPisac o{izlaz, uvuceno, "    "};
+            o.Otvori();
+            o.Tekst("Mjesto", MjestoProvjereHrpta(h));
+            o.Broj("X", h.X);
+            o.Broj("FEd", h.FEd);
+            o.Broj("FRd", h.FRd);
+            o.Broj("Eta2", h.Eta2);
+            o.Broj("Eta1", h.Eta1);
+            if (h.Interakcija)
+                o.Broj("Interakcija", h.EtaInterakcije);
+            else
+                o.Null("Interakcija");
+            o.Zatvori();
+        }
+        izlaz += uvuceno && !rez.Hrbat.empty() ? "\n  ]" : "]";
+    }
     p.Broj("MaxIskoristivost", rez.MaxIskoristivost);
     p.Logicka("Zadovoljava", rez.Zadovoljava);
     // The input's plausibility warnings, only when there are any: the results

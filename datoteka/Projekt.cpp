@@ -87,8 +87,8 @@ struct TCelijaOpterecenja {
     const char* Kljuc;
     bool Obavezna;
 };
-constexpr std::array<TCelijaOpterecenja, 4> CelijeSile = {
-    {{"Polje", true}, {"a", true}, {"Djelovanje", true}, {"P", true}}};
+constexpr std::array<TCelijaOpterecenja, 5> CelijeSile = {
+    {{"Polje", true}, {"a", true}, {"Djelovanje", true}, {"P", true}, {"ss", false}}};
 constexpr std::array<TCelijaOpterecenja, 6> CelijeDjelomicnog = {{{"Polje", true},
                                                                   {"a", true},
                                                                   {"b", true},
@@ -99,10 +99,12 @@ constexpr std::array<TCelijaOpterecenja, 6> CelijeDjelomicnog = {{{"Polje", true
 template <std::size_t N>
 std::array<std::string, N> ProcitajOpterecenje(const TJson& v, const std::string& oznaka,
                                                const std::array<TCelijaOpterecenja, N>& celije,
-                                               bool* pridrzanje) {
+                                               bool* pridrzanje, bool* prekoPojasnice) {
     std::string popis;
+    // The required keys; the optional ones (ss, the switches) are named by
+    // the user's guide.
     for (const auto& c : celije)
-        popis += std::string(popis.empty() ? "" : ", ") + c.Kljuc;
+        if (c.Obavezna) popis += std::string(popis.empty() ? "" : ", ") + c.Kljuc;
     if (v.Vrsta != EJson::Objekt)
         throw EGreska(oznaka + " mora biti objekt s ključevima " + popis + ".");
     std::array<std::string, N> redak;
@@ -110,6 +112,10 @@ std::array<std::string, N> ProcitajOpterecenje(const TJson& v, const std::string
     for (const auto& [kljuc, vrijednost] : v.Objekt) {
         if (pridrzanje && kljuc == "Pridrzanje") {
             *pridrzanje = Logicka(vrijednost, oznaka + ": \"Pridrzanje\"");
+            continue;
+        }
+        if (prekoPojasnice && kljuc == "PrekoPojasnice") {
+            *prekoPojasnice = Logicka(vrijednost, oznaka + ": \"PrekoPojasnice\"");
             continue;
         }
         std::size_t k = 0;
@@ -146,11 +152,12 @@ void ProcitajSile(const TJson& v, TUlazTekst& tekst) {
         TSilaTekst s;
         const auto r = ProcitajOpterecenje(o, "sila " + std::to_string(sile.size() + 1) +
                                                   " u \"Sile\"",
-                                           CelijeSile, &s.Pridrzanje);
+                                           CelijeSile, &s.Pridrzanje, &s.PrekoPojasnice);
         s.Polje = r[0];
         s.a = r[1];
         s.Djelovanje = r[2];
         s.P = r[3];
+        s.ss = r[4];
         sile.push_back(s);
     }
     tekst.Sile = std::move(sile);
@@ -162,10 +169,48 @@ void ProcitajDjelomicna(const TJson& v, TUlazTekst& tekst) {
         const auto r = ProcitajOpterecenje(o,
                                            "opterećenje " + std::to_string(redovi.size() + 1) +
                                                " u \"DjelomicnaOpterecenja\"",
-                                           CelijeDjelomicnog, nullptr);
+                                           CelijeDjelomicnog, nullptr, nullptr);
         redovi.push_back({r[0], r[1], r[2], r[3], r[4], r[5]});
     }
     tekst.DjelomicnaOpterecenja = std::move(redovi);
+}
+
+// ------------------------------------------------------------- the web check
+// Per support: "DuljinaLezaja" (numbers, mm) and "PrekoPojasnice" (true /
+// false); "RazmakDoKraja": the two end supports' distances to the ends (mm).
+const TJson& NizLezajeva(const TJson& v, const std::string& naziv, std::size_t najvise) {
+    if (v.Vrsta != EJson::Niz) throw EGreska(naziv + " mora biti niz.");
+    if (v.Niz.size() > najvise)
+        throw EGreska(naziv + " sadrži " + std::to_string(v.Niz.size()) +
+                      " vrijednosti, a najviše ih može biti " + std::to_string(najvise) + ".");
+    return v;
+}
+
+void ProcitajHrbat(const std::string& kljuc, const TJson& v, TUlazTekst& tekst) {
+    const std::string naziv = UNavodnicima(kljuc);
+    constexpr auto Lezajeva = static_cast<std::size_t>(MaxBrojPolja + 1);
+    if (kljuc == "DuljinaLezaja") {
+        std::vector<std::string> d;
+        for (const TJson& x : NizLezajeva(v, naziv, Lezajeva).Niz)
+            d.push_back(DecimalniTekst(x, naziv + "[" + std::to_string(d.size() + 1) + "]"));
+        tekst.DuljinaLezaja = std::move(d);
+    } else if (kljuc == "PrekoPojasnice") {
+        std::vector<bool> p;
+        for (const TJson& x : NizLezajeva(v, naziv, Lezajeva).Niz)
+            p.push_back(Logicka(x, naziv + "[" + std::to_string(p.size() + 1) + "]"));
+        tekst.PrekoPojasniceLezaja = std::move(p);
+    } else {
+        const TJson& niz = NizLezajeva(v, naziv, 2);
+        if (niz.Niz.size() != 2)
+            throw EGreska(naziv + " mora imati dvije vrijednosti (lijevi i desni kraj).");
+        for (std::size_t k = 0; k < 2; ++k)
+            tekst.RazmakDoKraja[k] =
+                DecimalniTekst(niz.Niz[k], naziv + "[" + std::to_string(k + 1) + "]");
+    }
+}
+
+bool KljucHrpta(const std::string& kljuc) {
+    return kljuc == "DuljinaLezaja" || kljuc == "PrekoPojasnice" || kljuc == "RazmakDoKraja";
 }
 
 // ------------------------------------------------------------- the keys
@@ -228,6 +273,7 @@ const std::vector<TKljuc>& Kljucevi() {
         k.push_back({"NacinMcr", TKod{&TUlazTekst::NacinMcr}});
         k.push_back({"HvatisteOpterecenja", TKod{&TUlazTekst::HvatisteOpterecenja}});
         k.push_back({"KrovKategorijeH", TOpcija{&TUlazTekst::KrovKategorijeH}});
+        k.push_back({"ProvjeriHrbat", TOpcija{&TUlazTekst::ProvjeriHrbat}});
         return k;
     }();
     return kljucevi;
@@ -318,6 +364,10 @@ void JsonUProjekt(const TJson& json, TProjekt& projekt) {
         }
         if (kljuc == "DjelomicnaOpterecenja") {
             ProcitajDjelomicna(v, tekst);
+            continue;
+        }
+        if (KljucHrpta(kljuc)) {
+            ProcitajHrbat(kljuc, v, tekst);
             continue;
         }
         const auto& kljucevi = Kljucevi();
@@ -457,7 +507,7 @@ std::string ProjektUJson(const TProjekt& projekt) {
     // The loads' arrays only when not empty: a version without them refuses
     // such a file by the unknown key instead of misreading it.
     const auto cijeli = [&](const char* naziv, const std::vector<std::vector<std::pair<const char*, std::string>>>& redovi,
-                            const std::vector<bool>& pridrzanja) {
+                            const std::vector<std::string>& dodaci) {
         if (redovi.empty()) return;
         kljuc(naziv);
         izlaz += "[";
@@ -466,20 +516,25 @@ std::string ProjektUJson(const TProjekt& projekt) {
             for (std::size_t k = 0; k < redovi[i].size(); ++k)
                 izlaz += std::string(k ? ", " : "") + JsonTekst(redovi[i][k].first) + ": " +
                          JsonTekst(redovi[i][k].second);
-            if (i < pridrzanja.size() && pridrzanja[i]) izlaz += ", \"Pridrzanje\": true";
+            if (i < dodaci.size()) izlaz += dodaci[i];
             izlaz += "}";
         }
         izlaz += "\n  ]";
     };
     {
         std::vector<std::vector<std::pair<const char*, std::string>>> redovi;
-        std::vector<bool> pridrzanja;
+        std::vector<std::string> dodaci;
         for (const TSilaTekst& t : tekst.Sile) {
             redovi.push_back({{"Polje", t.Polje}, {"a", t.a}, {"Djelovanje", t.Djelovanje},
                               {"P", t.P}});
-            pridrzanja.push_back(t.Pridrzanje);
+            // The web check's cells only where they differ from the default.
+            if (!t.ss.empty()) redovi.back().push_back({"ss", t.ss});
+            std::string dodatak;
+            if (t.Pridrzanje) dodatak += ", \"Pridrzanje\": true";
+            if (!t.PrekoPojasnice) dodatak += ", \"PrekoPojasnice\": false";
+            dodaci.push_back(dodatak);
         }
-        cijeli("Sile", redovi, pridrzanja);
+        cijeli("Sile", redovi, dodaci);
         redovi.clear();
         for (const TDjelomicnoTekst& t : tekst.DjelomicnaOpterecenja)
             redovi.push_back({{"Polje", t.Polje},
@@ -490,6 +545,29 @@ std::string ProjektUJson(const TProjekt& projekt) {
                               {"pb", t.pb}});
         cijeli("DjelomicnaOpterecenja", redovi, {});
     }
+    // The web check's arrays, each only when it holds anything but defaults.
+    const auto niz = [&](const char* naziv, const std::vector<std::string>& vrijednosti) {
+        kljuc(naziv);
+        izlaz += "[";
+        for (std::size_t i = 0; i < vrijednosti.size(); ++i)
+            izlaz += (i ? ", " : "") + vrijednosti[i];
+        izlaz += "]";
+    };
+    if (!tekst.DuljinaLezaja.empty()) {
+        std::vector<std::string> v;
+        for (const std::string& d : tekst.DuljinaLezaja)
+            v.push_back(JsonTekst(d));
+        niz("DuljinaLezaja", v);
+    }
+    if (std::find(tekst.PrekoPojasniceLezaja.begin(), tekst.PrekoPojasniceLezaja.end(), false) !=
+        tekst.PrekoPojasniceLezaja.end()) {
+        std::vector<std::string> v;
+        for (const bool p : tekst.PrekoPojasniceLezaja)
+            v.push_back(p ? "true" : "false");
+        niz("PrekoPojasnice", v);
+    }
+    if (!tekst.RazmakDoKraja[0].empty() || !tekst.RazmakDoKraja[1].empty())
+        niz("RazmakDoKraja", {JsonTekst(tekst.RazmakDoKraja[0]), JsonTekst(tekst.RazmakDoKraja[1])});
     for (std::size_t i = KljuceviPrijePolja; i < kljucevi.size(); ++i)
         pisi(kljucevi[i]);
     return izlaz + "\n}\n";

@@ -249,3 +249,64 @@ TEST(DatotekaProjekta, KrovKategorijeH) {
 }
 
 } // namespace
+
+namespace {
+
+// The web check's inputs: written only when not default, read back as typed;
+// their values checked by the input rules with messages naming the support.
+TEST(DatotekaProjekta, ProvjeraHrpta) {
+    TProjekt p = PrimjerProjekta();
+    p.Ulaz.Sile = {{"1", "3", "G", "20"}};
+    const std::string osnovni = ProjektUJson(p);
+    for (const char* kljuc : {"ProvjeriHrbat", "DuljinaLezaja", "PrekoPojasnice", "RazmakDoKraja",
+                              "\"ss\""})
+        EXPECT_EQ(osnovni.find(kljuc), std::string::npos) << kljuc;
+    p.Ulaz.ProvjeriHrbat = true;
+    p.Ulaz.DuljinaLezaja = {"150", "", "80,5"};
+    p.Ulaz.PrekoPojasniceLezaja = {true, false, true};
+    p.Ulaz.RazmakDoKraja = {"20", ""};
+    p.Ulaz.Sile[0].ss = "75";
+    p.Ulaz.Sile[0].PrekoPojasnice = false;
+    const std::string json = ProjektUJson(p);
+    EXPECT_NE(json.find("\"DuljinaLezaja\": [\"150\", \"\", \"80,5\"]"), std::string::npos);
+    EXPECT_NE(json.find("\"PrekoPojasnice\": [true, false, true]"), std::string::npos);
+    EXPECT_NE(json.find("\"RazmakDoKraja\": [\"20\", \"\"]"), std::string::npos);
+    EXPECT_NE(json.find("\"ss\": \"75\", \"PrekoPojasnice\": false"), std::string::npos);
+    const TProjekt q = ProcitajProjekt(json);
+    EXPECT_TRUE(q.Ulaz.ProvjeriHrbat);
+    EXPECT_EQ(q.Ulaz.DuljinaLezaja, p.Ulaz.DuljinaLezaja);
+    EXPECT_EQ(q.Ulaz.PrekoPojasniceLezaja, p.Ulaz.PrekoPojasniceLezaja);
+    EXPECT_EQ(q.Ulaz.RazmakDoKraja, p.Ulaz.RazmakDoKraja);
+    EXPECT_EQ(q.Ulaz.Sile[0].ss, "75");
+    EXPECT_FALSE(q.Ulaz.Sile[0].PrekoPojasnice);
+
+    TUlaz u;
+    ProcitajUlazJson(
+        R"({"ProvjeriHrbat": true, "DuljinaLezaja": [150, "", 80.5], "RazmakDoKraja": [20, 0]})",
+        u);
+    EXPECT_EQ(u.DuljinaLezaja[0], 150);
+    EXPECT_EQ(u.DuljinaLezaja[1], 100);
+    EXPECT_EQ(u.DuljinaLezaja[2], 80.5);
+    EXPECT_EQ(u.RazmakDoKraja[0], 20);
+    const std::pair<const char*, const char*> greske[] = {
+        {R"({"DuljinaLezaja": [100, 0]})", "ležaj B: duljina ležaja mora biti veća od nule."},
+        {R"({"RazmakDoKraja": [0, -5]})",
+         "razmak desnog ležaja do kraja nosača ne može biti negativan."},
+        {R"({"RazmakDoKraja": [0]})",
+         "\"RazmakDoKraja\" mora imati dvije vrijednosti (lijevi i desni kraj)."},
+        {R"({"PrekoPojasnice": [1]})", "\"PrekoPojasnice\"[1] mora biti true ili false."},
+        {R"({"Sile": [{"Polje": 1, "a": 1, "Djelovanje": "G", "P": 5, "ss": -1}]})",
+         "sila 1: duljina unosa ss ne može biti negativna."},
+    };
+    for (const auto& [ulaz, poruka] : greske) {
+        try {
+            ProcitajUlazJson(ulaz, u);
+            ADD_FAILURE() << ulaz;
+        } catch (const EGreska& e) {
+            EXPECT_NE(std::string(e.what()).find(poruka), std::string::npos)
+                << ulaz << " -> " << e.what();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+// The inputs of the web check (EN 1993-1-5 6): bearing lengths, the flange
+// switches of the supports and the distances of the end supports to the ends.
+#include <cmath>
+#include <string>
+
+#include "Brojevi.h"
+#include "Ulaz.h"
+
+namespace {
+
+bool Prazno(const std::string& t) {
+    return t.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+double Broj(const std::string& t, double zamjena, const std::string& natpis, const char* kljuc,
+            int polje) {
+    if (Prazno(t)) return zamjena;
+    try {
+        return ProcitajBroj(t, zamjena);
+    } catch (const EGreska& e) {
+        throw EGreskaUlaza(natpis + ": " + e.what(), kljuc, polje);
+    }
+}
+
+std::string Lezaj(int s) {
+    return std::string("ležaj ") + static_cast<char>('A' + s);
+}
+
+} // namespace
+
+void ProcitajUlazHrpta(const TUlazTekst& tekst, TUlaz& ulaz) {
+    ulaz.ProvjeriHrbat = tekst.ProvjeriHrbat;
+    ulaz.DuljinaLezaja = TUlaz::PocetneDuljineLezaja();
+    ulaz.PrekoPojasniceLezaja = TUlaz::PocetnaPrekoPojasnice();
+    ulaz.RazmakDoKraja = {0.0, 0.0};
+    // Entries beyond the design's supports are kept by the caller, not read.
+    for (int s = 0; s <= ulaz.BrojPolja; ++s) {
+        const auto us = static_cast<std::size_t>(s);
+        if (us < tekst.DuljinaLezaja.size()) {
+            const double d = Broj(tekst.DuljinaLezaja[us], PocetnaDuljinaLezaja,
+                                  Lezaj(s) + ", duljina ležaja", "DuljinaLezaja", s + 1);
+            if (!(d > 0))
+                throw EGreskaUlaza(Lezaj(s) + ": duljina ležaja mora biti veća od nule.",
+                                   "DuljinaLezaja", s + 1);
+            ulaz.DuljinaLezaja[us] = d;
+        }
+        if (us < tekst.PrekoPojasniceLezaja.size())
+            ulaz.PrekoPojasniceLezaja[us] = tekst.PrekoPojasniceLezaja[us];
+    }
+    for (std::size_t k = 0; k < 2; ++k) {
+        const char* kraj = k == 0 ? "lijevog" : "desnog";
+        const double c = Broj(tekst.RazmakDoKraja[k], 0.0,
+                              std::string("razmak ") + kraj + " ležaja do kraja nosača",
+                              "RazmakDoKraja", static_cast<int>(k) + 1);
+        if (!(c >= 0))
+            throw EGreskaUlaza(std::string("razmak ") + kraj +
+                                   " ležaja do kraja nosača ne može biti negativan.",
+                               "RazmakDoKraja", static_cast<int>(k) + 1);
+        ulaz.RazmakDoKraja[k] = c;
+    }
+}
+
+bool UlazHrptaProvjeren(const TUlaz& u) {
+    for (const double d : u.DuljinaLezaja)
+        if (!(d > 0 && std::isfinite(d))) return false;
+    for (const double c : u.RazmakDoKraja)
+        if (!(c >= 0 && std::isfinite(c))) return false;
+    return true;
+}
