@@ -213,6 +213,9 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     ChkKrovH = NoviCheck(8, y - 4, 400, Q("Krov kategorije H (uporabno bez snijega i vjetra)"),
                          primjer.KrovKategorijeH, "ChkKrovH");
     y += 20;
+    ChkHrbat = NoviCheck(8, y - 4, 400, Q("Provjeri hrbat na lokalne sile (HRN EN 1993-1-5)"),
+                         primjer.ProvjeriHrbat, "ChkHrbat");
+    y += 20;
     y += 6;
     naslov(NoviLabel(8, y, Q("Granični progibi (GSU)")));
     y += 22;
@@ -483,6 +486,11 @@ TProjekt TPanelUlaza::Projekt() const {
     t.DesniUpet = ChkDesniUpet->isChecked();
     t.ProvjeriBTI = ChkBTI->isChecked();
     t.KrovKategorijeH = ChkKrovH->isChecked();
+    t.ProvjeriHrbat = ChkHrbat->isChecked();
+    // The bearing data have no boxes yet: kept as the design file gave them.
+    t.DuljinaLezaja = LezajeviHrpta.DuljinaLezaja;
+    t.PrekoPojasniceLezaja = LezajeviHrpta.PrekoPojasniceLezaja;
+    t.RazmakDoKraja = LezajeviHrpta.RazmakDoKraja;
     for (std::size_t k = 0; k < t.Faktori.size(); ++k)
         t.Faktori[k] = OkvirFaktora(k)->text().toStdString();
     t.NacinMcr = CbNacinMcr->currentIndex();
@@ -530,6 +538,10 @@ void TPanelUlaza::PostaviProjekt(const TProjekt& projekt) {
     ChkDesniUpet->setChecked(t.DesniUpet);
     ChkBTI->setChecked(t.ProvjeriBTI);
     ChkKrovH->setChecked(t.KrovKategorijeH);
+    ChkHrbat->setChecked(t.ProvjeriHrbat);
+    LezajeviHrpta.DuljinaLezaja = t.DuljinaLezaja;
+    LezajeviHrpta.PrekoPojasniceLezaja = t.PrekoPojasniceLezaja;
+    LezajeviHrpta.RazmakDoKraja = t.RazmakDoKraja;
     CbNacinMcr->setCurrentIndex(t.NacinMcr);
     OsvjeziNacinMcr();
     CbHvatiste->setCurrentIndex(t.NacinMcr == 0 ? 0 : t.HvatisteOpterecenja);
@@ -659,6 +671,9 @@ void TPanelUlaza::PostaviOpise() {
         {"ChkKrovH", "Krov kategorije H: uporabno opterećenje ne kombinira se ni sa snijegom "
                      "ni s vjetrom (HRN EN 1991-1-1, 3.3.2(1)); svako od njih može biti "
                      "prevladavajuće, a snijeg i vjetar kombiniraju se međusobno."},
+        {"ChkHrbat", "Otpornost hrpta na poprečne sile na ležajevima i pod koncentriranim "
+                     "silama (HRN EN 1993-1-5, točke 6 i 7.2); duljina ležaja 100 mm ako "
+                     "nije zadana u datoteci projekta."},
         {"EdGamaGsup", "γG,sup – parcijalni faktor nepovoljnoga stalnog djelovanja, bez "
                        "jedinice (HRN EN 1990, tablica A1.2(B)); preporučeno 1,35."},
         {"EdGamaGinf", "γG,inf – parcijalni faktor povoljnoga stalnog djelovanja, bez "

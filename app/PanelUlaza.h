@@ -108,6 +108,9 @@ class TPanelUlaza : public QWidget {
     QCheckBox* ChkLijeviUpet = nullptr;
     QCheckBox* ChkDesniUpet = nullptr;
     QCheckBox* ChkKrovH = nullptr; // roof of category H
+    QCheckBox* ChkHrbat = nullptr; // web under transverse forces
+    // The web check's bearing data of the opened design, written back as read.
+    TUlazTekst LezajeviHrpta;
     QCheckBox* ChkBTI = nullptr;
     std::array<QLineEdit*, BrojFaktora> Faktori{};
     QComboBox* CbNacinMcr = nullptr; // Mcr: formula (C1) / eigenvalue analysis

@@ -519,6 +519,7 @@ TEST_F(ProzorDatoteke, TabulatorProlaziStupacUnosaRedomKakoJeNapravljen) {
                                               D.Okvir("EdPsi0S"),
                                               D.Okvir("EdPsi0W"),
                                               D.Kvacica("ChkKrovH"),
+                                              D.Kvacica("ChkHrbat"),
                                               D.Okvir("EdGranicaUk"),
                                               D.Okvir("EdGranicaProm"),
                                               D.Kvacica("ChkBTI"),
