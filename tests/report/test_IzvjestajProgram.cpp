@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -402,9 +403,15 @@ TEST_F(LazniLibreOffice, SigtermIKontrolaCZavrsavajuCijeluGrupu) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
         EXPECT_EQ(Procitaj(izlaz),
                   "Greška pri izradi Word dokumenta: Izrada izvještaja je prekinuta.\n");
-        // The grandchild is gone too (a zombie until its parent is reaped counts as gone).
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const std::string stanje = Procitaj("/proc/" + std::to_string(dijete) + "/stat");
+        // The grandchild is gone too (a zombie until its parent is reaped counts as gone);
+        // a signal is delivered when the process next runs, so a loaded machine gets time.
+        const std::string stat = "/proc/" + std::to_string(dijete) + "/stat";
+        std::string stanje = Procitaj(stat);
+        for (int i = 0; i < 500 && !stanje.empty() && stanje.find(") Z ") == std::string::npos;
+             ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            stanje = Procitaj(stat);
+        }
         EXPECT_TRUE(stanje.empty() || stanje.find(") Z ") != std::string::npos) << stanje;
         EXPECT_FALSE(fs::exists(pdf));
         EXPECT_TRUE(TmpPrazan());
@@ -425,9 +432,20 @@ TEST_F(LazniLibreOffice, PrespoOPretvorbiSePrekidaNakonRoka) {
                   "LibreOffice nije završio pretvorbu u PDF u 1 s; pretvorba je prekinuta.");
     }
     EXPECT_LT(std::chrono::steady_clock::now() - pocetak, std::chrono::seconds(10));
-    const std::string stanje =
-        Procitaj("/proc/" + std::to_string(std::stoi(Procitaj(mapa / "pid"))) + "/stat");
-    EXPECT_TRUE(stanje.empty() || stanje.find(") Z ") != std::string::npos) << stanje;
+    // On a busy machine the one second may end before the stand-in has started its
+    // child; then there is no grandchild to look for, and the group was ended anyway.
+    const std::string pid = Procitaj(mapa / "pid");
+    if (!pid.empty() && std::isdigit(static_cast<unsigned char>(pid[0]))) {
+        // A signal is delivered when the process next runs: give a loaded machine time.
+        const std::string stat = "/proc/" + std::to_string(std::stoi(pid)) + "/stat";
+        std::string stanje = Procitaj(stat);
+        for (int i = 0; i < 500 && !stanje.empty() && stanje.find(") Z ") == std::string::npos;
+             ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            stanje = Procitaj(stat);
+        }
+        EXPECT_TRUE(stanje.empty() || stanje.find(") Z ") != std::string::npos) << stanje;
+    }
 
     // A stop request from the window's progress dialog.
     int pitanja = 0;
