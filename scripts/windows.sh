@@ -35,7 +35,10 @@ else
   wineboot --init </dev/null >/dev/null 2>&1
 fi
 
-ctest --test-dir build-win --output-on-failure -j"$JEZGRE"
+# A program started in a freshly made prefix now and then ends at once, without
+# a line of output, while Wine's services are still settling; such a start is
+# tried once more. A test that fails for its own reason fails twice.
+ctest --test-dir build-win --output-on-failure -j"$JEZGRE" --repeat until-pass:2
 python3 scripts/usporedi_windows.py build/bin/nostrel-calc build-win/bin/nostrel-calc.exe \
   "$WINEPREFIX" tests/podaci build-win/usporedba
 
