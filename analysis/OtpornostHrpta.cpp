@@ -46,13 +46,13 @@ TOtpornostHrpta OtpornostHrpta(const TProfil& p, double fy, double gamaM1, ETipU
     const double hwa = r.a > 0 ? r.hw / r.a : 0.0;
     switch (tip) {
     case UnosTipB:
-        r.kF = KFTipB + KFTipAB * hwa * hwa; // (6.7)
+        r.kF = KFTipB + KFTipAB * hwa * hwa; // Figure 6.1 (b)
         break;
     case UnosTipC:
-        r.kF = std::min(KFTipC + KFTipCNagib * (r.ss + r.c) / r.hw, KFTipA); // (6.8)
+        r.kF = std::min(KFTipC + KFTipCNagib * (r.ss + r.c) / r.hw, KFTipA); // Figure 6.1 (c)
         break;
     default:
-        r.kF = KFTipA + KFTipAB * hwa * hwa; // (6.6)
+        r.kF = KFTipA + KFTipAB * hwa * hwa; // Figure 6.1 (a)
     }
     // (6.5)
     r.Fcr = FaktorFcr * r.kF * ModulElasticnosti * p.tw * p.tw * p.tw / r.hw * NUkN;

@@ -18,7 +18,7 @@ struct TOtpornostHrpta {
     double ss = 0;     // stiff bearing length used (at most hw), mm
     double c = 0;      // type (c): distance from the end, mm
     double a = 0;      // spacing of transverse stiffeners, mm; 0 = none
-    double kF = 0;     // (6.6) to (6.8)
+    double kF = 0;     // Figure 6.1
     double Fcr = 0;    // (6.5), kN
     double m1 = 0;     // (6.8)
     double m2 = 0;     // (6.9), 0 where lambda_F <= 0,5

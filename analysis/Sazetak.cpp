@@ -6,6 +6,7 @@
 #include "Brojevi.h"
 #include "Greska.h"
 #include "Konstante.h"
+#include "ProvjeraHrpta.h"
 #include "Upozorenja.h"
 
 namespace {
@@ -94,6 +95,26 @@ std::vector<std::string> SazetakRezultata(const TUlaz& ulaz, const TRezultati& r
             red += Stupac(vrijednosti[k], StupciLezaja[k]);
         }
         l.push_back(red);
+    }
+    if (ulaz.ProvjeriHrbat) {
+        l.emplace_back();
+        l.emplace_back("Hrbat na lokalne sile (HRN EN 1993-1-5, 6 i 7.2):");
+        l.emplace_back("Mjesto           x[m]   FEd[kN]   FRd[kN]  FEd/FRd  7.2/1,4");
+        for (const TProvjeraHrpta& h : rez.Hrbat) {
+            std::string mjesto = MjestoProvjereHrpta(h);
+            // Padded by characters, not bytes (ž is two bytes).
+            std::size_t znakova = 0;
+            for (const char c : mjesto)
+                znakova += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            if (znakova < 12) mjesto.append(12 - znakova, ' ');
+            std::string red = "  " + mjesto + Stupac(h.X, {7, 2}) + ' ' + Stupac(h.FEd, {9, 2}) +
+                              ' ' + Stupac(h.FRd, {9, 2}) + ' ' + Stupac(h.Eta2, {8, 3}) + ' ';
+            red += h.Interakcija
+                       ? Stupac(h.EtaInterakcije / GranicaInterakcijeHrpta, {8, 3})
+                       : std::string("       –");
+            l.push_back(red);
+        }
+        if (rez.Hrbat.empty()) l.emplace_back("  nema sila koje opterećuju hrbat preko pojasnice");
     }
     l.emplace_back();
     l.push_back("Najveća iskoristivost: " + FormatirajBroj(rez.MaxIskoristivost * UPostotke, 1) +

@@ -64,7 +64,7 @@ inline constexpr double GranicaProgibaPromjenjivih = 300;
 inline constexpr double MinDuljinaPolja = 0.01;
 
 // --- Web under transverse forces, EN 1993-1-5 sections 6 and 7.2 --------------------
-// 6.4 buckling coefficients kF of Figure 6.1 without the (hw/a)^2 terms: type (a)
+// 6.4: the buckling coefficients kF of Figure 6.1 without the (hw/a)^2 terms: type (a)
 // 6, type (b) 3,5, type (c) 2 + 6 (ss + c) / hw, at most 6.
 inline constexpr double KFTipA = 6.0, KFTipB = 3.5, KFTipC = 2.0;
 inline constexpr double KFTipAB = 2.0; // factor of (hw / a)^2 of types (a) and (b)

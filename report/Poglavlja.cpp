@@ -8,6 +8,7 @@
 
 #include "Brojevi.h"
 #include "Crtanje.h"
+#include "PoglavljeHrpta.h"
 #include "Dokazi.h"
 #include "Greska.h"
 #include "Izvijanje.h"
@@ -762,7 +763,11 @@ void Zakljucak(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil, 
             Podebljano(savjet, w);
     }
     Odlomak("", w);
-    Napomena(ulaz.Sile.empty()
+    Napomena(ulaz.ProvjeriHrbat
+                 ? "Napomena: otpornost hrpta na unos sila provjerena je u točki 4.3; proračun "
+                   "ne obuhvaća ukrućenja, uzdužne sile, dokaze priključaka, zamor ni "
+                   "dinamičke učinke."
+             : ulaz.Sile.empty()
                  ? "Napomena: proračun ne obuhvaća lokalne dokaze na mjestima ležajeva (unos "
                    "koncentriranih sila, ukrućenja), uzdužne sile, dokaze priključaka, zamor ni "
                    "dinamičke učinke."
@@ -823,6 +828,7 @@ void PisiPoglavlja(const TUlaz& ulaz, const TRezultati& rez, const TSlikeIzvjest
     PoprecniPresjek(rez, profil, slike, w);
     RezultatiProracuna(ulaz, rez, profil, slike, w);
     DokaziNosivosti(ulaz, rez, profil, w);
+    PoglavljeHrpta(ulaz, rez, w);
     DokaziUporabljivosti(ulaz, rez, slike, w);
     Zakljucak(ulaz, rez, profil, w);
 }

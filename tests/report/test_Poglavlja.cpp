@@ -797,3 +797,45 @@ TEST(IzvjestajUpozorenja, OkvirPrijePrvogPoglavljaIZakljucak) {
 }
 
 } // namespace
+
+namespace {
+
+// A two-span beam with a point load over its middle support and one in each
+// span: the web section shows every check with its type, its intermediate
+// values and its verdict, and the closing note points to it.
+TEST(IzvjestajHrpta, DvaPoljaSaSilomNadLezajem) {
+    TUlaz u;
+    ProcitajUlazJson(R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": 0},
+                                   {"L": 6, "g": 0, "q": 0, "s": 0, "w": 0}],
+                         "VlastitaTezina": false, "ProvjeriHrbat": true,
+                         "Sile": [{"Polje": 1, "a": 3, "Djelovanje": "G", "P": 20},
+                                  {"Polje": 2, "a": 0, "Djelovanje": "G", "P": 30},
+                                  {"Polje": 2, "a": 3, "Djelovanje": "G", "P": 20}]})",
+                     u);
+    TRezultati r;
+    Proracunaj(u, r);
+    const auto b = BlokoviIzvjestaja(u, r);
+    std::string sve;
+    for (const std::string& blok : b)
+        sve += blok + "\n";
+    // Hand values (IPE 300, S355, gamma_M1 = 1): F_Rd 321,9 (c, ss 100),
+    // 367,9 (a, ss 0), 281,0 (b, ss 0) kN; FEd 1,35 x 6,25, 20, 57,5, 30 kN.
+    for (const char* tekst :
+         {"4.3 Hrbat pod poprečnim silama (HRN EN 1993-1-5)",
+          "Ležaj A, x = 0,00 m – tip (c) slike 6.1", "Sila 1, x = 3,00 m – tip (a) slike 6.1",
+          "Ležaj B, x = 6,00 m – tip (b) slike 6.1", "Sila 2, x = 6,00 m – tip (b) slike 6.1",
+          "Sila 3, x = 9,00 m – tip (a) slike 6.1", "Ležaj C, x = 12,00 m – tip (c) slike 6.1",
+          "FEd = REd,max = 8,44 kN", "FEd = REd,max = 77,63 kN", "FEd = 40,50 kN", "FEd = 27,00 kN",
+          "= 321,9 kN  (6.1)", "= 367,9 kN  (6.1)", "= 281,0 kN  (6.1)",
+          "otpornost hrpta na unos sila provjerena je u točki 4.3"})
+        EXPECT_NE(sve.find(tekst), std::string::npos) << tekst;
+    // Off: no section.
+    u.ProvjeriHrbat = false;
+    Proracunaj(u, r);
+    std::string bez;
+    for (const std::string& blok : BlokoviIzvjestaja(u, r))
+        bez += blok;
+    EXPECT_EQ(bez.find("Hrbat pod poprečnim silama"), std::string::npos);
+}
+
+} // namespace
