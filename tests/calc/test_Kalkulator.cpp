@@ -15,6 +15,7 @@
 
 #include "Brojevi.h"
 #include "Greska.h"
+#include "IzlazZaTest.h"
 #include "Json.h"
 #include "Kalkulator.h"
 #include "Odabir.h"
@@ -736,5 +737,47 @@ TEST_F(Kalkulator, ProgramCrtaSlikeIPiseIzvjestajBezZaslona) {
     EXPECT_EQ(nema.greske.rfind("Greška pri izradi slika: ", 0), 0u);
 }
 #endif
+
+} // namespace
+
+namespace {
+
+// The web checks in --json: one object per check with its place, the
+// interaction null where 7.2 does not apply; the summary lists them too.
+TEST_F(Kalkulator, JsonProvjereHrpta) {
+    const std::string ulaz = R"({"Polja": [{"L": 6, "g": 0, "q": 0, "s": 0, "w": 0},
+                                           {"L": 6, "g": 0, "q": 0, "s": 0, "w": 0}],
+                                 "VlastitaTezina": false, "ProvjeriHrbat": true,
+                                 "Sile": [{"Polje": 1, "a": 3, "Djelovanje": "G", "P": 20},
+                                          {"Polje": 2, "a": 0, "Djelovanje": "G", "P": 30},
+                                          {"Polje": 2, "a": 3, "Djelovanje": "G", "P": 20}]})";
+    const TIshod i = Pokreni({"-", "--json"}, ulaz);
+    ASSERT_EQ(i.kod, IzlazUspjeh) << i.greske;
+    const TJson j = ProcitajJson(i.izlaz);
+    const TJson& h = Clan(j, "Hrbat");
+    ASSERT_EQ(h.Niz.size(), 6u);
+    const char* mjesta[] = {"ležaj A", "sila 1", "ležaj B", "sila 2", "sila 3", "ležaj C"};
+    for (std::size_t k = 0; k < h.Niz.size(); ++k) {
+        const TJson& o = h.Niz[k];
+        std::vector<std::string> kljucevi;
+        for (const auto& [kljuc, v] : o.Objekt)
+            kljucevi.push_back(kljuc);
+        EXPECT_EQ(kljucevi, (std::vector<std::string>{"Mjesto", "X", "FEd", "FRd", "Eta2", "Eta1",
+                                                       "Interakcija"}));
+        EXPECT_EQ(Clan(o, "Mjesto").Tekst, mjesta[k]);
+        // Pinned ends carry no moment: no interaction there.
+        const bool kraj = k == 0 || k == 5;
+        EXPECT_EQ(Clan(o, "Interakcija").Vrsta == EJson::Null, kraj) << mjesta[k];
+    }
+    // Ležaj B: 1,35 x 57,5 kN against type (b), 280,98 kN.
+    EXPECT_NEAR(Clan(h.Niz[2], "FEd").Broj, 77.625, 1e-9);
+    EXPECT_NEAR(Clan(h.Niz[2], "FRd").Broj, 280.9794330254726, 1e-9);
+    const TIshod s = Pokreni({"-", "--sazetak"}, ulaz);
+    EXPECT_NE(s.izlaz.find("Hrbat na lokalne sile (HRN EN 1993-1-5, 6 i 7.2):"), std::string::npos);
+    EXPECT_NE(s.izlaz.find("  ležaj B"), std::string::npos);
+    // Off (the default): no key at all.
+    const TIshod bez = Pokreni({"--primjer", "--json"}, "");
+    EXPECT_EQ(bez.izlaz.find("\"Hrbat\""), std::string::npos);
+}
 
 } // namespace

@@ -839,3 +839,23 @@ TEST(IzvjestajHrpta, DvaPoljaSaSilomNadLezajem) {
 }
 
 } // namespace
+
+namespace {
+
+// The roof rule is stated with its clause under the combinations, only when on.
+TEST(IzvjestajKrova, PraviloSKlauzulom) {
+    TUlaz u = UlazJednogPolja();
+    const TRezultati r = RezultatJednogPolja();
+    const auto ima = [&] {
+        for (const std::string& blok : BlokoviIzvjestaja(u, r))
+            if (blok.find("Krov kategorije H: uporabno opterećenje ne kombinira se ni sa snijegom "
+                          "ni s vjetrom (HRN EN 1991-1-1, 3.3.2(1)).") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(ima());
+    u.KrovKategorijeH = true;
+    EXPECT_TRUE(ima());
+}
+
+} // namespace
