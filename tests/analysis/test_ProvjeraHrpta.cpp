@@ -17,6 +17,7 @@
 // with ss = 0: kF = 3,5, lambda_F = 0,66127, FRd = 280,9794 kN.
 #include <gtest/gtest.h>
 
+#include "Odabir.h"
 #include "Proracun.h"
 #include "ProvjeraHrpta.h"
 #include "UlazZaTest.h"
@@ -89,6 +90,22 @@ TEST(ProvjeraHrpta, BezPojasniceIIskljuceno) {
     u.ProvjeriHrbat = false;
     Proracunaj(u, r);
     EXPECT_TRUE(r.Hrbat.empty());
+}
+
+// The automatic selection counts the web: 200 kN permanent over the middle
+// support of two 1 m spans bends nothing, so IPE 80 passes without the check;
+// with it FEd = 1,35 x 200 = 270 kN (the support's REd,max a little more, with
+// the self-weight) against type (b), ss = 0, S355, worked by hand:
+// IPE 240 222,7, IPE 270 246,9, IPE 300 281,0 kN.
+TEST(ProvjeraHrpta, OdabirProfila) {
+    TUlaz u = UlazZaTest(2, TPolje{1.0, 0, 0, 0, 0});
+    u.Sile = {{2, 0.0, DjelovanjeG, 200, false}};
+    TRezultati r;
+    EXPECT_EQ(OdaberiProfil(u, r), 0);
+    u.ProvjeriHrbat = true;
+    EXPECT_EQ(OdaberiProfil(u, r), 10);
+    EXPECT_EQ(r.Profil.Naziv, "IPE 300");
+    EXPECT_NEAR(r.Hrbat[1].FRd, 280.9794330254726, 1e-9);
 }
 
 } // namespace

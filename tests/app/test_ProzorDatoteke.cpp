@@ -722,3 +722,30 @@ TEST(MaliEkran, ProzorStajeNaEkranIZadrzavaRasporedUnosa) {
 }
 
 } // namespace
+
+namespace {
+
+// The roof rule and the web check open into their check boxes; the bearing
+// data, which have no boxes, come back unchanged at the next save; Novi
+// forgets them.
+TEST_F(ProzorDatoteke, KrovIHrbatPrezivljavajuOtvaranjeISpremanje) {
+    const std::string put = Put("hrbat.nostrel");
+    Zapisi(put, R"({"Format": "Nostrel EC3", "Verzija": 1, "KrovKategorijeH": true,
+                    "ProvjeriHrbat": true, "DuljinaLezaja": ["150", "", "80"],
+                    "PrekoPojasnice": [true, false, true], "RazmakDoKraja": ["20", ""]})");
+    ASSERT_TRUE(P->Otvori(QString::fromStdString(put)));
+    EXPECT_TRUE(D.Kvacica("ChkKrovH")->isChecked());
+    EXPECT_TRUE(D.Kvacica("ChkHrbat")->isChecked());
+    SpremiKao("hrbat2.nostrel");
+    const TProjekt p = ProcitajProjekt(Sadrzaj(Put("hrbat2.nostrel")));
+    EXPECT_TRUE(p.Ulaz.KrovKategorijeH);
+    EXPECT_TRUE(p.Ulaz.ProvjeriHrbat);
+    EXPECT_EQ(p.Ulaz.DuljinaLezaja, (std::vector<std::string>{"150", "", "80"}));
+    EXPECT_EQ(p.Ulaz.PrekoPojasniceLezaja, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(p.Ulaz.RazmakDoKraja[0], "20");
+    P->NaredbaNovi();
+    EXPECT_FALSE(D.Kvacica("ChkHrbat")->isChecked());
+    EXPECT_TRUE(P->Projekt().Ulaz.DuljinaLezaja.empty());
+}
+
+} // namespace
