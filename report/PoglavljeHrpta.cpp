@@ -134,6 +134,26 @@ void PoglavljeHrpta(const TUlaz& ulaz, const TRezultati& rez, TWord& w) {
                   Br(p.tf, 1), Br(p.b, 1), Br(p.Wely * Mm3UCm3, 1), Br(ulaz.GamaM0, 2),
                   Br(ulaz.GamaM1, 2)}),
           w);
+    // What is not checked, and why, so that a missing check is never read as
+    // a forgotten one.
+    std::string bezPojasnice, bezTlaka;
+    const auto dodaj = [](std::string& popis, const std::string& mjesto) {
+        popis += (popis.empty() ? "" : ", ") + mjesto;
+    };
+    for (int s = 0; s <= ulaz.BrojPolja; ++s) {
+        const auto us = static_cast<std::size_t>(s);
+        const std::string mjesto = std::string("ležaj ") + static_cast<char>('A' + s);
+        if (!ulaz.PrekoPojasniceLezaja[us])
+            dodaj(bezPojasnice, mjesto);
+        else if (us < rez.REdMax.size() && !(rez.REdMax[us] > 0))
+            dodaj(bezTlaka, mjesto);
+    }
+    for (std::size_t k = 0; k < ulaz.Sile.size(); ++k)
+        if (!ulaz.Sile[k].PrekoPojasnice) dodaj(bezPojasnice, "sila " + std::to_string(k + 1));
+    if (!bezPojasnice.empty())
+        Redak("Bez provjere (sila ne ulazi u hrbat preko pojasnice): " + bezPojasnice + ".", w);
+    if (!bezTlaka.empty())
+        Redak("Bez provjere (reakcija ne tlači nosač): " + bezTlaka + ".", w);
     if (rez.Hrbat.empty())
         Redak("Nijedna sila ne opterećuje hrbat preko pojasnice.", w);
     for (const TProvjeraHrpta& h : rez.Hrbat)

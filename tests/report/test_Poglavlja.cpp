@@ -829,6 +829,17 @@ TEST(IzvjestajHrpta, DvaPoljaSaSilomNadLezajem) {
           "= 321,9 kN  (6.1)", "= 367,9 kN  (6.1)", "= 281,0 kN  (6.1)",
           "otpornost hrpta na unos sila provjerena je u točki 4.3"})
         EXPECT_NE(sve.find(tekst), std::string::npos) << tekst;
+    // A load on web cleats and a support without a flange bearing are named
+    // as not checked.
+    u.Sile[1].PrekoPojasnice = false;
+    u.PrekoPojasniceLezaja[0] = false;
+    Proracunaj(u, r);
+    std::string izuzeti;
+    for (const std::string& blok : BlokoviIzvjestaja(u, r))
+        izuzeti += blok + "\n";
+    EXPECT_NE(izuzeti.find("Bez provjere (sila ne ulazi u hrbat preko pojasnice): ležaj A, sila 2."),
+              std::string::npos);
+    EXPECT_EQ(izuzeti.find("Sila 2, x"), std::string::npos);
     // Off: no section.
     u.ProvjeriHrbat = false;
     Proracunaj(u, r);
