@@ -11,7 +11,9 @@
 #     nostrel.exe, nostrel-calc-qt.exe beside nostrel-calc.exe);
 #  5. those under Wine on a virtual X display against the Linux build
 #     (scripts/windows_prozor.py), skipped with the reason only where the
-#     machine cannot run Wine or Xvfb.
+#     machine cannot run Wine or Xvfb;
+#  6. the installer and the zip (scripts/paket-windows.sh) and the silent
+#     install and uninstall under Wine (scripts/windows_paket.py).
 # Wine uses a private prefix in build-win/wine, created on the first run; the
 # window's checks their own in build-win-qt/provjera/wine.
 set -euo pipefail
@@ -59,4 +61,12 @@ elif ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; 
 else
   echo "== Windows program s prozorom pod Wineom (Xvfb)"
   python3 scripts/windows_prozor.py build/bin build-win-qt/bin build-win-qt/provjera
+fi
+
+echo "== Windows instalacija i zip (scripts/paket-windows.sh)"
+bash scripts/paket-windows.sh
+if wine --version >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1; then
+  VERZIJA="$(sed -n 's/^project(NostrelEC3 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+  python3 scripts/windows_paket.py "build-win-qt/paket/NostrelEC3-$VERZIJA-setup.exe" \
+    "build-win-qt/paket/NostrelEC3-$VERZIJA-windows.zip" build-win-qt/provjera-paket
 fi
