@@ -32,8 +32,6 @@ import zipfile
 EPOHA = "1797501600"
 KORISNIK = "Đurđa"
 SIRINA, VISINA = 2100, 1425  # the window at 150 % (1980 × 1320) fits
-# "Ispis u Word" in the window at 100 %: its column's place plus the menu bar.
-TIPKA_WORD = (369, 713)
 
 greske = []
 # Where a failed check of the window leaves a screenshot (display, folder).
@@ -214,21 +212,6 @@ def nasi_izvjestaji(wine):
                                          "nostrel_izvjestaj_*.docx")))
 
 
-def zatvori(poruka, prikaz):
-    """Closes a message with Enter (its only button has the focus); never a
-    second Enter once it is gone, which would press the window's button."""
-    for _ in range(3):
-        xdotool("windowfocus", "--sync", poruka, prikaz=prikaz)
-        xdotool("key", "--window", poruka, "Return", prikaz=prikaz)
-        kraj = time.time() + 5
-        while time.time() < kraj:
-            if poruka not in xdotool("search", "--onlyvisible", "--name", "^Nostrel EC3$",
-                                     prikaz=prikaz).split():
-                return True
-            time.sleep(0.3)
-    return False
-
-
 def spremi_kao(put, prikaz, glavni, potvrdi_zamjenu=False):
     """Datoteka → Spremi izvještaj kao…, the name typed into the system's dialog."""
     xdotool("windowfocus", "--sync", glavni, prikaz=prikaz)
@@ -270,20 +253,29 @@ def prozor(linux_bin, win_bin, wine, rad, prikaz, stubovi):
     subprocess.run([os.path.join(linux_bin, "nostrel-calc"), dizajn, "--izvjestaj", l_docx],
                    env=dict(os.environ, SOURCE_DATE_EPOCH=EPOHA, LC_ALL="C.UTF-8"), check=True)
 
-    program = wine.odvojeno(os.path.join(win_bin, "nostrel.exe"), win(dizajn))
-    try:
+    def pokreni():
+        """nostrel.exe on the design, calculated (F9); its window, or None."""
+        program = wine.odvojeno(os.path.join(win_bin, "nostrel.exe"), win(dizajn))
         glavni = cekaj_prozor("greda čćđšž.nostrel", prikaz)
-        if not provjeri(bool(glavni), "prozor se otvara s datotekom nazvanom hrvatskim slovima"):
-            return
-        glavni = glavni[0]
+        if not glavni:
+            return program, None
         time.sleep(2)
-        snimka(os.path.join(rad, "prozor-100.png"), prikaz)
-        xdotool("windowfocus", "--sync", glavni, prikaz=prikaz)
+        xdotool("windowfocus", "--sync", glavni[0], prikaz=prikaz)
         xdotool("key", "F9", prikaz=prikaz)
         time.sleep(2)
+        return program, glavni[0]
 
-        # The keyboard's steps (the menu, the file dialog) first: under Wine
-        # without a window manager a closed message leaves the window inactive.
+    def zavrsi(program):
+        program.kill()
+        wine.pokreni("wineboot", "--end-session", timeout=60)
+
+    # Each part starts the program afresh: under Wine without a window manager
+    # a closed message leaves the window inactive, deaf to the keyboard.
+    program, glavni = pokreni()
+    try:
+        if not provjeri(bool(glavni), "prozor se otvara s datotekom nazvanom hrvatskim slovima"):
+            return
+        snimka(os.path.join(rad, "prozor-100.png"), prikaz)
         # Spremi izvještaj kao… as .docx and as .pdf.
         izlaz = os.path.join(rad, "izlaz")
         os.makedirs(izlaz)
@@ -306,7 +298,7 @@ def prozor(linux_bin, win_bin, wine, rad, prikaz, stubovi):
                  "Spremi izvještaj kao… .pdf kroz LibreOffice")
 
         # The report open "in Word": not replaced, a message, the old file kept.
-        staro = open(docx, "rb").read()
+        staro = open(docx, "rb").read() if os.path.exists(docx) else b""
         otvarac = os.path.join(wine.disk_c, "nostrel-test")
         os.makedirs(otvarac, exist_ok=True)
         shutil.copy(os.path.join(stubovi, "otvarac.exe"), otvarac)
@@ -317,16 +309,18 @@ def prozor(linux_bin, win_bin, wine, rad, prikaz, stubovi):
         poruka = cekaj_prozor("^Nostrel EC3$", prikaz, 60, osim=prije)
         if poruka:
             snimka(os.path.join(rad, "poruka-otvoren-u-wordu.png"), prikaz)
-        provjeri(bool(poruka) and open(docx, "rb").read() == staro,
+        provjeri(bool(poruka) and staro and open(docx, "rb").read() == staro,
                  "izvještaj otvoren u Wordu: poruka, stara datoteka ostaje")
         open(os.path.join(otvarac, "pusti"), "w").close()
         drzac.wait(timeout=30)
         os.remove(os.path.join(otvarac, "pusti"))
-        if poruka:
-            zatvori(poruka[0], prikaz)
-        # "Ispis u Word" without a program for .docx: kept, and a message.
-        xdotool("mousemove", "--window", glavni, *map(str, TIPKA_WORD), "click", "1",
-                prikaz=prikaz)
+    finally:
+        zavrsi(program)
+
+    # "Ispis u Word" (Alt+W) without a program for .docx: kept, and a message.
+    program, glavni = pokreni()
+    try:
+        xdotool("key", "alt+w", prikaz=prikaz)
         poruka = cekaj_prozor("^Nostrel EC3$", prikaz, 60)
         spremljeni = nasi_izvjestaji(wine)
         provjeri(bool(poruka) and len(spremljeni) == 1,
@@ -336,18 +330,20 @@ def prozor(linux_bin, win_bin, wine, rad, prikaz, stubovi):
             usporedi_izvjestaje(l_docx, spremljeni[0], rad, "izvještaj prozora")
         if poruka:
             snimka(os.path.join(rad, "poruka-bez-worda.png"), prikaz)
-            zatvori(poruka[0], prikaz)
+    finally:
+        zavrsi(program)
 
-        # A program registered for .docx: it opens the report. (Wine's shell
-        # reads file types from HKEY_CLASSES_ROOT, not the user's own classes.)
-        wine.reg("add", r"HKCR\.docx", "/ve", "/d", "NostrelTest.Docx", "/f")
-        wine.reg("add", r"HKCR\NostrelTest.Docx\shell\open\command", "/ve",
-                 "/d", '"C:\\nostrel-test\\otvarac.exe" "%1"', "/f")
-        xdotool("mousemove", "--window", glavni, *map(str, TIPKA_WORD), "click", "1",
-                prikaz=prikaz)
-        zapis = os.path.join(otvarac, "otvoreno.txt")
-        if os.path.exists(zapis):
-            os.remove(zapis)
+    # A program registered for .docx: it opens the report. (Wine's shell
+    # reads file types from HKEY_CLASSES_ROOT, not the user's own classes.)
+    wine.reg("add", r"HKCR\.docx", "/ve", "/d", "NostrelTest.Docx", "/f")
+    wine.reg("add", r"HKCR\NostrelTest.Docx\shell\open\command", "/ve",
+             "/d", '"C:\\nostrel-test\\otvarac.exe" "%1"', "/f")
+    zapis = os.path.join(otvarac, "otvoreno.txt")
+    if os.path.exists(zapis):
+        os.remove(zapis)
+    program, glavni = pokreni()
+    try:
+        xdotool("key", "alt+w", prikaz=prikaz)
         kraj = time.time() + 60
         while time.time() < kraj and not os.path.exists(zapis):
             time.sleep(0.3)
@@ -355,13 +351,11 @@ def prozor(linux_bin, win_bin, wine, rad, prikaz, stubovi):
         otvoreno = open(zapis, encoding="utf-8").read().strip() if os.path.exists(zapis) else ""
         provjeri("\\AppData\\Local\\nostrel\\nostrel_izvjestaj_" in otvoreno and
                  KORISNIK in otvoreno and not otvoreno.endswith("neotvoreno") and
-                 len(nasi_izvjestaji(wine)) == 2,
+                 "\n" not in otvoreno and len(nasi_izvjestaji(wine)) == 2,
                  "Ispis u Word otvara izvještaj registriranim programom: " + otvoreno)
-
         open(os.path.join(otvarac, "pusti"), "w").close()
     finally:
-        program.kill()
-        wine.pokreni("wineboot", "--end-session", timeout=60)
+        zavrsi(program)
 
 
 def skaliranje(win_bin, wine, rad, prikaz):
