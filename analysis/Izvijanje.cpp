@@ -27,6 +27,7 @@
 
 #include "Greska.h"
 #include "Konstante.h"
+#include "Opterecenja.h"
 
 namespace {
 
@@ -89,6 +90,12 @@ struct TModel {
 // each matrix scaled like K.
 struct TSegmentIzvijanja::TOsnova {
     TPojas K, H, GA, GB, Gq, Gz;
+    // For diagrams in pieces: the segment (m), its elements, the equation of
+    // each degree (-1 where held) and the scaling of each equation.
+    double L = 0;
+    int ne = 0;
+    std::vector<int> Broj;
+    std::vector<double> D;
 };
 
 namespace {
@@ -177,6 +184,10 @@ void SastaviOsnovu(const TProfil& profil, double L, int ne, TSegmentIzvijanja::T
     std::vector<double> d(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         d[static_cast<std::size_t>(i)] = 1 / std::sqrt(o.K(i, i));
+    o.L = L;
+    o.ne = ne;
+    o.Broj = broj;
+    o.D = d;
     for (int i = 0; i < n; ++i)
         for (int j = std::max(0, i - Pojas); j <= i; ++j) {
             const double f = d[static_cast<std::size_t>(i)] * d[static_cast<std::size_t>(j)];
@@ -192,6 +203,74 @@ void SastaviKg(const TSegmentIzvijanja::TOsnova& o, const TDijagramSegmenta& d, 
     Kg.a.resize(o.K.a.size());
     for (std::size_t k = 0; k < Kg.a.size(); ++k)
         Kg.a[k] = d.MA * o.GA.a[k] + d.MB * o.GB.a[k] + d.q * o.Gq.a[k] + pz * o.Gz.a[k];
+}
+
+// Kg of a diagram in pieces, assembled element by element: every element is
+// integrated piece by piece, so the integrands stay polynomials of degree 7 at
+// most (M cubic under a linear load, v'' linear, phi cubic) and the Gauss rule
+// is exact across the kinks under point loads; a point load adds
+// -1/2 P zg phi(x)^2 at its place.
+void SastaviKgDijelova(const TSegmentIzvijanja::TOsnova& o, const TDijagramDijelova& dij,
+                       double zg, TPojas& Kg) {
+    Kg.n = o.K.n;
+    Kg.a.assign(o.K.a.size(), 0.0);
+    const double lm = o.L / o.ne;  // element length, m
+    const double l = lm * MmPoM;   // mm
+    const auto oblici = [l](double s, std::array<double, 4>& N, std::array<double, 4>& N2) {
+        N = {1 - 3 * s * s + 2 * s * s * s, l * (s - 2 * s * s + s * s * s),
+             3 * s * s - 2 * s * s * s, l * (-s * s + s * s * s)};
+        N2 = {(-6 + 12 * s) / (l * l), (-4 + 6 * s) / l, (6 - 12 * s) / (l * l),
+              (-2 + 6 * s) / l};
+    };
+    for (int e = 0; e < o.ne; ++e) {
+        const double xe0 = e * lm, xe1 = e + 1 == o.ne ? o.L : (e + 1) * lm;
+        std::array<std::array<double, 4>, 4> gvf{}, gff{};
+        std::array<double, 4> N{}, N2{};
+        for (const TDioDijagrama& d : dij.Dijelovi) {
+            const double od = std::max(xe0, d.x0), dokle = std::min(xe1, d.x1);
+            if (!(dokle > od)) continue;
+            for (std::size_t g = 0; g < GaussXi.size(); ++g) {
+                const double x = od + GaussXi[g] * (dokle - od);
+                const double w = GaussW[g] * (dokle - od) * MmPoM;
+                oblici((x - xe0) / lm, N, N2);
+                const double M = MomentDijela(d, x) * KNmUNmm;
+                const double t = d.x1 > d.x0 ? (x - d.x0) / (d.x1 - d.x0) : 0.0;
+                const double pz = (d.p0 + (d.p1 - d.p0) * t) * zg;
+                for (int i = 0; i < 4; ++i)
+                    for (int j = 0; j < 4; ++j) {
+                        gvf[i][j] += w * M * N2[i] * N[j];
+                        gff[i][j] -= w * pz * N[i] * N[j];
+                    }
+            }
+        }
+        for (const TSilaSegmenta& f : dij.Sile) {
+            // Each load on one element only: a node's twist is shared.
+            const int ef = std::clamp(static_cast<int>(std::floor(f.x / lm)), 0, o.ne - 1);
+            if (ef != e) continue;
+            oblici(std::clamp((f.x - xe0) / lm, 0.0, 1.0), N, N2);
+            const double Pz = f.P * 1000.0 * zg; // N mm
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j)
+                    gff[i][j] -= Pz * N[i] * N[j];
+        }
+        const int v0 = StupnjeviCvora * e;
+        std::array<int, 4> dv{}, df{};
+        const std::array<int, 4> pv{v0, v0 + 1, v0 + 4, v0 + 5};
+        for (int i = 0; i < 4; ++i) {
+            dv[i] = o.Broj[static_cast<std::size_t>(pv[i])];
+            df[i] = o.Broj[static_cast<std::size_t>(pv[i] + 2)];
+        }
+        const auto dodaj = [&](int r, int c, double x) {
+            if (r < 0 || c < 0 || r < c) return;
+            Kg(r, c) += x * o.D[static_cast<std::size_t>(r)] * o.D[static_cast<std::size_t>(c)];
+        };
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                dodaj(df[i], df[j], gff[i][j]);
+                dodaj(dv[i], df[j], gvf[i][j]);
+                dodaj(df[j], dv[i], gvf[i][j]);
+            }
+    }
 }
 
 // Banded Cholesky in place; false on a pivot that is not strictly positive.
@@ -473,6 +552,40 @@ double NajveciMomentSegmenta(const TDijagramSegmenta& d, double L) {
     return m;
 }
 
+double MomentDijela(const TDioDijagrama& d, double x) {
+    const double l = d.x1 - d.x0;
+    if (!(l > 0)) return d.M0;
+    const double xi = std::clamp(x - d.x0, 0.0, l);
+    return d.M0 * (1 - xi / l) + d.M1 * (xi / l) + MomentProsteGrede({d.q0, d.q1}, l, xi);
+}
+
+double NajveciMomentSegmenta(const TDijagramDijelova& dij) {
+    double m = 0;
+    for (const TDioDijagrama& d : dij.Dijelovi) {
+        m = std::max(m, std::max(std::fabs(d.M0), std::fabs(d.M1)));
+        const double l = d.x1 - d.x0;
+        if (!(l > 0)) continue;
+        // The shear M'(xi) = c0 + c1 xi + c2 xi^2 of the piece (the simple-beam
+        // moment of the linear load is xi (l - xi) (A + B xi) / (6 l)).
+        const double A = 2 * l * d.q0 + l * d.q1, B = d.q1 - d.q0;
+        const double c0 = (d.M1 - d.M0) / l + A / 6;
+        const double c1 = (l * B - A) / (3 * l);
+        const double c2 = -B / (2 * l);
+        std::array<double, 2> korijeni{-1, -1};
+        if (c2 != 0) {
+            const double D = c1 * c1 - 4 * c2 * c0;
+            if (D >= 0) {
+                korijeni = {(-c1 + std::sqrt(D)) / (2 * c2), (-c1 - std::sqrt(D)) / (2 * c2)};
+            }
+        } else if (c1 != 0) {
+            korijeni[0] = -c0 / c1;
+        }
+        for (const double xi : korijeni)
+            if (xi > 0 && xi < l) m = std::max(m, std::fabs(MomentDijela(d, d.x0 + xi)));
+    }
+    return m;
+}
+
 namespace {
 
 // The caller's IEEE flags are kept across the solvers: the library's inner
@@ -552,6 +665,39 @@ bool TSegmentIzvijanja::BezKriticnogDo(const TDijagramSegmenta& dijagram, double
         return 0.0;
     });
     return stabilan;
+}
+
+double TSegmentIzvijanja::Faktor(const TDijagramDijelova& dijagram, double zg) const {
+    TModel m{o_->K, {}};
+    SastaviKgDijelova(*o_, dijagram, zg, m.Kg);
+    return BezZastavica([&] {
+        bool gotovo = false;
+        const double alfa = FaktorLanczos(m, o_->H, gotovo);
+        return gotovo ? alfa : FaktorGusto(m);
+    });
+}
+
+double TSegmentIzvijanja::FaktorGustim(const TDijagramDijelova& dijagram, double zg) const {
+    TModel m{o_->K, {}};
+    SastaviKgDijelova(*o_, dijagram, zg, m.Kg);
+    return BezZastavica([&] { return FaktorGusto(m); });
+}
+
+bool TSegmentIzvijanja::BezKriticnogDo(const TDijagramDijelova& dijagram, double zg,
+                                       double alfa) const {
+    TModel m{o_->K, {}};
+    SastaviKgDijelova(*o_, dijagram, zg, m.Kg);
+    bool stabilan = false;
+    BezZastavica([&] {
+        stabilan = PozitivnoDefinitna(m, alfa);
+        return 0.0;
+    });
+    return stabilan;
+}
+
+double KriticniFaktor(const TProfil& profil, double L, const TDijagramDijelova& dijagram,
+                      double zg, int brojElemenata) {
+    return TSegmentIzvijanja(profil, L, brojElemenata).Faktor(dijagram, zg);
 }
 
 double KriticniFaktor(const TProfil& profil, double L, const TDijagramSegmenta& dijagram,

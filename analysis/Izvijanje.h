@@ -12,6 +12,7 @@
 // shear centre adds  -1/2 integral p zg phi^2 dx:  a gravity load above the
 // shear centre destabilises, an uplift load there stabilises.
 #include <memory>
+#include <vector>
 
 #include "Profili.h"
 
@@ -41,6 +42,30 @@ double MomentSegmenta(const TDijagramSegmenta& d, double L, double x);
 // Largest |M| of the diagram over the segment (the ends and the vertex).
 double NajveciMomentSegmenta(const TDijagramSegmenta& d, double L);
 
+// The diagram of a stretch with point loads (a kink under each) or partial
+// line loads (a cubic where a linearly varying load acts), in pieces: on the
+// piece x0..x1 (m from the segment's left end) the moment is linear between
+// M0 and M1 (kNm) plus the simple-beam moment of the linear load q0..q1 (kN/m,
+// the whole load that shapes M over the piece); p0..p1 (kN/m) is the part of
+// that load acting at the load height. The pieces cover the segment in order.
+struct TDioDijagrama {
+    double x0 = 0, x1 = 0, M0 = 0, M1 = 0, q0 = 0, q1 = 0, p0 = 0, p1 = 0;
+};
+// A point load P (kN, positive downward) at x (m from the segment's left end)
+// acting at the load height: second-order work -1/2 P zg phi(x)^2.
+struct TSilaSegmenta {
+    double x = 0, P = 0;
+};
+struct TDijagramDijelova {
+    std::vector<TDioDijagrama> Dijelovi;
+    std::vector<TSilaSegmenta> Sile;
+};
+// Moment of a piece at x (m from the segment's left end, within the piece).
+double MomentDijela(const TDioDijagrama& d, double x);
+// Largest |M| over the segment (the ends of every piece and the points of
+// zero shear inside them).
+double NajveciMomentSegmenta(const TDijagramDijelova& d);
+
 // The critical load factor alpha_cr: the smallest positive factor by which the
 // moment diagram and the load pVisina (kN/m, positive downward) acting at the
 // height zg (mm above the shear centre; negative below it) can be multiplied
@@ -50,6 +75,11 @@ double NajveciMomentSegmenta(const TDijagramSegmenta& d, double L);
 // no destabilising load). L > 0 in m.
 double KriticniFaktor(const TProfil& profil, double L, const TDijagramSegmenta& dijagram,
                       double pVisina, double zg, int brojElemenata = ElemenataIzvijanja);
+
+// The same for a diagram in pieces (the point loads and the load of the pieces
+// at the height zg).
+double KriticniFaktor(const TProfil& profil, double L, const TDijagramDijelova& dijagram,
+                      double zg, int brojElemenata = ElemenataIzvijanja);
 
 // The same factor from the whole spectrum of the dense problem (Eigen's
 // symmetric solver): the fallback of KriticniFaktor and its reference in tests.
@@ -76,6 +106,10 @@ class TSegmentIzvijanja {
     // factorisation, far cheaper than finding the factor.
     bool BezKriticnogDo(const TDijagramSegmenta& dijagram, double pVisina, double zg,
                         double alfa) const;
+    // The same three for a diagram in pieces.
+    double Faktor(const TDijagramDijelova& dijagram, double zg) const;
+    double FaktorGustim(const TDijagramDijelova& dijagram, double zg) const;
+    bool BezKriticnogDo(const TDijagramDijelova& dijagram, double zg, double alfa) const;
 
     struct TOsnova;
 

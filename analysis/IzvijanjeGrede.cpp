@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Greska.h"
@@ -44,10 +45,77 @@ double MomentU(const TKombinacija& k, const TTablice& tablice, const TMreza& mre
 
 // The combination's diagram over the segment a..b of span i, and the part of
 // its uniform load that acts at the chosen height (all but the self-weight).
+// A span with point or partial loads has its diagram in pieces as well (the
+// uniform parts d, pVisina then only describe the segment in the results).
 struct TDijagram {
     TDijagramSegmenta d;
     double pVisina = 0;
+    bool uDijelovima = false;
+    TDijagramDijelova dd;
 };
+
+// The factor of a load of action `djelovanje` on span i in arrangement k.
+double FaktorDjelovanja(const TKombinacija& k, int n, int i, int djelovanje) {
+    return djelovanje == DjelovanjeG
+               ? k.FaktorG
+               : k.Faktori[static_cast<std::size_t>((djelovanje - 1) * n + i - 1)];
+}
+
+// The diagram in pieces over a..b (m from the beam's left end) of span i:
+// one piece for each mesh element (or its part) in the segment, with the
+// element's end moments and its linear load (the uniform loads and the
+// partial loads over it), and the point loads standing inside the segment.
+// The mesh has a node under every point load and at both ends of every
+// partial load, so this is the exact diagram of the beam model.
+void DijeloviSegmenta(const TUlaz& ulaz, const TRezultati& rez, const TTablice& tablice,
+                      const TMreza& mreza, const TKombinacija& k, int i, double a, double b,
+                      double pJednoliko, TDijagramDijelova& dd) {
+    const int n = ulaz.BrojPolja;
+    const std::int32_t prviEl = mreza.CvorLezaja[static_cast<std::size_t>(i - 1)];
+    const std::int32_t krajEl = mreza.CvorLezaja[static_cast<std::size_t>(i)];
+    const double xPolja = mreza.XCvor[static_cast<std::size_t>(prviEl)];
+    const TVek& xu = mreza.XUPolju[static_cast<std::size_t>(i - 1)];
+    const double vlastita = ulaz.VlastitaTezina ? k.FaktorG * rez.Profil.g0 : 0.0;
+    dd.Dijelovi.clear();
+    dd.Sile.clear();
+    for (std::int32_t e = prviEl; e < krajEl; ++e) {
+        const double x0 = mreza.XCvor[static_cast<std::size_t>(e)];
+        const double x1 = mreza.XCvor[static_cast<std::size_t>(e + 1)];
+        const double od = std::max(a, x0), dokle = std::min(b, x1);
+        if (!(dokle > od)) continue;
+        const auto u = static_cast<std::size_t>(e - prviEl);
+        double p1 = pJednoliko, p2 = pJednoliko;
+        for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja) {
+            if (d.Polje != i) continue;
+            const TLinijsko pe = DjelomicnoNaElementu(d, xu[u], xu[u + 1]);
+            const double f = FaktorDjelovanja(k, n, i, d.Djelovanje);
+            p1 += f * pe.p1;
+            p2 += f * pe.p2;
+        }
+        const double le = mreza.DuljinaEl[static_cast<std::size_t>(e)];
+        const double M1 = MomentKombinacije(k, tablice, n, 2 * e);
+        const double M2 = MomentKombinacije(k, tablice, n, 2 * e + 1);
+        const TLinijsko q{p1 + vlastita, p2 + vlastita};
+        const auto M = [&](double x) {
+            const double xi = std::clamp(x - x0, 0.0, le);
+            return M1 * (1 - xi / le) + M2 * (xi / le) + MomentProsteGrede(q, le, xi);
+        };
+        const auto p = [&](double x, double p0, double pk) {
+            return p0 + (pk - p0) * (std::clamp(x - x0, 0.0, le) / le);
+        };
+        dd.Dijelovi.push_back({od - a, dokle - a, M(od), M(dokle), p(od, q.p1, q.p2),
+                               p(dokle, q.p1, q.p2), p(od, p1, p2), p(dokle, p1, p2)});
+    }
+    const double dodir = UdioDodira * (b - a);
+    for (const TSila& s : ulaz.Sile) {
+        if (s.Polje != i) continue;
+        const double x = xPolja + s.a;
+        // At a segment end the twist is held and the load does no work.
+        if (!(x > a + dodir && x < b - dodir)) continue;
+        const double P = FaktorDjelovanja(k, n, i, s.Djelovanje) * s.P;
+        if (P != 0) dd.Sile.push_back({x - a, P});
+    }
+}
 
 TDijagram DijagramSegmentaKombinacije(const TUlaz& ulaz, const TRezultati& rez,
                                       const TTablice& tablice, const TMreza& mreza,
@@ -59,6 +127,13 @@ TDijagram DijagramSegmentaKombinacije(const TUlaz& ulaz, const TRezultati& rez,
     TDijagram r;
     r.pVisina = p;
     r.d.q = p + (ulaz.VlastitaTezina ? k.FaktorG * rez.Profil.g0 : 0.0);
+    if (PoljeImaDodatnih(ulaz, i)) {
+        r.uDijelovima = true;
+        DijeloviSegmenta(ulaz, rez, tablice, mreza, k, i, a, b, p, r.dd);
+        r.d.MA = r.dd.Dijelovi.empty() ? 0.0 : r.dd.Dijelovi.front().M0;
+        r.d.MB = r.dd.Dijelovi.empty() ? 0.0 : r.dd.Dijelovi.back().M1;
+        return r;
+    }
     r.d.MA = MomentU(k, tablice, mreza, n, i, r.d.q, a);
     r.d.MB = MomentU(k, tablice, mreza, n, i, r.d.q, b);
     return r;
@@ -108,14 +183,18 @@ double AlfaLT(const TProfil& p) {
     return p.h / p.b > OmjerHBKrivulje ? AlfaKrivuljaC : AlfaKrivuljaB;
 }
 
+double NajveciMoment(const TDijagram& d, double Lseg) {
+    return d.uDijelovima ? NajveciMomentSegmenta(d.dd) : NajveciMomentSegmenta(d.d, Lseg);
+}
+
 TProvjeraSegmenta ProvjeriSegment(const TUlaz& ulaz, const TRezultati& rez,
                                   const TSegmentIzvijanja& segment, double Lseg,
-                                  const TDijagramSegmenta& dij, double pVisina, double zg) {
+                                  const TDijagram& dij, double zg) {
     const TProfil& p = rez.Profil;
     TProvjeraSegmenta r;
     r.Lcr = Lseg;
-    r.MEd = NajveciMomentSegmenta(dij, Lseg);
-    r.AlfaCr = segment.Faktor(dij, pVisina, zg);
+    r.MEd = NajveciMoment(dij, Lseg);
+    r.AlfaCr = dij.uDijelovima ? segment.Faktor(dij.dd, zg) : segment.Faktor(dij.d, dij.pVisina, zg);
     const double alfaLT = AlfaLT(p);
     if (r.AlfaCr > 0 && r.MEd > 0) {
         r.Mcr = r.AlfaCr * r.MEd;
@@ -268,10 +347,41 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
         std::size_t kandidat = 0;
     };
     std::vector<TDijagramKandidata> dijagrami;
-    std::unique_ptr<TSegmentIzvijanja> modelSegmenta, modelZadnjeg;
+    // The segments: between the supports and a restraint every Lcr from the
+    // left support, and cut again where a point load's member restrains the
+    // beam laterally. Ends (m from the beam's left end) and lengths.
+    struct TGranice {
+        double a = 0, b = 0, L = 0;
+    };
+    std::vector<TGranice> segmenti;
     for (int s = 0; s < brojSegmenata; ++s) {
         const double a = xPolja + s * Lseg;
         const double b = s + 1 == brojSegmenata ? xKraj : xPolja + (s + 1) * Lseg;
+        // The segment's length from the input, not from the summed mesh
+        // coordinates, so that an unrestrained span reports Lcr = L exactly.
+        const double Ls = s + 1 == brojSegmenata ? L - s * Lseg : Lseg;
+        const double od = s * Lseg;
+        std::vector<double> rezovi;
+        for (const double x : PridrzanjaSila(ulaz, i))
+            if (x > od + dodir && x < od + Ls - dodir) rezovi.push_back(x);
+        if (rezovi.empty()) {
+            segmenti.push_back({a, b, Ls});
+            continue;
+        }
+        double x0 = od;
+        for (const double x : rezovi) {
+            if (x - x0 > dodir) segmenti.push_back({xPolja + x0, xPolja + x, x - x0});
+            x0 = x;
+        }
+        segmenti.push_back({xPolja + x0, b, od + Ls - x0});
+    }
+    // One model per segment length: the segments between the regular
+    // restraints share one, a shorter last one has its own, and so has each
+    // length the restraining loads make.
+    std::vector<std::pair<double, std::unique_ptr<TSegmentIzvijanja>>> modeli;
+    for (const TGranice& seg : segmenti) {
+        const double a = seg.a;
+        const double b = seg.b;
         // The elements the segment covers, whole or in part; a segment
         // shorter than rounding takes the element around its middle.
         std::int32_t odEl = -1, doEl = -1;
@@ -339,14 +449,15 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
                 if (nova) kandidati.push_back({k, -1, 0, 0});
             }
 
-        // The segment's length from the input, not from the summed mesh
-        // coordinates, so that an unrestrained span reports Lcr = L exactly.
-        const double Lsegmenta = s + 1 == brojSegmenata ? L - s * Lseg : Lseg;
-        // One model per segment length: the segments of a span share it, all
-        // but a shorter last one.
-        const bool zadnjiKraci = s + 1 == brojSegmenata && s > 0 && Lsegmenta != Lseg;
-        std::unique_ptr<TSegmentIzvijanja>& model = zadnjiKraci ? modelZadnjeg : modelSegmenta;
-        if (!model) model = std::make_unique<TSegmentIzvijanja>(rez.Profil, Lsegmenta);
+        const double Lsegmenta = seg.L;
+        TSegmentIzvijanja* model = nullptr;
+        for (auto& [duljina, m] : modeli)
+            if (duljina == Lsegmenta) model = m.get();
+        if (!model) {
+            modeli.emplace_back(Lsegmenta,
+                                std::make_unique<TSegmentIzvijanja>(rez.Profil, Lsegmenta));
+            model = modeli.back().second.get();
+        }
 
         // The diagrams, the largest moments first: the arrangement that
         // governs is usually among them, and every later one is dismissed by
@@ -355,7 +466,7 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
         for (std::size_t c = 0; c < kandidati.size(); ++c) {
             const TDijagram d =
                 DijagramSegmentaKombinacije(ulaz, rez, tablice, mreza, kandidati[c].k, i, a, b);
-            dijagrami.push_back({d, NajveciMomentSegmenta(d.d, Lsegmenta), c});
+            dijagrami.push_back({d, NajveciMoment(d, Lsegmenta), c});
         }
         std::stable_sort(
             dijagrami.begin(), dijagrami.end(),
@@ -363,11 +474,13 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
         for (const TDijagramKandidata& dk : dijagrami) {
             if (ima && mjerodavna.Eta > 0) {
                 const double alfa = GranicniFaktor(ulaz, rez, dk.MEd, mjerodavna.Eta);
-                if (alfa > 0 && model->BezKriticnogDo(dk.d.d, dk.d.pVisina, zg, alfa)) continue;
+                if (alfa > 0 && (dk.d.uDijelovima
+                                     ? model->BezKriticnogDo(dk.d.dd, zg, alfa)
+                                     : model->BezKriticnogDo(dk.d.d, dk.d.pVisina, zg, alfa)))
+                    continue;
             }
             const TKandidat& c = kandidati[dk.kandidat];
-            const TProvjeraSegmenta r =
-                ProvjeriSegment(ulaz, rez, *model, Lsegmenta, dk.d.d, dk.d.pVisina, zg);
+            const TProvjeraSegmenta r = ProvjeriSegment(ulaz, rez, *model, Lsegmenta, dk.d, zg);
             if (!ima || r.Eta > mjerodavna.Eta) {
                 mjerodavna = r;
                 rp.XBTI = c.tocka >= 0 ? rez.X[static_cast<std::size_t>(c.tocka)] : 0.0;

@@ -124,12 +124,6 @@ void ProcitajDodatnaOpterecenja(const std::vector<TSilaTekst>& sile,
                      d.a >= 0 && d.a < L ? 2 : 1);
         ulaz.DjelomicnaOpterecenja.push_back(d);
     }
-    if (ulaz.ProvjeriBTI && ulaz.NacinMcr != 0 &&
-        !(ulaz.Sile.empty() && ulaz.DjelomicnaOpterecenja.empty()))
-        throw EGreskaUlaza("analiza vlastitih vrijednosti za bočno-torzijsko izvijanje ne "
-                           "obuhvaća koncentrirane sile ni djelomična linijska opterećenja: "
-                           "odaberite Mcr prema izrazu s C1.",
-                           "NacinMcr");
 }
 
 bool DodatnaOpterecenjaProvjerena(const TUlaz& u) {
@@ -150,6 +144,5 @@ bool DodatnaOpterecenjaProvjerena(const TUlaz& u) {
         if (!(d.a >= 0 && d.a < d.b && d.b <= u.Polja[static_cast<std::size_t>(d.Polje)].L))
             return false;
     }
-    return !(u.ProvjeriBTI && u.NacinMcr != 0) ||
-           (u.Sile.empty() && u.DjelomicnaOpterecenja.empty());
+    return true;
 }

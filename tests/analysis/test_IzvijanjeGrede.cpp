@@ -269,3 +269,113 @@ TEST(IzvijanjeGrede, OdabirProfilaSAnalizom) {
 }
 
 } // namespace
+
+// Point and partial loads through the eigenvalue analysis: the real diagram of
+// the beam model (a kink under a point load), the load-height work of a point
+// load, -1/2 P zg phi(a)^2, and a restraining load as a segment end.
+
+// One pinned span L of IPE 300 in S235, all factors 1, no self-weight, no
+// uniform load; the loads are added by the case.
+TUlaz GredaBezOpterecenja(double L, int hvatiste) {
+    TUlaz u = JednostavnaGreda(L, 0.0, hvatiste);
+    return u;
+}
+
+// The three-factor expression (k = kw = 1) with the given C1 and C2, kNm.
+double McrC1C2(const TProfil& p, double Lm, double zg, double C1, double C2) {
+    const double L = Lm * 1000, E = 210000.0, G = 81000.0;
+    const double Pz = pi * pi * E * p.Iz / (L * L);
+    return C1 * Pz *
+           (std::sqrt(p.Iw / p.Iz + L * L * G * p.It / (pi * pi * E * p.Iz) + C2 * zg * C2 * zg) -
+            C2 * zg) /
+           1e6;
+}
+
+TEST(IzvijanjeGrede, SilaUSrediniPolja) {
+    // A central point load on a simply supported span: C1 = 1.348 (exact;
+    // 1.35 tabulated) at the shear centre. On a flange the three-factor
+    // expression with C2 = 0.630 is a fit on the safe side: the exact factor
+    // lies above it by up to about 5 % for the top flange and below it for
+    // the bottom flange, never on the other side.
+    struct TSlucaj {
+        const char* ime;
+        int hvatiste;
+        double zgUdioH, odnosOd, odnosDo;
+    };
+    const TSlucaj slucajevi[] = {
+        {"središte posmika", 0, 0.0, 0.99, 1.01},
+        {"gornji pojas", 1, 0.5, 1.0, 1.05},
+        {"donji pojas", 2, -0.5, 0.96, 1.0},
+    };
+    for (const TSlucaj& s : slucajevi) {
+        SCOPED_TRACE(s.ime);
+        TUlaz u = GredaBezOpterecenja(6.0, s.hvatiste);
+        TSila f;
+        f.Polje = 1;
+        f.a = 3.0;
+        f.Djelovanje = DjelovanjeQ;
+        f.P = 40.0;
+        u.Sile = {f};
+        TRezultati r;
+        Proracunaj(u, r);
+        const TRezPolje& p = r.Polja[1];
+        EXPECT_DOUBLE_EQ(p.Lcr, 6.0);
+        EXPECT_NEAR(p.MEdBTI, 40.0 * 6.0 / 4, 1e-9);
+        const double odnos =
+            p.Mcr / McrC1C2(r.Profil, 6.0, s.zgUdioH * r.Profil.h, 1.348, 0.630);
+        EXPECT_GE(odnos, s.odnosOd);
+        EXPECT_LE(odnos, s.odnosDo);
+    }
+}
+
+TEST(IzvijanjeGrede, SilaSPridrzanjemKaoLcr) {
+    // A point load whose member restrains the beam cuts the span there, as a
+    // restraint every Lcr does: at mid-span the same two segments and the same
+    // alpha_cr (the load at a segment end does no second-order work). Off
+    // mid-span the longer part governs; without the restraint the whole span.
+    for (const int hvatiste : {0, 1}) {
+        SCOPED_TRACE(hvatiste);
+        TUlaz u = GredaBezOpterecenja(6.0, hvatiste);
+        u.Polja[1].q = 3.0;
+        TSila f;
+        f.Polje = 1;
+        f.a = 3.0;
+        f.Djelovanje = DjelovanjeQ;
+        f.P = 40.0;
+        f.Pridrzanje = true;
+        u.Sile = {f};
+        TRezultati rp, rl, rb, r2;
+        Proracunaj(u, rp);
+        u.Sile[0].Pridrzanje = false;
+        Proracunaj(u, rb);
+        u.Lcr = 3.0;
+        Proracunaj(u, rl);
+        EXPECT_DOUBLE_EQ(rp.Polja[1].Lcr, 3.0);
+        EXPECT_DOUBLE_EQ(rb.Polja[1].Lcr, 6.0);
+        EXPECT_NEAR(rp.Polja[1].AlfaCr / rl.Polja[1].AlfaCr, 1.0, 1e-9);
+        EXPECT_NEAR(rp.Polja[1].Mcr / rl.Polja[1].Mcr, 1.0, 1e-9);
+        EXPECT_GT(rp.Polja[1].Mcr, rb.Polja[1].Mcr);
+        u.Lcr = 0;
+        u.Sile[0].Pridrzanje = true;
+        u.Sile[0].a = 2.0;
+        Proracunaj(u, r2);
+        EXPECT_DOUBLE_EQ(r2.Polja[1].Lcr, 4.0);
+        EXPECT_NEAR(r2.Polja[1].SegmentBTI.Od, 2.0, 1e-12);
+        EXPECT_NEAR(r2.Polja[1].SegmentBTI.Do, 6.0, 1e-12);
+    }
+}
+
+TEST(IzvijanjeGrede, DjelomicnoPrekoCijelogPoljaKaoJednoliko) {
+    // A partial load over the whole span is the uniform load: the same
+    // diagram, the same load-height work, the same alpha_cr, on either flange.
+    for (const int hvatiste : {0, 1, 2}) {
+        SCOPED_TRACE(hvatiste);
+        TRezultati rj, rd;
+        Proracunaj(JednostavnaGreda(6.0, 12.0, hvatiste), rj);
+        TUlaz u = GredaBezOpterecenja(6.0, hvatiste);
+        u.DjelomicnaOpterecenja = {{1, 0.0, 6.0, DjelovanjeQ, 12.0, 12.0}};
+        Proracunaj(u, rd);
+        EXPECT_NEAR(rd.Polja[1].AlfaCr / rj.Polja[1].AlfaCr, 1.0, 1e-9);
+        EXPECT_NEAR(rd.Polja[1].MEdBTI / rj.Polja[1].MEdBTI, 1.0, 1e-9);
+    }
+}

@@ -100,14 +100,15 @@ TEST(UlazOpterecenja, PoljaIzvanProracunaSePamte) {
     EXPECT_EQ(u.Sile[0].Polje, 1);
 }
 
-TEST(UlazOpterecenja, AnalizaVlastitihVrijednostiNeObuhvacaSile) {
+TEST(UlazOpterecenja, AnalizaVlastitihVrijednostiPrimaSile) {
     TUlazTekst t = DvaPolja();
     t.NacinMcr = 1;
     t.Sile = {{"1", "3", "G", "1"}};
+    t.DjelomicnaOpterecenja = {{"2", "1", "4", "Q", "2", "5"}};
     TUlaz u;
-    EXPECT_THROW(ProcitajUlaz(t, u), EGreskaUlaza);
-    t.ProvjeriBTI = false;
     EXPECT_NO_THROW(ProcitajUlaz(t, u));
+    EXPECT_EQ(u.NacinMcr, 1);
+    EXPECT_EQ(u.Sile.size(), 1u);
 }
 
 // The formula's Lcr: the longest part between the supports, the restraints
