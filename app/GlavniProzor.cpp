@@ -131,9 +131,11 @@ bool TFormMain::ProcitajUlaz() {
     // A value still being typed into a grid cell belongs to the input.
     Ulazi->PotvrdiUredjivanje();
     try {
+        Ulazi->ProvjeriOpterecenja();
         ::ProcitajUlaz(UlazProjekta(Projekt()), UlazProracuna);
         return true;
-    } catch (const EGreskaUlaza& greska) {
+    } catch (const EGreskaUlaza& izvorna) {
+        const EGreskaUlaza greska = Ulazi->GreskaURetku(izvorna);
         // The field named by its label in the window.
         Dijalozi.Poruka(PrefiksUlaz + greska.Poruka());
         Ulazi->FokusNaGresku(greska);
@@ -439,10 +441,6 @@ bool TFormMain::Otvori(const QString& put) {
         // position beside the formula) be quietly taken as 0 where the
         // calculator refuses the same file.
         ProvjeriKodoveIzvijanja(projekt.Ulaz);
-        // Loads the window cannot show would be lost at the next save.
-        if (!projekt.Ulaz.Sile.empty() || !projekt.Ulaz.DjelomicnaOpterecenja.empty())
-            throw EGreska("sadrži koncentrirane sile ili djelomična linijska opterećenja, koje "
-                          "prozor još ne prikazuje (proračunajte je s nostrel-calc).");
     } catch (const std::exception& greska) {
         Dijalozi.Poruka("Greška pri otvaranju datoteke " + QFileInfo(put).fileName().toStdString() +
                         ": " + greska.what());
@@ -481,7 +479,18 @@ void TFormMain::NaredbaSpremiKao() {
 }
 
 bool TFormMain::SpremiU(const QString& put) {
-    const std::string zapis = ProjektUJson(Projekt());
+    const TProjekt projekt = Projekt();
+    // The file takes at most this many loads of a kind; more would be a file
+    // that no version can open again.
+    if (projekt.Ulaz.Sile.size() > static_cast<std::size_t>(MaxDodatnihOpterecenja) ||
+        projekt.Ulaz.DjelomicnaOpterecenja.size() > static_cast<std::size_t>(MaxDodatnihOpterecenja)) {
+        Dijalozi.Poruka("Greška pri spremanju datoteke " + QFileInfo(put).fileName().toStdString() +
+                        ": najviše " + std::to_string(MaxDodatnihOpterecenja) +
+                        " koncentriranih sila i isto toliko djelomičnih linijskih opterećenja po "
+                        "nosaču. Projekt nije spremljen.");
+        return false;
+    }
+    const std::string zapis = ProjektUJson(projekt);
     // Written beside the old file and renamed over it only when complete: a
     // failed save leaves the old file as it was.
     QSaveFile datoteka(put);

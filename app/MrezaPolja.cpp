@@ -150,12 +150,13 @@ void TMrezaPolja::Zalijepi(const QString& tekst) {
         return;
     }
     if (static_cast<int>(redovi.size()) > mjestaRedaka) {
-        odbij(QStringLiteral("Zalijepljeni blok ima %1 %2, a od odabranog polja do polja %3 ima "
+        odbij(QStringLiteral("Zalijepljeni blok ima %1 %2, a od odabranog %5 do %6 %3 ima "
                              "mjesta za %4.")
                   .arg(redovi.size())
                   .arg(Mnozina(static_cast<int>(redovi.size()), "redak", "retka", "redaka"))
                   .arg(std::max(NajviseRedaka, rowCount()))
-                  .arg(mjestaRedaka));
+                  .arg(mjestaRedaka)
+                  .arg(OdabraniRedak, ZadnjiRedak));
         return;
     }
     const int potrebno = prviRed + static_cast<int>(redovi.size());

@@ -37,6 +37,9 @@ class TMrezaPolja : public QTableWidget {
     std::function<void(int)> TrebaRedaka;
     // The most rows the grid may grow to (0: as many as it has).
     int NajviseRedaka = 0;
+    // How the refusal of a too long block names a row (the span grid's rows
+    // are spans): "od odabranog <Odabrani> do <Zadnji> N".
+    QString OdabraniRedak = QStringLiteral("polja"), ZadnjiRedak = QStringLiteral("polja");
     // Called with the message when a paste does not fit.
     std::function<void(const QString&)> Odbijeno;
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "GoreDolje.h"
+#include "MrezaOpterecenja.h"
 #include "MrezaPolja.h"
 #include "Profili.h"
 #include "UlazJson.h"
@@ -30,6 +31,7 @@ constexpr int DesniStupac = 225; // x of the right labelled input of a row
 constexpr int RedOkvira = 26;    // from one row of boxes to the next
 constexpr int RubSadrzaja = 8;   // free space below the last control of the column
 constexpr int VisinaMreze = 214;
+constexpr int VisinaMrezeOpterecenja = 150; // seven rows; the grid scrolls
 constexpr int PrikazanihProfila = 20;
 
 const char* const ZaglavljeMreze[StupacaMreze] = {"Polje",    "L [m]",    "g [kN/m]",
@@ -57,6 +59,28 @@ void PostaviCeliju(QTableWidget& mreza, int stupac, int redak, const QString& te
         stavka->setText(tekst);
     else
         mreza.setItem(redak, stupac, new QTableWidgetItem(tekst));
+}
+
+// A span inserted at `polje` (1-based) moves the loads on it and beyond one
+// span on; a span removed takes its loads with it and moves those beyond one
+// span back. A span cell that is not a span number is left as typed.
+void PomakniOpterecenja(TUlazTekst& t, const int polje, const bool uklonjeno) {
+    const auto novo = [&](std::string& tekst, bool& ukloni) {
+        bool ok = false;
+        const int p = QString::fromStdString(tekst).trimmed().toInt(&ok);
+        if (!ok || p < polje) return;
+        if (uklonjeno && p == polje) ukloni = true;
+        tekst = std::to_string(uklonjeno ? p - 1 : p + 1);
+    };
+    const auto pomakni = [&](auto& lista) {
+        for (auto it = lista.begin(); it != lista.end();) {
+            bool ukloni = false;
+            novo(it->Polje, ukloni);
+            it = ukloni ? lista.erase(it) : it + 1;
+        }
+    };
+    pomakni(t.Sile);
+    pomakni(t.DjelomicnaOpterecenja);
 }
 
 } // namespace
@@ -131,6 +155,22 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     connect(GridPolja, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& mjesto) { IzbornikMreze(mjesto); });
     y += VisinaMreze + 10;
+
+    // Point loads and partial line loads, one row each.
+    QLabel* naslovOpterecenja = NoviLabel(8, y, Q("Dodatna opterećenja"));
+    {
+        QFont podebljani = naslovOpterecenja->font();
+        podebljani.setBold(true);
+        naslovOpterecenja->setFont(podebljani);
+        naslovOpterecenja->adjustSize();
+    }
+    y += 20;
+    GridOpterecenja = new TMrezaOpterecenja(Sadrzaj);
+    GridOpterecenja->setObjectName(QStringLiteral("GridOpterecenja"));
+    GridOpterecenja->setGeometry(8, y, 425, VisinaMrezeOpterecenja);
+    GridOpterecenja->Odbijeno = [this](const QString& poruka) { emit Poruka(poruka); };
+    GridOpterecenja->setCurrentCell(0, 1);
+    y += VisinaMrezeOpterecenja + 10;
 
     // Every change of the span box's text, typed or stepped, reshapes the grid.
     connect(EdBrojPolja, &QLineEdit::textChanged, this, [this] { EdBrojPoljaChange(); });
@@ -297,6 +337,8 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
         connect(okvirUnosa, &QLineEdit::textChanged, this,
                 [this, okvirUnosa] { NakonIzmjene(okvirUnosa); });
     connect(GridPolja, &QTableWidget::itemChanged, this, [this] { NakonIzmjene(GridPolja); });
+    connect(GridOpterecenja, &QTableWidget::itemChanged, this,
+            [this] { NakonIzmjene(GridOpterecenja); });
     for (QCheckBox* kvacica : Sadrzaj->findChildren<QCheckBox*>())
         connect(kvacica, &QCheckBox::toggled, this, [this, kvacica] { NakonIzmjene(kvacica); });
     // A closed list changes only by the keyboard or a click when it has the
@@ -372,12 +414,22 @@ void TPanelUlaza::FokusNaPocetak() {
 
 void TPanelUlaza::PotvrdiUredjivanje() {
     GridPolja->PotvrdiUredjivanje();
+    GridOpterecenja->PotvrdiUredjivanje();
+}
+
+void TPanelUlaza::ProvjeriOpterecenja() const {
+    GridOpterecenja->Provjeri();
+}
+
+EGreskaUlaza TPanelUlaza::GreskaURetku(const EGreskaUlaza& greska) const {
+    return GridOpterecenja->URedak(greska);
 }
 
 bool TPanelUlaza::UredjujeSe() const {
     // The cell editor lives on the grid's viewport and has the keyboard.
     const QWidget* fokus = QApplication::focusWidget();
-    return fokus && GridPolja->viewport()->isAncestorOf(fokus);
+    return fokus && (GridPolja->viewport()->isAncestorOf(fokus) ||
+                     GridOpterecenja->viewport()->isAncestorOf(fokus));
 }
 
 void TPanelUlaza::NakonIzmjene(QWidget* izvor) {
@@ -493,6 +545,7 @@ TProjekt TPanelUlaza::Projekt() const {
     t.RazmakDoKraja = LezajeviHrpta.RazmakDoKraja;
     for (std::size_t k = 0; k < t.Faktori.size(); ++k)
         t.Faktori[k] = OkvirFaktora(k)->text().toStdString();
+    GridOpterecenja->Procitaj(t.Sile, t.DjelomicnaOpterecenja);
     t.NacinMcr = CbNacinMcr->currentIndex();
     // The formula has no load position: saved as 0.
     t.HvatisteOpterecenja = t.NacinMcr == 0 ? 0 : CbHvatiste->currentIndex();
@@ -542,6 +595,7 @@ void TPanelUlaza::PostaviProjekt(const TProjekt& projekt) {
     LezajeviHrpta.DuljinaLezaja = t.DuljinaLezaja;
     LezajeviHrpta.PrekoPojasniceLezaja = t.PrekoPojasniceLezaja;
     LezajeviHrpta.RazmakDoKraja = t.RazmakDoKraja;
+    GridOpterecenja->Postavi(t.Sile, t.DjelomicnaOpterecenja);
     CbNacinMcr->setCurrentIndex(t.NacinMcr);
     OsvjeziNacinMcr();
     CbHvatiste->setCurrentIndex(t.NacinMcr == 0 ? 0 : t.HvatisteOpterecenja);
@@ -557,14 +611,17 @@ void TPanelUlaza::PostaviProjekt(const TProjekt& projekt) {
 }
 
 void TPanelUlaza::FokusNaGresku(const EGreskaUlaza& greska) {
-    if (greska.Kljuc == "Polja") {
+    if (greska.Kljuc == "Polja" || greska.Kljuc == "DodatnaOpterecenja") {
+        TMrezaPolja* mreza = greska.Kljuc == "Polja" ? GridPolja : GridOpterecenja;
         const int red = greska.Polje - 1;
-        const int stupac = greska.Stupac + 1;
-        if (red < 0 || red >= GridPolja->rowCount()) return;
-        GridPolja->setFocus();
-        GridPolja->setCurrentCell(red, stupac);
+        // The span grid's columns count from its first value (L).
+        const int stupac = greska.Kljuc == "Polja" ? greska.Stupac + 1 : greska.Stupac;
+        if (red < 0 || red >= mreza->rowCount()) return;
+        ScrollUlaz->ensureWidgetVisible(mreza);
+        mreza->setFocus();
+        mreza->setCurrentCell(red, stupac);
         // The cell's editor opens with its text selected, ready to be retyped.
-        GridPolja->editItem(GridPolja->item(red, stupac));
+        mreza->editItem(mreza->item(red, stupac));
         if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             editor->selectAll();
         return;
@@ -628,6 +685,7 @@ void TPanelUlaza::UmetniPolje(int indeks) {
     // The new span copies its neighbour, the usual case of equal spans.
     const auto uzor = redovi[static_cast<std::size_t>(std::min(indeks, polja - 1))];
     redovi.insert(redovi.begin() + indeks, uzor);
+    PomakniOpterecenja(p.Ulaz, indeks + 1, false);
     // No more rows remembered than a beam can have spans.
     if (redovi.size() > static_cast<std::size_t>(MaxBrojPolja)) redovi.resize(MaxBrojPolja);
     p.BrojPolja = std::to_string(polja + 1);
@@ -641,6 +699,7 @@ void TPanelUlaza::ObrisiPolje(int indeks) {
     if (polja <= 1 || indeks < 0 || indeks >= polja) return;
     TProjekt p = Projekt();
     p.Ulaz.Polja.erase(p.Ulaz.Polja.begin() + indeks);
+    PomakniOpterecenja(p.Ulaz, indeks + 1, true);
     p.BrojPolja = std::to_string(polja - 1);
     PostaviProjekt(p);
     GridPolja->setCurrentCell(std::min(indeks, polja - 2), 1);
@@ -660,6 +719,9 @@ void TPanelUlaza::PostaviOpise() {
         {"GridPolja", "Rasponi i karakteristična jednolika opterećenja po poljima. Enter: "
                       "sljedeća ćelija; Ctrl+V: blok iz tablice; desni klik: umetanje i "
                       "brisanje polja."},
+        {"GridOpterecenja", "Koncentrirane sile i djelomična linijska opterećenja, jedno po "
+                            "retku (karakteristične vrijednosti). Ctrl+V: blok iz tablice; "
+                            "Delete briše označene ćelije; prazan redak se preskače."},
         {"CbSerija", "Serija toplo valjanih profila: IPE, HEA ili HEB."},
         {"CbProfil", "Profil iz serije; svojstva presjeka prema tablicama profila."},
         {"CbCelik", "Kvaliteta čelika; granica popuštanja fy prema HRN EN 1993-1-1, "

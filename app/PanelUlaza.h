@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class TGoreDolje;
+class TMrezaOpterecenja;
 class TMrezaPolja;
 
 inline constexpr int SirinaUlaza = 460;
@@ -46,6 +47,12 @@ class TPanelUlaza : public QWidget {
 
     // Writes an open grid cell editor into its cell.
     void PotvrdiUredjivanje();
+    // The load grid's own rules (TMrezaOpterecenja::Provjeri), before the
+    // core reads the design; throws EGreskaUlaza naming the row.
+    void ProvjeriOpterecenja() const;
+    // A fault the core found in a point or partial load, named by its row
+    // and cell of the load grid.
+    EGreskaUlaza GreskaURetku(const EGreskaUlaza& greska) const;
     // True while a grid cell editor is open with the keyboard.
     bool UredjujeSe() const;
     // Shows the profile at `indeks` of the series as chosen (by the automatic
@@ -101,6 +108,7 @@ class TPanelUlaza : public QWidget {
     QLineEdit* EdBrojPolja = nullptr;
     TGoreDolje* UdBrojPolja = nullptr;
     TMrezaPolja* GridPolja = nullptr;
+    TMrezaOpterecenja* GridOpterecenja = nullptr; // point and partial line loads
     QComboBox* CbSerija = nullptr;
     QComboBox* CbProfil = nullptr;
     QComboBox* CbCelik = nullptr;

@@ -23,6 +23,7 @@
 #include "GlavniProzor.h"
 #include "GoreDolje.h"
 #include "KarticaSlike.h"
+#include "MrezaOpterecenja.h"
 #include "MrezaPolja.h"
 #include "ObavijestIzvjestaja.h"
 
@@ -47,6 +48,9 @@ class TVozacProzora {
         return K<QAction>(("AkcNedavna" + std::to_string(i + 1)).c_str());
     }
     TMrezaPolja* Mreza() const { return K<TMrezaPolja>("GridPolja"); }
+    TMrezaOpterecenja* MrezaOpterecenja() const {
+        return K<TMrezaOpterecenja>("GridOpterecenja");
+    }
     TGoreDolje* Spiner() const { return K<TGoreDolje>("UdBrojPolja"); }
     QWidget* PanelUlaza() const { return K<QWidget>("PanelUlaz"); }
     QScrollArea* Stupac() const { return K<QScrollArea>("ScrollUlaz"); }
@@ -102,7 +106,7 @@ inline void ProvjeriStupacUnosa(const TVozacProzora& d) {
                 << ime(kontrole[i]) << " / " << ime(kontrole[j]);
     }
     const char* const redoslijed[] = {
-        "EdProjekt",     "EdPozicija",   "EdBrojPolja", "GridPolja",
+        "EdProjekt",     "EdPozicija",   "EdBrojPolja", "GridPolja",       "GridOpterecenja",
         "CbSerija",      "CbProfil",     "CbCelik",     "ChkVlastitaTezina",
         "ChkLijeviUpet", "ChkDesniUpet", "EdGamaGsup",  "EdGamaGinf",
         "EdGamaQ",       "EdGamaM0",     "EdGamaM1",    "EdPsi0Q",

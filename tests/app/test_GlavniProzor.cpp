@@ -545,7 +545,7 @@ TEST_F(Prozor, TabulatorIzRubnihCelijaIzlaziIzMreze) {
     D.Mreza()->setFocus();
     D.Mreza()->setCurrentCell(zadnji, 5);
     QTest::keyClick(D.Mreza(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), D.Lista("CbSerija"));
+    EXPECT_EQ(QApplication::focusWidget(), D.MrezaOpterecenja());
     // Also from an open editor: the typed value is kept and the focus moves on.
     D.Mreza()->setFocus();
     D.Mreza()->setCurrentCell(zadnji, 5);
@@ -553,7 +553,7 @@ TEST_F(Prozor, TabulatorIzRubnihCelijaIzlaziIzMreze) {
     ASSERT_NE(QApplication::focusWidget(), D.Mreza());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(P->Celija(5, zadnji + 1), "7");
-    EXPECT_EQ(QApplication::focusWidget(), D.Lista("CbSerija"));
+    EXPECT_EQ(QApplication::focusWidget(), D.MrezaOpterecenja());
     D.Mreza()->setFocus();
     D.Mreza()->setCurrentCell(0, 1);
     QTest::keyClick(D.Mreza(), Qt::Key_Backtab);

@@ -504,6 +504,7 @@ TEST_F(ProzorDatoteke, TabulatorProlaziStupacUnosaRedomKakoJeNapravljen) {
                                               D.Okvir("EdPozicija"),
                                               D.Okvir("EdBrojPolja"),
                                               D.Mreza(),
+                                              D.MrezaOpterecenja(),
                                               D.Lista("CbSerija"),
                                               D.Lista("CbProfil"),
                                               D.Lista("CbCelik"),
@@ -530,7 +531,7 @@ TEST_F(ProzorDatoteke, TabulatorProlaziStupacUnosaRedomKakoJeNapravljen) {
                                               D.Tipka("BtnOdabir"),
                                               D.Tipka("BtnWord")};
     std::vector<QWidget*> prodjeno = {QApplication::focusWidget()};
-    for (int i = 0; i < 60 && prodjeno.back() != D.Tipka("BtnWord"); ++i) {
+    for (int i = 0; i < 600 && prodjeno.back() != D.Tipka("BtnWord"); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         // Inside the grid Tab moves from cell to cell; the grid counts once.
         if (QApplication::focusWidget() != prodjeno.back())

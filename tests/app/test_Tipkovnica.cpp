@@ -86,7 +86,7 @@ TEST_F(Tipkovnica, CtrlTabNapustaMrezu) {
         D.Mreza()->setCurrentCell(0, 2);
         if (urednik) QTest::keyClicks(D.Mreza(), "9");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::focusWidget(), D.Lista("CbSerija"));
+        EXPECT_EQ(QApplication::focusWidget(), D.MrezaOpterecenja());
         D.Mreza()->setFocus();
         D.Mreza()->setCurrentCell(1, 3);
         if (urednik) QTest::keyClicks(D.Mreza(), "8");

@@ -1,0 +1,41 @@
+#pragma once
+// The grid of point loads and partial line loads under the span grid: one
+// row per load, a point load ("sila": P in kN at a) or a partial, linearly
+// varying line load ("linijsko": pa at a to pb at b, kN/m), each with its
+// span, action (G, Q, S, W) and, for a point load, whether its member also
+// restrains the beam laterally. Paste, Delete and Tab as in the span grid.
+// Blank rows are no load; the design keeps the point loads and the partial
+// loads as two lists, each in the order of its rows.
+#include <vector>
+
+#include "MrezaPolja.h"
+#include "Ulaz.h"
+#include "UlazOpterecenja.h"
+
+// Columns: row number, span, kind, action, a, b, P or pa, pb, restraint.
+inline constexpr int StupacaOpterecenja = 9;
+
+class TMrezaOpterecenja : public TMrezaPolja {
+    Q_OBJECT
+  public:
+    explicit TMrezaOpterecenja(QWidget* roditelj);
+
+    // The loads the rows describe, as typed.
+    void Procitaj(std::vector<TSilaTekst>& sile, std::vector<TDjelomicnoTekst>& djelomicna) const;
+    // Rows from the lists: the point loads first, then the partial loads.
+    void Postavi(const std::vector<TSilaTekst>& sile,
+                 const std::vector<TDjelomicnoTekst>& djelomicna);
+    // The grid's own rules, which the design record cannot express: a known
+    // kind, a known restraint mark, no value in a cell the kind does not
+    // have (it would be dropped), at most MaxDodatnihOpterecenja of a kind.
+    // Throws EGreskaUlaza with the key "DodatnaOpterecenja", the row
+    // (1-based) as Polje and the grid column as Stupac.
+    void Provjeri() const;
+    // A fault the core found in the k-th point or partial load, named by the
+    // row and cell of the grid; any other fault unchanged.
+    EGreskaUlaza URedak(const EGreskaUlaza& greska) const;
+
+  private:
+    QString Tekst(int red, int stupac) const;
+    bool Prazan(int red) const;
+};

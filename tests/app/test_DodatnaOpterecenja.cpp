@@ -1,0 +1,240 @@
+// The grid of point loads and partial line loads: typed, calculated, saved
+// and opened again; pasted, cleared and undone; a wrong row named.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <memory>
+
+#include "Brojevi.h"
+#include "GlavniProzor.h"
+#include "Poruke.h"
+#include "Projekt.h"
+#include "VozacProzora.h"
+#include "ZapisDijaloga.h"
+
+namespace {
+
+QString Q(const char* tekst) {
+    return QString::fromUtf8(tekst);
+}
+
+class DodatnaOpterecenja : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        PostaviDecimalniSeparator(',');
+        ASSERT_TRUE(Mapa.isValid());
+        P = NoviProzor(Zapis);
+        D = TVozacProzora(*P);
+        // One simply supported span of 6 m carrying only the loads of the
+        // load grid: the reactions follow from statics alone.
+        D.Okvir("EdBrojPolja")->setText("1");
+        for (int stupac = 1; stupac <= 5; ++stupac)
+            D.UpisiCeliju(stupac, 1, stupac == 1 ? "6" : "0");
+        D.Kvacica("ChkVlastitaTezina")->setChecked(false);
+        D.Kvacica("ChkLijeviUpet")->setChecked(false);
+        D.Kvacica("ChkDesniUpet")->setChecked(false);
+    }
+    std::unique_ptr<TFormMain> NoviProzor(TZapisDijaloga& zapis) {
+        return std::make_unique<TFormMain>(
+            &zapis, [](const TUlaz&, const TRezultati&) {}, nullptr,
+            [](const TUlaz&, const TRezultati&, const std::string&) { return true; });
+    }
+    // Row `red` (1-based) of the load grid, cells from "Polje" on.
+    void Redak(int red, const QStringList& celije) {
+        for (int k = 0; k < celije.size(); ++k)
+            D.MrezaOpterecenja()->item(red - 1, k + 1)->setText(celije[k]);
+    }
+    QString Celija(int red, int stupac) const {
+        return D.MrezaOpterecenja()->item(red - 1, stupac)->text();
+    }
+
+    QTemporaryDir Mapa;
+    TZapisDijaloga Zapis;
+    std::unique_ptr<TFormMain> P;
+    TVozacProzora D;
+};
+
+// Reactions of a simply supported span L = 6 m, by statics:
+//   P = 12 kN (G) at a = 2 m:           R_A = 12*4/6 = 8,    R_B = 12*2/6 = 4
+//   3 kN/m (Q) from 3 m to 6 m (9 kN at 4,5 m): R_A = 9*1,5/6 = 2,25, R_B = 6,75
+void ProvjeriReakcije(const TRezultati& r) {
+    ASSERT_EQ(r.BrojLezajeva, 2);
+    EXPECT_NEAR(std::abs(r.Gk[0]), 8.0, 1e-9);
+    EXPECT_NEAR(std::abs(r.Gk[1]), 4.0, 1e-9);
+    EXPECT_NEAR(std::abs(r.QkMax[0]) + std::abs(r.QkMin[0]), 2.25, 1e-9);
+    EXPECT_NEAR(std::abs(r.QkMax[1]) + std::abs(r.QkMin[1]), 6.75, 1e-9);
+}
+
+TEST_F(DodatnaOpterecenja, UpisanaSeRacunajuSpremajuIOtvarajuJednaka) {
+    // A blank row between the loads is no load; "l" is enough for the kind.
+    Redak(1, {"1", "sila", "G", "2", "", "12", "", "da"});
+    Redak(3, {"1", "l", "q", "3", "6", "3", "3,0", ""});
+    D.Tipka("BtnProracun")->click();
+    ASSERT_TRUE(Zapis.Poruke.empty()) << Zapis.Poruke.front();
+    ASSERT_EQ(P->Ulaz().Sile.size(), 1u);
+    EXPECT_TRUE(P->Ulaz().Sile[0].Pridrzanje);
+    ASSERT_EQ(P->Ulaz().DjelomicnaOpterecenja.size(), 1u);
+    ProvjeriReakcije(P->Rezultati());
+
+    const QString put = Mapa.filePath("opterecenja.nostrel");
+    Zapis.ZaSpremanje = put.toStdString();
+    P->NaredbaSpremiKao();
+    ASSERT_TRUE(Zapis.Poruke.empty()) << Zapis.Poruke.front();
+    QFile f(put);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string zapis = f.readAll().toStdString();
+    EXPECT_NE(zapis.find("\"Pridrzanje\": true"), std::string::npos) << zapis;
+    EXPECT_NE(zapis.find("\"pb\": \"3,0\""), std::string::npos) << zapis;
+
+    TZapisDijaloga zapis2;
+    auto drugi = NoviProzor(zapis2);
+    ASSERT_TRUE(drugi->Otvori(put)) << (zapis2.Poruke.empty() ? "" : zapis2.Poruke.front());
+    const TUlazTekst& a = P->Projekt().Ulaz;
+    const TUlazTekst& b = drugi->Projekt().Ulaz;
+    ASSERT_EQ(b.Sile.size(), 1u);
+    ASSERT_EQ(b.DjelomicnaOpterecenja.size(), 1u);
+    EXPECT_EQ(b.Sile[0].Polje + b.Sile[0].a + b.Sile[0].Djelovanje + b.Sile[0].P, "12G12");
+    EXPECT_EQ(b.Sile[0].Pridrzanje, a.Sile[0].Pridrzanje);
+    const auto& d = b.DjelomicnaOpterecenja[0];
+    EXPECT_EQ(QStringList({Q(d.Polje.c_str()), Q(d.a.c_str()), Q(d.b.c_str()),
+                           Q(d.Djelovanje.c_str()), Q(d.pa.c_str()), Q(d.pb.c_str())}),
+              QStringList({"1", "3", "6", "q", "3", "3,0"}));
+    // Nothing changed by the round trip: the file as written, no star.
+    EXPECT_FALSE(drugi->windowTitle().contains('*'));
+    TVozacProzora d2(*drugi);
+    d2.Tipka("BtnProracun")->click();
+    ASSERT_TRUE(zapis2.Poruke.empty()) << zapis2.Poruke.front();
+    ProvjeriReakcije(drugi->Rezultati());
+}
+
+TEST_F(DodatnaOpterecenja, LijepljenjeBrisanjeIPonistavanje) {
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+    TMrezaOpterecenja* m = D.MrezaOpterecenja();
+    QApplication::clipboard()->setText("1\tsila\tG\t2\t\t12\t\tda\r\n"
+                                       "1\tlinijsko\tQ\t3\t6\t3\t3\t\r\n");
+    m->setFocus();
+    m->setCurrentCell(0, 1);
+    QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(Celija(1, 8), "da");
+    EXPECT_EQ(Celija(2, 5), "6");
+    EXPECT_EQ(P->Projekt().Ulaz.Sile.size(), 1u);
+    EXPECT_EQ(P->Projekt().Ulaz.DjelomicnaOpterecenja.size(), 1u);
+    D.Tipka("BtnProracun")->click();
+    ASSERT_TRUE(Zapis.Poruke.empty()) << Zapis.Poruke.front();
+    ProvjeriReakcije(P->Rezultati());
+
+    // The paste is one step: undone whole, and done again.
+    P->NaredbaPonisti();
+    EXPECT_TRUE(P->Projekt().Ulaz.Sile.empty());
+    EXPECT_TRUE(P->Projekt().Ulaz.DjelomicnaOpterecenja.empty());
+    EXPECT_EQ(Celija(1, 1), "");
+    P->NaredbaPonovi();
+    EXPECT_EQ(Celija(2, 2), "linijsko");
+    EXPECT_EQ(P->Projekt().Ulaz.DjelomicnaOpterecenja.size(), 1u);
+
+    // Delete clears the selected cells, one step as well.
+    m->setFocus();
+    m->setRangeSelected(QTableWidgetSelectionRange(0, 1, 1, 8), true);
+    QTest::keyClick(m, Qt::Key_Delete);
+    QApplication::processEvents();
+    EXPECT_TRUE(P->Projekt().Ulaz.Sile.empty());
+    EXPECT_TRUE(P->Projekt().Ulaz.DjelomicnaOpterecenja.empty());
+    P->NaredbaPonisti();
+    EXPECT_EQ(P->Projekt().Ulaz.Sile.size(), 1u);
+    EXPECT_EQ(Celija(1, 6), "12");
+
+    // A block wider than the columns to the right is refused whole.
+    m->clearSelection();
+    m->setCurrentCell(5, 2);
+    QApplication::clipboard()->setText("1\tsila\tG\t2\t\t12\t\tda\n");
+    QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Zapis.Poruke.size(), 1u);
+    EXPECT_EQ(Q(Zapis.Poruke[0].c_str()), Q("Zalijepljeni blok ima 8 stupaca, a od odabrane "
+                                            "ćelije do stupca Pridrž. ima mjesta za 7."));
+    EXPECT_EQ(Celija(6, 2), "");
+}
+
+TEST_F(DodatnaOpterecenja, GreskaImenujeRedakICeliju) {
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+    struct TSlucaj {
+        QStringList red1, red3;
+        const char* poruka;
+        int red, stupac; // the cell with the keyboard, 1-based row
+    } const slucajevi[] = {
+        // The core's rule, the load counted among its kind, the row of the grid.
+        {{"1", "linijsko", "Q", "0", "2", "1", "1", ""},
+         {"1", "sila", "G", "7", "", "12", "", ""},
+         "Greška u ulaznim podacima: Dodatna opterećenja, redak 3 – sila 1: razmak a = 7,00 m "
+         "izvan polja 1 (od 0 do 6,00 m).",
+         3, 4},
+        {{"1", "sila", "G", "1", "", "5", "", ""},
+         {"1", "linijsko", "W", "4", "3", "1", "1", ""},
+         "Greška u ulaznim podacima: Dodatna opterećenja, redak 3 – linijsko opterećenje 1: mora "
+         "biti 0 ≤ a < b ≤ 6,00 m (polje 1; zadano a = 4,00 m, b = 3,00 m).",
+         3, 5},
+        {{"1", "sila", "G", "1", "", "5", "", ""},
+         {"1", "sila", "X", "2", "", "5", "", ""},
+         "Greška u ulaznim podacima: Dodatna opterećenja, redak 3 – sila 2: djelovanje mora "
+         "biti G, Q, S ili W.",
+         3, 3},
+        // The grid's own rules.
+        {{"1", "točka", "G", "1", "", "5", "", ""}, {},
+         "Greška u ulaznim podacima: Dodatna opterećenja, redak 1 – vrsta mora biti „sila” ili "
+         "„linijsko”.",
+         1, 2},
+        {{}, {"1", "sila", "G", "1", "2", "5", "", ""},
+         "Greška u ulaznim podacima: Dodatna opterećenja, redak 3 – koncentrirana sila nema b ni "
+         "pb: obrišite ih ili za vrstu upišite „linijsko”.",
+         3, 5},
+    };
+    for (const TSlucaj& s : slucajevi) {
+        SCOPED_TRACE(s.poruka);
+        D.MrezaOpterecenja()->PotvrdiUredjivanje();
+        Redak(1, s.red1.isEmpty() ? QStringList(8, "") : s.red1);
+        Redak(3, s.red3.isEmpty() ? QStringList(8, "") : s.red3);
+        Zapis.Poruke.clear();
+        D.Tipka("BtnProracun")->click();
+        ASSERT_EQ(Zapis.Poruke.size(), 1u);
+        EXPECT_EQ(Q(Zapis.Poruke[0].c_str()), Q(s.poruka));
+        EXPECT_EQ(D.MrezaOpterecenja()->currentRow(), s.red - 1);
+        EXPECT_EQ(D.MrezaOpterecenja()->currentColumn(), s.stupac);
+        EXPECT_TRUE(D.MrezaOpterecenja()->viewport()->isAncestorOf(QApplication::focusWidget()));
+    }
+}
+
+TEST_F(DodatnaOpterecenja, AnalizaVlastitihVrijednostiOdbijaSePorukomJezgre) {
+    // Whatever the core says of the eigenvalue analysis with these loads, the
+    // window shows it and keeps running.
+    Redak(1, {"1", "sila", "G", "2", "", "12", "", "da"});
+    D.Kvacica("ChkBTI")->setChecked(true);
+    D.Lista("CbNacinMcr")->setCurrentIndex(1);
+    TUlaz ulaz;
+    std::string ocekivano;
+    try {
+        ::ProcitajUlaz(UlazProjekta(P->Projekt()), ulaz);
+    } catch (const EGreskaUlaza& g) {
+        ocekivano = PrefiksUlaz + g.Poruka();
+    }
+    D.Tipka("BtnProracun")->click();
+    if (ocekivano.empty()) {
+        // The core calculates it now: then the window does too.
+        for (const std::string& p : Zapis.Poruke)
+            EXPECT_EQ(p.rfind(PrefiksUlaz, 0), std::string::npos) << p;
+    } else {
+        ASSERT_EQ(Zapis.Poruke.size(), 1u);
+        EXPECT_EQ(Zapis.Poruke[0], ocekivano);
+    }
+}
+
+} // namespace
