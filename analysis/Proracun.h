@@ -191,6 +191,7 @@ struct TProvjeraHrpta {
     double Iskoristivost = 0;
     std::int32_t Tip = 0; // ETipUnosaSile
     double hw = 0, ss = 0, c = 0, kF = 0, Fcr = 0, m1 = 0, m2 = 0, le = 0, ly = 0;
+    double ssZadano = 0; // the bearing length given, before ss <= hw
     std::int32_t JednadzbaLy = 10;
     double LambdaF = 0, ChiF = 0, Leff = 0;
 };

@@ -181,6 +181,7 @@ void ProvjeriHrbat(const TUlaz& ulaz, TRezultati& rez) {
         p.Lezaj = s;
         p.X = rez.XLezaj[us];
         p.FEd = rez.REdMax[us];
+        p.ssZadano = ss;
         Upisi(p, tipIOtpornost(s, sPilom, ss));
         Dovrsi(ulaz, rez, sPilom, true, p);
         rez.Hrbat.push_back(p);
@@ -194,6 +195,7 @@ void ProvjeriHrbat(const TUlaz& ulaz, TRezultati& rez) {
         p.Sile = g.sile;
         p.X = g.x;
         p.FEd = g.FEd;
+        p.ssZadano = ss;
         Upisi(p, tipIOtpornost(sLezajem ? g.lezaj : -1, sLezajem, ss));
         Dovrsi(ulaz, rez, true, sLezajem, p);
         rez.Hrbat.push_back(p);

@@ -51,6 +51,11 @@ void Provjera(const TUlaz& ulaz, const TRezultati& rez, const TProvjeraHrpta& h,
         Redak(Popuni("FEd = %s kN (izraz (6.10) HRN EN 1990 za sile na tom mjestu);  ss = %s mm",
                      {Br(h.FEd, 2), Br(h.ss, 1)}),
               w);
+    if (h.ssZadano > h.ss)
+        Redak(Popuni("Zadana duljina %s mm veća je od hw: uzima se ss = hw = %s mm (na strani "
+                     "sigurnosti).",
+                     {Br(h.ssZadano, 1), Br(h.ss, 1)}),
+              w);
     switch (h.Tip) {
     case UnosTipB:
         Redak(Popuni("kF = 3,5 + 2 (hw / a)#2 = %s  (slika 6.1), a #t ∞",
