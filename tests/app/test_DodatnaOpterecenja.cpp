@@ -15,6 +15,7 @@
 
 #include "Brojevi.h"
 #include "GlavniProzor.h"
+#include "PanelUlaza.h"
 #include "Poruke.h"
 #include "Projekt.h"
 #include "VozacProzora.h"
@@ -213,9 +214,37 @@ TEST_F(DodatnaOpterecenja, GreskaImenujeRedakICeliju) {
     }
 }
 
-TEST_F(DodatnaOpterecenja, AnalizaVlastitihVrijednostiOdbijaSePorukomJezgre) {
-    // Whatever the core says of the eigenvalue analysis with these loads, the
-    // window shows it and keeps running.
+TEST_F(DodatnaOpterecenja, UmetnutoIObrisanoPoljeOstavljaOpterecenjaNaSvomPolju) {
+    auto* panel = D.K<TPanelUlaza>("PanelUlaz");
+    D.Okvir("EdBrojPolja")->setText("2");
+    Redak(1, {"2", "sila", "G", "1", "", "5", "", ""});
+    Redak(2, {"1", "linijsko", "Q", "0", "2", "1", "1", ""});
+    QApplication::processEvents(); // each change its own step
+    const auto polja = [&] {
+        const TUlazTekst t = P->Projekt().Ulaz;
+        std::string s;
+        for (const auto& f : t.Sile) s += "s" + f.Polje;
+        for (const auto& d : t.DjelomicnaOpterecenja) s += "l" + d.Polje;
+        return s;
+    };
+    ASSERT_EQ(polja(), "s2l1");
+    panel->UmetniPolje(1); // a span before span 2: the point load moves on with it
+    QApplication::processEvents(); // each change its own step
+    EXPECT_EQ(polja(), "s3l1");
+    panel->UmetniPolje(0);
+    QApplication::processEvents(); // each change its own step
+    EXPECT_EQ(polja(), "s4l2");
+    panel->ObrisiPolje(1); // span 2 and its partial load go
+    QApplication::processEvents(); // each change its own step
+    EXPECT_EQ(polja(), "s3");
+    P->NaredbaPonisti();
+    EXPECT_EQ(polja(), "s4l2");
+}
+
+TEST_F(DodatnaOpterecenja, AnalizaVlastitihVrijednostiSaSilamaIzProzora) {
+    // The eigenvalue buckling analysis with a restraining point load: either
+    // the core's message (when it refuses the combination) or the results,
+    // never a crash nor a message of the window's own.
     Redak(1, {"1", "sila", "G", "2", "", "12", "", "da"});
     D.Kvacica("ChkBTI")->setChecked(true);
     D.Lista("CbNacinMcr")->setCurrentIndex(1);
@@ -228,9 +257,11 @@ TEST_F(DodatnaOpterecenja, AnalizaVlastitihVrijednostiOdbijaSePorukomJezgre) {
     }
     D.Tipka("BtnProracun")->click();
     if (ocekivano.empty()) {
-        // The core calculates it now: then the window does too.
-        for (const std::string& p : Zapis.Poruke)
-            EXPECT_EQ(p.rfind(PrefiksUlaz, 0), std::string::npos) << p;
+        EXPECT_TRUE(Zapis.Poruke.empty()) << Zapis.Poruke.front();
+        EXPECT_EQ(P->Ulaz().NacinMcr, 1);
+        ASSERT_EQ(P->Ulaz().Sile.size(), 1u);
+        ASSERT_EQ(P->Rezultati().BrojLezajeva, 2);
+        EXPECT_NEAR(std::abs(P->Rezultati().Gk[0]), 8.0, 1e-9); // 12 * 4 / 6
     } else {
         ASSERT_EQ(Zapis.Poruke.size(), 1u);
         EXPECT_EQ(Zapis.Poruke[0], ocekivano);
