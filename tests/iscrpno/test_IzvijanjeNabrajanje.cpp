@@ -1,5 +1,6 @@
 // Lateral-torsional buckling by eigenvalue analysis against every load
-// arrangement of EN 1990 (6.10): for random beams of one to three spans the
+// arrangement of EN 1990 (6.10): for random beams of one to three spans (some
+// with point loads, some of them restraining the beam laterally) the
 // check of each span must find (to 0.5 %) the largest utilisation that any
 // arrangement gives, and never more than some arrangement gives. The
 // arrangements are enumerated here on their own: both factors of the
@@ -17,6 +18,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Dokazi.h"
@@ -27,12 +29,13 @@
 
 namespace {
 
-constexpr int Elemenata = 20; // finite elements per span of the beam model
 
 // A span case's moments at both supports of span i (kNm) and its uniform load
 // on that span (kN/m, without and with the self-weight).
 struct TSlucajPolja {
     double ML = 0, MD = 0, p = 0, pVlastita = 0;
+    // The case's point loads on span i: m from its left support, kN.
+    std::vector<std::pair<double, double>> sile;
 };
 
 struct TNabrajanje {
@@ -48,7 +51,8 @@ double Chi(double lambda, double alfa) {
 }
 
 // Largest utilisation of each span over every arrangement.
-TNabrajanje Nabroji(const TUlaz& u, const TRezultati& r, const TTablice& t) {
+TNabrajanje Nabroji(const TUlaz& u, const TRezultati& r, const TMreza& mreza,
+                    const TTablice& t) {
     const int n = u.BrojPolja;
     const TProfil& pr = r.Profil;
     const double zg = u.HvatisteOpterecenja == 1   ? pr.h / 2
@@ -68,8 +72,12 @@ TNabrajanje Nabroji(const TUlaz& u, const TRezultati& r, const TTablice& t) {
     for (int c = 0; c < brojSlucajeva; ++c)
         for (int i = 1; i <= n; ++i) {
             TSlucajPolja& s = sp[c][i];
-            s.ML = t.M[c][2 * Elemenata * (i - 1)];
-            s.MD = t.M[c][2 * Elemenata * i - 1];
+            s.ML = t.M[c][2 * static_cast<std::size_t>(mreza.CvorLezaja[i - 1])];
+            s.MD = t.M[c][2 * static_cast<std::size_t>(mreza.CvorLezaja[i]) - 1];
+            for (const TSila& f : u.Sile) {
+                const int cf = f.Djelovanje == DjelovanjeG ? 0 : 1 + (f.Djelovanje - 1) * n + i - 1;
+                if (f.Polje == i && cf == c) s.sile.push_back({f.a, f.P});
+            }
             if (c == 0) {
                 s.p = u.Polja[i].g;
                 s.pVlastita = s.p + (u.VlastitaTezina ? pr.g0 : 0.0);
@@ -81,7 +89,10 @@ TNabrajanje Nabroji(const TUlaz& u, const TRezultati& r, const TTablice& t) {
     std::vector<int> opterecen; // the loaded variable cases
     for (int c = 1; c < brojSlucajeva; ++c) {
         const int a = (c - 1) / n, j = (c - 1) % n + 1;
-        if (opterecenje(a, j) != 0) opterecen.push_back(c);
+        bool sila = false;
+        for (const TSila& f : u.Sile)
+            sila = sila || (f.Polje == j && f.Djelovanje == a + 1 && f.P != 0);
+        if (opterecenje(a, j) != 0 || sila) opterecen.push_back(c);
     }
     const double psi[3] = {u.Psi0Q, u.Psi0S, u.Psi0W};
 
@@ -107,34 +118,60 @@ TNabrajanje Nabroji(const TUlaz& u, const TRezultati& r, const TTablice& t) {
                 ++rez.Kombinacija;
                 for (int i = 1; i <= n; ++i) {
                     double ML = 0, MD = 0, p = 0, pV = 0;
+                    std::vector<std::pair<double, double>> sile;
                     for (int c = 0; c < brojSlucajeva; ++c) {
                         if (f[c] == 0) continue;
                         ML += f[c] * sp[c][i].ML;
                         MD += f[c] * sp[c][i].MD;
                         p += f[c] * sp[c][i].p;
                         pV += f[c] * sp[c][i].pVlastita;
+                        for (const auto& [x, P] : sp[c][i].sile)
+                            sile.push_back({x, f[c] * P});
                     }
                     const double L = u.Polja[i].L;
                     // M(x) of the span by statics.
                     const auto M = [&](double x) {
-                        return ML * (1 - x / L) + MD * x / L + pV * x * (L - x) / 2;
+                        double m = ML * (1 - x / L) + MD * x / L + pV * x * (L - x) / 2;
+                        for (const auto& [xa, P] : sile)
+                            m += P * (x < xa ? x * (L - xa) : xa * (L - x)) / L;
+                        return m;
                     };
                     std::vector<double> rubovi{0.0};
                     if (u.Lcr > 0 && u.Lcr < L)
                         for (int k = 1; k * u.Lcr < L * (1 - 1e-9); ++k)
                             rubovi.push_back(k * u.Lcr);
+                    for (const TSila& fs : u.Sile)
+                        if (fs.Polje == i && fs.Pridrzanje && fs.a > 0 && fs.a < L)
+                            rubovi.push_back(fs.a);
                     rubovi.push_back(L);
+                    std::sort(rubovi.begin(), rubovi.end());
                     for (std::size_t s = 0; s + 1 < rubovi.size(); ++s) {
                         const double a = rubovi[s], b = rubovi[s + 1], Ls = b - a;
-                        const TDijagramSegmenta d{M(a), M(b), pV};
-                        double MEd = std::max(std::fabs(d.MA), std::fabs(d.MB));
-                        // The vertex of the parabola.
-                        if (pV != 0) {
-                            const double xv = L / 2 + (MD - ML) / (pV * L);
-                            if (xv > a && xv < b) MEd = std::max(MEd, std::fabs(M(xv)));
+                        if (!(Ls > 1e-9 * L)) continue;
+                        // The segment in pieces between the point loads in
+                        // it, each a parabola; the loads at the height zg.
+                        std::vector<double> x{a, b};
+                        TDijagramDijelova d;
+                        for (const auto& [xa, P] : sile)
+                            if (xa > a + 1e-9 * L && xa < b - 1e-9 * L) {
+                                x.push_back(xa);
+                                d.Sile.push_back({xa - a, P});
+                            }
+                        std::sort(x.begin(), x.end());
+                        double MEd = 0;
+                        for (std::size_t k = 0; k + 1 < x.size(); ++k) {
+                            const double x0 = x[k], x1 = x[k + 1], l = x1 - x0;
+                            if (!(l > 0)) continue;
+                            d.Dijelovi.push_back({x0 - a, x1 - a, M(x0), M(x1), pV, pV, p, p});
+                            MEd = std::max({MEd, std::fabs(M(x0)), std::fabs(M(x1))});
+                            // The vertex of the piece's parabola.
+                            if (pV != 0) {
+                                const double xv = x0 + l / 2 + (M(x1) - M(x0)) / (pV * l);
+                                if (xv > x0 && xv < x1) MEd = std::max(MEd, std::fabs(M(xv)));
+                            }
                         }
                         if (!(MEd > 1e-9)) continue;
-                        const double alfa = KriticniFaktor(pr, Ls, d, p, zg);
+                        const double alfa = KriticniFaktor(pr, Ls, d, zg);
                         const double chi =
                             alfa > 0 ? Chi(std::sqrt(Mpl / (alfa * MEd)), alfaLT) : 1.0;
                         const double eta = MEd / (chi * Mpl / u.GamaM1);
@@ -184,6 +221,9 @@ std::string Opis(const TUlaz& u) {
         const TPolje& p = u.Polja[i];
         o << " {" << p.L << ", " << p.g << ", " << p.q << ", " << p.s << ", " << p.w << "}";
     }
+    for (const TSila& f : u.Sile)
+        o << " sila {" << f.Polje << ", " << f.a << ", " << f.Djelovanje << ", " << f.P << ", "
+          << f.Pridrzanje << "}";
     return o.str();
 }
 
@@ -206,19 +246,44 @@ std::vector<TIshod> ProvjeriGredu(TUlaz u) {
             TMreza m;
             TTablice t;
             IzracunajTablice(u, KrutostNaSavijanje(r.Profil.Iy), r.Profil.g0, m, t);
-            const TNabrajanje nab = Nabroji(u, r, t);
+            const TNabrajanje nab = Nabroji(u, r, m, t);
             for (int i = 1; i <= u.BrojPolja; ++i)
                 ishodi.push_back({Opis(u), i, r.Polja[i].EtaBTI, nab.Eta[i]});
         }
     return ishodi;
 }
 
+// Point loads on a random beam: one to three, anywhere on any span (the
+// supports included), of every action, some restraining the beam.
+void DodajSile(std::mt19937& g, TUlaz& u) {
+    const int broj = 1 + static_cast<int>(g() % 3);
+    for (int k = 0; k < broj; ++k) {
+        TSila f;
+        f.Polje = 1 + static_cast<int>(g() % static_cast<unsigned>(u.BrojPolja));
+        const double L = u.Polja[f.Polje].L;
+        f.a = std::min(L, Zaokruzi(Slucajno(g, 0, L), 0.1));
+        f.Djelovanje = static_cast<std::int32_t>(g() % 4);
+        f.P = Zaokruzi(f.Djelovanje == DjelovanjeW ? Slucajno(g, -20, 5) : Slucajno(g, 2, 40), 0.1);
+        f.Pridrzanje = g() % 3 == 0;
+        u.Sile.push_back(f);
+    }
+}
+
 TEST(IzvijanjeNabrajanje, ProgramNalaziNajnepovoljnijiRaspored) {
     constexpr int BrojGreda = 200;
+    constexpr int BrojGredaSaSilama = 40;
     std::mt19937 g(20261217);
     std::vector<TUlaz> grede;
     for (int k = 0; k < BrojGreda; ++k)
         grede.push_back(SlucajnaGreda(g));
+    // Beams with point loads from a generator of their own, so that the
+    // beams above stay as they were.
+    std::mt19937 gs(20261218);
+    for (int k = 0; k < BrojGredaSaSilama; ++k) {
+        TUlaz u = SlucajnaGreda(gs);
+        DodajSile(gs, u);
+        grede.push_back(u);
+    }
     std::vector<TIshod> ishodi;
     for (const TUlaz& u : grede) {
         const std::vector<TIshod> g1 = ProvjeriGredu(u);
