@@ -28,6 +28,7 @@
 #include "Odabir.h"
 #include "Poruke.h"
 #include "SpremanjeIzvjestaja.h"
+#include "SustavProzora.h"
 #include "Ulaz.h"
 #include "UlazJson.h"
 #include "Verzija.h"
@@ -541,7 +542,8 @@ void TFormMain::NaredbaOProgramu() {
     Dijalozi.Poruka(std::string(NazivPrograma) + " " + VerzijaPrograma +
                     "\n\nProračun kontinuiranog čeličnog nosača od jednog toplo valjanog profila "
                     "IPE, HEA ili HEB prema HRN EN 1990 i HRN EN 1993-1-1: granična stanja "
-                    "nosivosti (GSN) i uporabljivosti (GSU).");
+                    "nosivosti (GSN) i uporabljivosti (GSU)." +
+                    NapomenaOLicencama());
 }
 
 void TFormMain::NaredbaUpute() {

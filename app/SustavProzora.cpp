@@ -1,6 +1,7 @@
 #include "SustavProzora.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QtGlobal>
 
@@ -30,5 +31,17 @@ QSettings::Format FormatPostavki() {
     return QSettings::IniFormat;
 #else
     return QSettings::NativeFormat;
+#endif
+}
+
+std::string NapomenaOLicencama() {
+#ifdef Q_OS_WIN
+    const QString mapa =
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/licence"));
+    return "\n\nProgram sadrži Qt (LGPL-3), FreeType, HarfBuzz, libpng, libjpeg, PCRE2, zlib, "
+           "libzip i pisma Liberation; njihove licence su u mapi " +
+           mapa.toStdString() + ".";
+#else
+    return {};
 #endif
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Where the window's behaviour depends on the operating system, in one place.
 #include <QSettings>
+#include <string>
 
 // Before the application object: the Windows platform draws text with
 // FreeType, as on Linux, so that the pictures in the window and in the report
@@ -15,3 +16,8 @@ void UcitajPismaProzora();
 // in %APPDATA%\nostrel, not the registry; elsewhere the system's own
 // ($XDG_CONFIG_HOME/nostrel).
 QSettings::Format FormatPostavki();
+
+// For "O programu": where the licence texts of the parts the program carries
+// are (Windows: the folder "licence" beside the program, as installed and in
+// the zip); empty where the system's own libraries are used.
+std::string NapomenaOLicencama();
