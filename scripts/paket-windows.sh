@@ -1,46 +1,104 @@
 #!/usr/bin/env bash
-# The Windows installer and portable zip, after scripts/windows.sh has built
-# build-win-qt/ (nostrel.exe, nostrel-calc.exe, nostrel-calc-qt.exe):
-#   build-win-qt/paket/NostrelEC3-<version>-setup.exe   (makensis, per user)
-#   build-win-qt/paket/NostrelEC3-<version>-windows.zip (runnable unpacked)
-# Both hold the programs, the icon (app/desktop/nostrel.svg as .ico) and the
-# licence texts of everything linked or carried (folder licence/).
+# Packs the built Windows programs for users (after scripts/windows.sh):
+#   NostrelEC3-<version>-setup.exe    per-user installer (NSIS, makensis)
+#   NostrelEC3-<version>-windows.zip  the same programs, runnable unpacked
+# both with the folder "licence" (texts of everything linked or shipped, from
+# the Debian packages the Windows libraries are built from) and the program's
+# icon, converted from app/desktop/nostrel.svg to .ico.
+#   bash scripts/paket-windows.sh [programs folder] [output folder]
+# defaults build-win-qt/bin and build-win-qt/paket. The version is the one the
+# programs were built with (their CMake cache).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BIN=build-win-qt/bin
-IZLAZ=build-win-qt/paket
-VERZIJA="$(sed -n 's/^project(NostrelEC3 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
-for p in nostrel.exe nostrel-calc.exe nostrel-calc-qt.exe; do
-  [ -f "$BIN/$p" ] || { echo "paket-windows: nema $BIN/$p (prvo scripts/windows.sh)" >&2; exit 1; }
+BIN="$(realpath "${1:-build-win-qt/bin}")"
+IZLAZ="$(realpath -m "${2:-build-win-qt/paket}")"
+PROGRAMI=(nostrel.exe nostrel-calc.exe nostrel-calc-qt.exe)
+for p in "${PROGRAMI[@]}"; do
+  [ -f "$BIN/$p" ] || { echo "paket-windows: nema $BIN/$p (prvo bash scripts/windows.sh)" >&2; exit 1; }
 done
+CACHE="$BIN/../CMakeCache.txt"
+VERZIJA="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$CACHE")"
+QT_PREFIKS="$(sed -n 's/^Qt6_DIR:PATH=//p' "$CACHE")"
+QT_PREFIKS="${QT_PREFIKS%/lib/cmake/Qt6}"
+[ -n "$VERZIJA" ] || { echo "paket-windows: nema verzije u $CACHE" >&2; exit 1; }
+IFS=. read -r V1 V2 V3 V4 <<<"$VERZIJA"
+VERZIJA4="${V1:-0}.${V2:-0}.${V3:-0}.${V4:-0}"
+IME="NostrelEC3-$VERZIJA"
 
-rm -rf "$IZLAZ"
-MAPA="$IZLAZ/Nostrel EC3"
-mkdir -p "$MAPA/licence"
-cp "$BIN/nostrel.exe" "$BIN/nostrel-calc.exe" "$BIN/nostrel-calc-qt.exe" "$MAPA/"
-convert -background none app/desktop/nostrel.svg -define icon:auto-resize=256,48,32,16 \
-  "$MAPA/nostrel.ico"
+PRIPREMA="$IZLAZ/$IME"
+rm -rf "$PRIPREMA"
+mkdir -p "$PRIPREMA/licence"
+cp "${PROGRAMI[@]/#/$BIN/}" "$PRIPREMA/"
 
-L="$MAPA/licence"
-cp paket/PROCITAJ-LICENCE.txt "$L/PROCITAJ.txt"
-cp /usr/share/common-licenses/LGPL-3 "$L/LGPL-3.txt"
-cp /usr/share/common-licenses/GPL-3 "$L/GPL-3.txt"
-kopiraj() { cp "/usr/share/doc/$1/copyright" "$L/$2.txt"; }
-kopiraj libqt6core6 Qt
-kopiraj libfreetype6 FreeType
-kopiraj libharfbuzz0b HarfBuzz
-kopiraj libpng16-16 libpng
-kopiraj libjpeg62-turbo libjpeg
-kopiraj libpcre2-16-0 PCRE2
-kopiraj zlib1g zlib
-kopiraj libzip4 libzip
-kopiraj fonts-liberation Liberation
-# Windows' own line ends in the texts.
-for f in "$L"/*.txt; do sed -i 's/\r*$/\r/' "$f"; done
+# The icon: the SVG of the Linux desktop entry drawn at the sizes Windows asks
+# for, the largest kept as PNG inside the .ico.
+IKONE="$IZLAZ/ikone"
+rm -rf "$IKONE"; mkdir -p "$IKONE"
+for v in 16 24 32 48 64 256; do
+  rsvg-convert -w "$v" -h "$v" -o "$IKONE/$v.png" app/desktop/nostrel.svg
+done
+icotool -c -o "$PRIPREMA/nostrel.ico" "$IKONE"/{16,24,32,48,64}.png -r "$IKONE/256.png"
 
-SETUP="$IZLAZ/NostrelEC3-$VERZIJA-setup.exe"
-makensis -V2 -DVERZIJA="$VERZIJA" -DIZVOR="$(realpath "$MAPA")" \
-  -DIZLAZ="$(realpath -m "$SETUP")" paket/nostrel.nsi
-ZIP="$IZLAZ/NostrelEC3-$VERZIJA-windows.zip"
-(cd "$IZLAZ" && python3 -m zipfile -c "NostrelEC3-$VERZIJA-windows.zip" "Nostrel EC3")
-ls -l --block-size=K "$SETUP" "$ZIP" | awk '{print $9, $5}'
+# Licences: the Debian copyright file of each source the programs contain, and
+# every common licence text those files refer to (on Windows there is no
+# /usr/share/common-licenses to look them up in). Text files with CRLF.
+kopiraj() {  # source file, name in licence/
+  sed 's/\r*$/\r/' "$1" >"$PRIPREMA/licence/$2"
+}
+declare -A KOMPONENTE=(
+  [Qt.txt]=libqt6core6 [FreeType.txt]=libfreetype6 [HarfBuzz.txt]=libharfbuzz0b
+  [libpng.txt]=libpng16-16 [libjpeg.txt]=libjpeg62-turbo [PCRE2.txt]=libpcre2-16-0
+  [zlib.txt]=zlib1g [libzip.txt]=libzip4 [Liberation-pisma.txt]=fonts-liberation
+  [MinGW-w64.txt]=mingw-w64-x86-64-dev [GCC-runtime.txt]=gcc-mingw-w64-base
+)
+for ime in "${!KOMPONENTE[@]}"; do
+  kopiraj "/usr/share/doc/${KOMPONENTE[$ime]}/copyright" "$ime"
+done
+for l in $(grep -oh 'common-licenses/[A-Za-z0-9.-]*[A-Za-z0-9]' "$PRIPREMA"/licence/*.txt |
+           sed 's,.*/,,' | sort -u); do
+  [ -f "/usr/share/common-licenses/$l" ] && kopiraj "/usr/share/common-licenses/$l" "$l.txt"
+done
+[ -f "$PRIPREMA/licence/LGPL-3.txt" ] && [ -f "$PRIPREMA/licence/GPL-3.txt" ] ||
+  { echo "paket-windows: nedostaje tekst LGPL-3 ili GPL-3" >&2; exit 1; }
+QT_OPCIJE="$(sed -n 's/^qt: //p' "$QT_PREFIKS/kljuc.txt" 2>/dev/null || true)"
+sed -e "s|@VERZIJA@|$VERZIJA|g" \
+    -e "s|@QT@|$(dpkg-query -W -f='${source:Version}' qt6-base-dev)|g" \
+    -e "s|@ZLIB@|$(dpkg-query -W -f='${source:Version}' zlib1g-dev)|g" \
+    -e "s|@LIBZIP@|$(dpkg-query -W -f='${source:Version}' libzip-dev)|g" \
+    -e "s|@QT_OPCIJE@|${QT_OPCIJE:-vidi scripts/qt-windows.sh}|g" \
+    scripts/paket-windows/PROCITAJ.txt | sed 's/\r*$/\r/' >"$PRIPREMA/licence/PROCITAJ.txt"
+
+# The zip: one folder, runnable where it is unpacked.
+ZIP="$IZLAZ/$IME-windows.zip"
+rm -f "$ZIP"
+(cd "$IZLAZ" && zip -q -r -X "$ZIP" "$IME")
+
+# The installer: every staged file listed once, for installing and for the
+# uninstaller, which removes exactly these.
+LISTA="$IZLAZ/datoteke.nsh"
+{
+  echo '!ifdef POSTAVI'
+  (cd "$PRIPREMA" && find . -type d | sort) | while read -r d; do
+    d="${d#./}"; [ "$d" = . ] && d=""
+    echo "  SetOutPath \"\$INSTDIR${d:+\\${d//\//\\}}\""
+    (cd "$PRIPREMA/${d:-.}" && find . -maxdepth 1 -type f | sort) | while read -r f; do
+      echo "  File \"$PRIPREMA/${d:+$d/}${f#./}\""
+    done
+  done
+  echo '!endif'
+  echo '!ifdef UKLONI'
+  (cd "$PRIPREMA" && find . -type f | sort) | while read -r f; do
+    f="${f#./}"; echo "  Delete \"\$INSTDIR\\${f//\//\\}\""
+  done
+  (cd "$PRIPREMA" && find . -mindepth 1 -type d | sort -r) | while read -r d; do
+    d="${d#./}"; echo "  RMDir \"\$INSTDIR\\${d//\//\\}\""
+  done
+  echo '!endif'
+} >"$LISTA"
+SETUP="$IZLAZ/$IME-setup.exe"
+VELICINA_KB=$(( ($(du -sb "$PRIPREMA" | cut -f1) + 1023) / 1024 ))
+makensis -V2 -NOCD -DVERZIJA="$VERZIJA" -DVERZIJA4="$VERZIJA4" -DIZVOR="$PRIPREMA" \
+  -DDATOTEKE="$LISTA" -DIZLAZ="$SETUP" -DVELICINA_KB="$VELICINA_KB" \
+  scripts/paket-windows/instalacija.nsi
+echo "$(basename "$SETUP") $(( $(stat -c %s "$SETUP") / 1024 )) KiB;" \
+     "$(basename "$ZIP") $(( $(stat -c %s "$ZIP") / 1024 )) KiB (u $IZLAZ)"

@@ -13,7 +13,8 @@ PAKETI=(
   poppler-utils
   xvfb xauth x11-utils xdotool
   g++-mingw-w64-x86-64-posix wine wine64 python3
-  dpkg-dev ninja-build imagemagick nsis
+  nsis icoutils librsvg2-bin zip
+  dpkg-dev ninja-build imagemagick
   hyperfine
   locales
 )

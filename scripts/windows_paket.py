@@ -1,27 +1,41 @@
 #!/usr/bin/env python3
-"""The Windows installer under Wine on a virtual X display (Xvfb):
+"""The Windows installer under Wine, in a private prefix of its own whose user
+is named with Croatian letters (Đurđa), on a virtual X display (Xvfb):
 
-  python3 scripts/windows_paket.py SETUP.exe ZIP RADNA_MAPA
+  python3 scripts/windows_paket.py PAKET_MAPA
 
-In a private prefix whose user is Đurđa: the silent install (/S) into
-%LOCALAPPDATA%\\Programs\\Nostrel EC3 without administrator rights, the Start-menu
-entry, the .nostrel file type and the Uninstall entry in the user's registry;
-the installed nostrel.exe started by the file type's registered command line on
-a design file named with Croatian letters (Wine's own "start" of the file reads
-only the machine's classes, not the user's, so the command is taken from the
-registry as Windows would take it); an install over the installed version; the
-silent uninstall (/S _?=folder, which returns only when done) leaving no program
-files, no file type and no entry, and the user's design, report and settings
-where they were; the zip holding the same programs.
+PAKET_MAPA is scripts/paket-windows.sh's output folder (the installer, the
+zip, the staged folder and its file list). Checked:
+ 1. an older version installed silently (/S), then this one over it: the
+    older one's files gone, one Uninstall entry with this version;
+ 2. every program file in %LOCALAPPDATA%\\Programs\\Nostrel EC3, the same as
+    in the zip, the Start-menu entry, the .nostrel file type and the Uninstall
+    entry (name, version, publisher) under HKEY_CURRENT_USER;
+ 3. a design file in the user's documents, its name with a space and Croatian
+    letters, started as Explorer does (wine start: the registered command
+    line), opens in nostrel.exe (the window's title names the file);
+ 4. the silent uninstall (/S _?=folder, which returns only when done): no
+    program file, no Start-menu entry, no file type, no Uninstall entry; the
+    user's designs (also one saved in the program's folder), reports and
+    settings still there.
+Exit 0 when every check passes.
 """
+import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import zipfile
 
 KORISNIK = "Đurđa"
+TIP = "NostrelEC3.Projekt"
+KLJUC_UKLANJANJA = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\NostrelEC3"
+NACRT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                     "fuzz", "corpus", "json_ulaz", "projekt.nostrel")
+
 greske = []
 
 
@@ -32,138 +46,263 @@ def provjeri(uvjet, opis):
     return uvjet
 
 
-def main():
-    setup, zip_datoteka, rad = (os.path.abspath(a) for a in sys.argv[1:4])
-    shutil.rmtree(rad, ignore_errors=True)
-    os.makedirs(rad)
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1400x950x24",
-                             "-nolisten", "tcp"], stdout=subprocess.PIPE,
-                            stderr=subprocess.DEVNULL)
-    prikaz = ":" + xvfb.stdout.readline().decode().strip()
-    prefiks = os.path.join(rad, "wine")
-    env = dict(os.environ, WINEPREFIX=prefiks, WINEDEBUG="-all",
-               WINEDLLOVERRIDES="mscoree,mshtml=", LC_ALL="C.UTF-8", USER=KORISNIK,
-               DISPLAY=prikaz)
-    for v in ("LANG", "LANGUAGE"):
-        env.pop(v, None)
+class Wine:
+    def __init__(self, prefiks, prikaz):
+        self.prefiks = prefiks
+        self.env = dict(os.environ)
+        for v in ("LANG", "LANGUAGE", "LC_NUMERIC", "LC_MESSAGES"):
+            self.env.pop(v, None)
+        # Wine passes Croatian letters on only under a UTF-8 locale.
+        self.env.update(WINEPREFIX=prefiks, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=", LC_ALL="C.UTF-8",
+                        USER=KORISNIK, DISPLAY=prikaz)
+        subprocess.run(["wineserver", "--persistent"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineboot", "--init"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        self.profil = os.path.join(prefiks, "drive_c", "users", KORISNIK)
+        self.lokalni = os.path.join(self.profil, "AppData", "Local")
+        self.roaming = os.path.join(self.profil, "AppData", "Roaming")
 
-    def wine(*argumenti, timeout=300):
-        return subprocess.run(["wine", *argumenti], env=env, stdin=subprocess.DEVNULL,
+    def pokreni(self, *argumenti, timeout=300):
+        return subprocess.run(["wine", *argumenti], env=self.env, stdin=subprocess.DEVNULL,
                               capture_output=True, timeout=timeout)
 
-    def reg(kljuc, vrijednost=None):
-        """The value's data as text, None when the key or value is missing."""
-        argumenti = ["reg", "query", kljuc] + (["/v", vrijednost] if vrijednost else ["/ve"])
-        r = wine(*argumenti)
-        if r.returncode != 0:
+    def windows_put(self, put):
+        # C:\ paths as the programs see them (drive_c is C:).
+        relativno = os.path.relpath(put, os.path.join(self.prefiks, "drive_c"))
+        return "C:\\" + relativno.replace("/", "\\")
+
+    def vrijednosti(self, kljuc):
+        """A registry key's values {name: text} ("" the default one), None where
+        the key is missing. Read through an exported .reg file (UTF-16): reg's
+        console output loses letters outside the console's code page."""
+        izvoz = os.path.join(self.prefiks, "drive_c", "izvoz.reg")
+        if os.path.exists(izvoz):
+            os.remove(izvoz)
+        r = self.pokreni("reg", "export", kljuc, self.windows_put(izvoz), "/y")
+        if r.returncode != 0 or not os.path.isfile(izvoz):
             return None
-        for linija in r.stdout.decode(errors="replace").splitlines():
-            dijelovi = linija.strip().split("    ")
-            if len(dijelovi) >= 3 and dijelovi[1].startswith("REG_"):
-                return dijelovi[2].strip()
-        return None
+        with open(izvoz, "rb") as f:
+            tekst = f.read().decode("utf-16")
+        vrijednosti, u_kljucu = {}, False
+        for redak in tekst.splitlines():
+            if redak.startswith("["):
+                u_kljucu = redak.strip() == "[%s]" % kljuc.replace("HKCU", "HKEY_CURRENT_USER", 1)
+                continue
+            m = re.match(r'^(@|"((?:[^"\\]|\\.)*)")=(.*)$', redak)
+            if not (u_kljucu and m):
+                continue
+            ime = "" if m.group(1) == "@" else re.sub(r"\\(.)", r"\1", m.group(2))
+            v = m.group(3)
+            if v.startswith('"'):
+                v = re.sub(r"\\(.)", r"\1", v[1:-1])
+            vrijednosti[ime] = v
+        return vrijednosti
 
-    subprocess.run(["wineserver", "--persistent"], env=env, stdin=subprocess.DEVNULL,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    def vrijednost(self, kljuc, ime=""):
+        """A registry value's text, or None where the key or value is missing."""
+        v = self.vrijednosti(kljuc)
+        return None if v is None else v.get(ime)
+
+    def postoji(self, kljuc):
+        return self.vrijednosti(kljuc) is not None
+
+    def otvori(self, put):
+        """The file opened as Explorer does: start.exe through its registered type.
+        The program it starts keeps running, so nothing waits on its output."""
+        try:
+            subprocess.run(["wine", "start", "/unix", put], env=self.env, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+        except subprocess.TimeoutExpired:
+            pass  # start.exe's own error box waits for a click; the check below tells
+
+    def klase_za_sve(self, kljucevi, ukljuci):
+        """Windows reads HKEY_CLASSES_ROOT as the user's Software\\Classes over the
+        machine's; Wine 8 reads only the machine's. The user's keys copied there
+        (and removed again) stand in for that merge."""
+        for k in kljucevi:
+            if ukljuci:
+                self.pokreni("reg", "copy", "HKCU\\Software\\Classes\\" + k,
+                             "HKLM\\Software\\Classes\\" + k, "/s", "/f")
+            else:
+                self.pokreni("reg", "delete", "HKLM\\Software\\Classes\\" + k, "/f")
+
+    def zatvori(self):
+        subprocess.run(["wineserver", "--kill"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def xvfb():
+    citaj, pisi = os.pipe()
+    proces = subprocess.Popen(["Xvfb", "-displayfd", str(pisi), "-screen", "0", "1600x1200x24",
+                               "-nolisten", "tcp"], pass_fds=(pisi,), stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(pisi)
+    broj = b""
+    while not broj.endswith(b"\n"):
+        komad = os.read(citaj, 16)
+        if not komad:
+            raise RuntimeError("Xvfb se nije pokrenuo")
+        broj += komad
+    os.close(citaj)
+    return proces, ":" + broj.decode().strip()
+
+
+def prozori(prikaz, uzorak):
+    r = subprocess.run(["xdotool", "search", "--name", uzorak], capture_output=True,
+                       env=dict(os.environ, DISPLAY=prikaz))
+    imena = []
+    for p in r.stdout.decode().split():
+        n = subprocess.run(["xdotool", "getwindowname", p], capture_output=True,
+                           env=dict(os.environ, DISPLAY=prikaz))
+        imena.append(n.stdout.decode("utf-8", "replace").strip())
+    return imena
+
+
+def datoteke(mapa):
+    return sorted(os.path.relpath(os.path.join(d, f), mapa)
+                  for d, _, fs in os.walk(mapa) for f in fs)
+
+
+def starija_instalacija(paket, rad):
+    """An installer of an older version (0.9) with a file this one no longer has."""
+    nsi = os.path.join(os.path.dirname(os.path.abspath(__file__)), "paket-windows",
+                       "instalacija.nsi")
+    izvor = glob.glob(os.path.join(paket, "NostrelEC3-*"))
+    izvor = [p for p in izvor if os.path.isdir(p)][0]
+    stara = os.path.join(rad, "stara")
+    os.makedirs(stara, exist_ok=True)
+    for ime in ("nostrel.exe", "nostrel.ico"):
+        shutil.copy(os.path.join(izvor, ime), stara)
+    with open(os.path.join(stara, "zastarjelo.txt"), "w") as f:
+        f.write("datoteka starije verzije\n")
+    lista = os.path.join(rad, "stara.nsh")
+    imena = ("nostrel.exe", "nostrel.ico", "zastarjelo.txt")
+    with open(lista, "w") as f:
+        f.write('!ifdef POSTAVI\n  SetOutPath "$INSTDIR"\n')
+        f.writelines('  File "%s"\n' % os.path.join(stara, i) for i in imena)
+        f.write('!endif\n!ifdef UKLONI\n')
+        f.writelines('  Delete "$INSTDIR\\%s"\n' % i for i in imena)
+        f.write('!endif\n')
+    izlaz = os.path.join(rad, "NostrelEC3-0.9-setup.exe")
+    subprocess.run(["makensis", "-V1", "-NOCD", "-DVERZIJA=0.9", "-DVERZIJA4=0.9.0.0",
+                    "-DIZVOR=" + stara, "-DDATOTEKE=" + lista, "-DIZLAZ=" + izlaz,
+                    "-DVELICINA_KB=1", nsi], check=True)
+    return izlaz
+
+
+def main():
+    paket = os.path.abspath(sys.argv[1])
+    setup = glob.glob(os.path.join(paket, "NostrelEC3-*-setup.exe"))
+    zipovi = glob.glob(os.path.join(paket, "NostrelEC3-*-windows.zip"))
+    if len(setup) != 1 or len(zipovi) != 1:
+        print("windows_paket: u %s nema točno jedne instalacije i jednog zipa" % paket)
+        return 1
+    verzija = re.search(r"NostrelEC3-(.+)-setup\.exe$", setup[0]).group(1)
+    rad = os.path.join(paket, "provjera")
+    shutil.rmtree(rad, ignore_errors=True)
+    os.makedirs(rad)
+    stari = starija_instalacija(paket, rad)
+
+    x, prikaz = xvfb()
+    wine = None
     try:
-        subprocess.run(["wineboot", "--init"], env=env, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-        profil = os.path.join(prefiks, "drive_c", "users", KORISNIK)
-        mapa = os.path.join(profil, "AppData", "Local", "Programs", "Nostrel EC3")
-        programi = ["nostrel.exe", "nostrel-calc.exe", "nostrel-calc-qt.exe"]
-        vrsta = r"HKCU\Software\Classes\NostrelEC3.Projekt"
-        uklanjanje = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\NostrelEC3"
-        izbornik = os.path.join(profil, "AppData", "Roaming", "Microsoft", "Windows",
-                                "Start Menu", "Programs", "Nostrel EC3.lnk")
+        wine = Wine(os.path.join(rad, "wine"), prikaz)
+        mapa = os.path.join(wine.lokalni, "Programs", "Nostrel EC3")
+        izbornik = os.path.join(wine.roaming, "Microsoft", "Windows", "Start Menu", "Programs",
+                                "Nostrel EC3.lnk")
 
-        print("== instalacija (/S)", flush=True)
-        r = wine(setup, "/S")
-        provjeri(r.returncode == 0 and all(os.path.exists(os.path.join(mapa, p))
-                                           for p in programi),
-                 "tiha instalacija u %LOCALAPPDATA%\\Programs\\Nostrel EC3")
-        provjeri(os.path.exists(izbornik), "stavka 'Nostrel EC3' u izborniku Start")
-        provjeri(os.path.isdir(os.path.join(mapa, "licence")) and
-                 len(os.listdir(os.path.join(mapa, "licence"))) >= 10, "mapa licence")
-        provjeri(reg(r"HKCU\Software\Classes\.nostrel") == "NostrelEC3.Projekt",
-                 "vrsta datoteke .nostrel registrirana za korisnika")
-        naredba = reg(vrsta + r"\shell\open\command") or ""
-        provjeri(naredba.endswith(r'\AppData\Local\Programs\Nostrel EC3\nostrel.exe" "%1"'),
-                 "naredba otvaranja: " + naredba)
-        provjeri((reg(vrsta + r"\DefaultIcon") or "").endswith("nostrel.ico"),
-                 "ikona vrste datoteke")
-        provjeri(reg(uklanjanje, "DisplayName") == "Nostrel EC3" and
-                 reg(uklanjanje, "DisplayVersion") and reg(uklanjanje, "Publisher") and
-                 reg(uklanjanje, "UninstallString"),
-                 "stavka u Postavke → Aplikacije (ime, verzija, izdavač, uklanjanje)")
+        print("== instalacija preko starije verzije (/S)", flush=True)
+        r = wine.pokreni(stari, "/S")
+        provjeri(r.returncode == 0 and os.path.isfile(os.path.join(mapa, "zastarjelo.txt")) and
+                 wine.vrijednost(KLJUC_UKLANJANJA, "DisplayVersion") == "0.9",
+                 "starija verzija 0.9 instalirana")
+        r = wine.pokreni(setup[0], "/S")
+        provjeri(r.returncode == 0, "instalacija završila s kodom 0 (%d)" % r.returncode)
+        provjeri(not os.path.exists(os.path.join(mapa, "zastarjelo.txt")),
+                 "datoteka starije verzije uklonjena")
 
-        # The registered command line on a design file named with Croatian letters.
-        projekti = os.path.join(profil, "Documents", "projekti čćđšž")
-        os.makedirs(projekti, exist_ok=True)
-        dizajn = os.path.join(projekti, "greda Đurđa.nostrel")
-        with open(dizajn, "w", encoding="utf-8") as f:
-            f.write('{"Format": "Nostrel EC3", "Verzija": 1, "Pozicija": "POZ 2"}\n')
-        postavke = os.path.join(profil, "AppData", "Roaming", "nostrel")
+        print("== instalirane datoteke i registar", flush=True)
+        with zipfile.ZipFile(zipovi[0]) as z:
+            u_zipu = sorted(i.split("/", 1)[1] for i in z.namelist()
+                            if not i.endswith("/") and "/" in i)
+        instalirano = datoteke(mapa) if os.path.isdir(mapa) else []
+        provjeri(instalirano == sorted(u_zipu + ["uninstall.exe"]),
+                 "u %s točno datoteke iz zipa i uninstall.exe (%d)" % (mapa, len(instalirano)))
+        provjeri(any(i.startswith("licence/LGPL-3") for i in instalirano) and
+                 "licence/PROCITAJ.txt" in instalirano, "mapa licence s LGPL-3 i PROCITAJ.txt")
+        provjeri(os.path.isfile(izbornik), "stavka izbornika Start „Nostrel EC3”")
+        exe = wine.windows_put(os.path.join(mapa, "nostrel.exe"))
+        provjeri(wine.vrijednost(r"HKCU\Software\Classes\.nostrel") == TIP,
+                 ".nostrel → " + TIP)
+        naredba = wine.vrijednost(r"HKCU\Software\Classes\%s\shell\open\command" % TIP)
+        provjeri(naredba == '"%s" "%%1"' % exe, "naredba otvaranja: %s" % naredba)
+        ikona = wine.vrijednost(r"HKCU\Software\Classes\%s\DefaultIcon" % TIP)
+        provjeri(ikona is not None and "nostrel.ico" in ikona, "ikona tipa: %s" % ikona)
+        for ime, ocekivano in (("DisplayName", "Nostrel EC3"), ("DisplayVersion", verzija),
+                               ("Publisher", "Nostrel EC3"),
+                               ("InstallLocation", wine.windows_put(mapa))):
+            v = wine.vrijednost(KLJUC_UKLANJANJA, ime)
+            provjeri(v == ocekivano, "Uninstall %s = %s" % (ime, v))
+        provjeri(wine.vrijednost(r"HKLM\Software\Classes\.nostrel") is None,
+                 "ništa pod HKEY_LOCAL_MACHINE")
+
+        print("== projekt otvoren dvoklikom (wine start)", flush=True)
+        dokumenti = os.path.join(wine.profil, "Documents", "Moji projekti")
+        os.makedirs(dokumenti, exist_ok=True)
+        projekt = os.path.join(dokumenti, "Greda č 1.nostrel")
+        shutil.copy(NACRT, projekt)
+        izvjestaj = os.path.join(dokumenti, "Greda č 1.docx")
+        with open(izvjestaj, "wb") as f:
+            f.write(b"izvjestaj korisnika")
+        u_mapi_programa = os.path.join(mapa, "moj.nostrel")
+        shutil.copy(NACRT, u_mapi_programa)
+        postavke = os.path.join(wine.roaming, "nostrel")
         os.makedirs(postavke, exist_ok=True)
         with open(os.path.join(postavke, "nostrel.ini"), "w") as f:
-            f.write("[Prozor]\n")
-        izvjestaji = os.path.join(profil, "AppData", "Local", "nostrel")
-        os.makedirs(izvjestaji, exist_ok=True)
-        izvjestaj = os.path.join(izvjestaji, "nostrel_izvjestaj_20261217-080000_1.docx")
-        open(izvjestaj, "wb").close()
-        dizajn_win = r"C:\users\%s\Documents\projekti čćđšž\greda Đurđa.nostrel" % KORISNIK
-        program = subprocess.Popen(
-            ["wine", os.path.join(mapa, "nostrel.exe"), dizajn_win], env=env,
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        prozor = ""
-        kraj = time.time() + 60
-        while time.time() < kraj and not prozor:
-            prozor = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                     "greda Đurđa.nostrel"], env=env, capture_output=True,
-                                    text=True).stdout.strip()
-            time.sleep(0.3)
-        provjeri(bool(prozor), "instalirani nostrel.exe otvara projekt nazvan hrvatskim slovima, "
-                 "kao naredba vrste datoteke")
-        program.kill()
-        wine("wineboot", "--end-session", timeout=60)
+            f.write("[General]\n")
+        # start.exe opens the file as Explorer does: through the registered type.
+        wine.klase_za_sve((".nostrel", TIP), True)
+        wine.otvori(projekt)
+        naslovi = []
+        rok = time.monotonic() + 90
+        while time.monotonic() < rok and not naslovi:
+            time.sleep(1)
+            naslovi = [n for n in prozori(prikaz, "nostrel")
+                       if n.startswith("Greda č 1.nostrel – ")]
+        provjeri(bool(naslovi), "prozor s projektom „Greda č 1.nostrel” otvoren (%s)"
+                 % (naslovi or prozori(prikaz, ".")))
+        r = subprocess.run(["wine", "taskkill", "/f", "/im", "nostrel.exe"], env=wine.env,
+                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=60)
+        wine.klase_za_sve((".nostrel", TIP), False)
 
-        print("== instalacija preko postojeće", flush=True)
-        r = wine(setup, "/S")
-        provjeri(r.returncode == 0 and all(os.path.exists(os.path.join(mapa, p))
-                                           for p in programi), "ponovna instalacija")
-
-        print("== uklanjanje (/S _?=)", flush=True)
-        mapa_win = r"C:\users\%s\AppData\Local\Programs\Nostrel EC3" % KORISNIK
-        r = wine(os.path.join(mapa, "ukloni.exe"), "/S", "_?=" + mapa_win)
-        # With _?= the uninstaller runs from the folder and cannot delete
-        # itself; its caller removes it, as Windows' own caller does.
-        ostalo = sorted(os.listdir(mapa)) if os.path.isdir(mapa) else []
-        provjeri(r.returncode == 0 and ostalo in ([], ["ukloni.exe"]),
-                 "tiho uklanjanje ne ostavlja programe: %s" % ostalo)
-        if os.path.exists(os.path.join(mapa, "ukloni.exe")):
-            os.remove(os.path.join(mapa, "ukloni.exe"))
-            os.rmdir(mapa)
+        print("== tiho uklanjanje (/S _?=mapa)", flush=True)
+        deinst = os.path.join(mapa, "uninstall.exe")
+        r = wine.pokreni(deinst, "/S", "_?=" + wine.windows_put(mapa))
+        provjeri(r.returncode == 0, "uklanjanje završilo s kodom 0 (%d)" % r.returncode)
+        ostalo = datoteke(mapa) if os.path.isdir(mapa) else []
+        provjeri(ostalo == ["moj.nostrel"] or ostalo == ["moj.nostrel", "uninstall.exe"],
+                 "od programa ništa, projekt u mapi programa ostao (%s)" % ostalo)
         provjeri(not os.path.exists(izbornik), "stavka izbornika Start uklonjena")
-        provjeri(reg(r"HKCU\Software\Classes\.nostrel") is None and
-                 reg(vrsta + r"\shell\open\command") is None, "vrsta datoteke uklonjena")
-        provjeri(reg(uklanjanje, "DisplayName") is None, "stavka u Aplikacijama uklonjena")
-        provjeri(all(os.path.exists(p) for p in (dizajn, izvjestaj,
+        provjeri(not wine.postoji(r"HKCU\Software\Classes\.nostrel"), ".nostrel uklonjen")
+        provjeri(not wine.postoji("HKCU\\Software\\Classes\\" + TIP), TIP + " uklonjen")
+        provjeri(not wine.postoji(r"HKCU\Software\Classes\Applications\nostrel.exe"),
+                 "Applications\\nostrel.exe uklonjen")
+        provjeri(not wine.postoji(KLJUC_UKLANJANJA), "stavka Uninstall uklonjena")
+        provjeri(all(os.path.isfile(p) for p in (projekt, izvjestaj, u_mapi_programa,
                                                  os.path.join(postavke, "nostrel.ini"))),
-                 "korisnikovi projekti, izvještaji i postavke ostaju")
-
-        print("== zip", flush=True)
-        with zipfile.ZipFile(zip_datoteka) as z:
-            imena = z.namelist()
-        provjeri(all("Nostrel EC3/" + p in imena for p in programi) and
-                 any(i.startswith("Nostrel EC3/licence/") for i in imena),
-                 "zip s programima i licencama")
+                 "korisnikovi projekti, izvještaj i postavke ostali")
     finally:
-        subprocess.run(["wineserver", "--kill"], env=env)
-        xvfb.terminate()
-        xvfb.wait()
+        if wine:
+            wine.zatvori()
+        x.terminate()
+        x.wait()
     if greske:
-        print(f"Windows instalacija pod Wineom: {len(greske)} provjera nije prošlo.")
+        print("windows_paket: %d provjera nije prošlo" % len(greske))
         return 1
-    print("Windows instalacija pod Wineom: sve provjere prošle.")
+    print("windows_paket: sve provjere prošle")
     return 0
 
 
