@@ -2,6 +2,8 @@
 # Packs the built Windows programs for users (after scripts/windows.sh):
 #   NostrelEC3-<version>-setup.exe    per-user installer (NSIS, makensis)
 #   NostrelEC3-<version>-windows.zip  the same programs, runnable unpacked
+#   NostrelEC3-<version>-windows-objekti.zip  their object code and link
+#                                     commands, for relinking with another Qt
 # both with the folder "licence" (texts of everything linked or shipped, from
 # the Debian packages the Windows libraries are built from) and the program's
 # icon, converted from app/desktop/nostrel.svg to .ico.
@@ -95,10 +97,19 @@ LISTA="$IZLAZ/datoteke.nsh"
   done
   echo '!endif'
 } >"$LISTA"
+# The programs' own object code with their link commands (scripts/paket-windows/
+# objekti.sh), published beside the installer for relinking with another Qt.
+OBJEKTI="$IZLAZ/$IME-windows-objekti.zip"
+rm -rf "$IZLAZ/objekti" "$OBJEKTI"
+bash scripts/paket-windows/objekti.sh "$BIN/.." "$QT_PREFIKS" "$IZLAZ/objekti/$IME-objekti"
+cp "$PRIPREMA/licence/PROCITAJ.txt" "$IZLAZ/objekti/$IME-objekti/"
+(cd "$IZLAZ/objekti" && zip -q -r -X "$OBJEKTI" "$IME-objekti")
+
 SETUP="$IZLAZ/$IME-setup.exe"
 VELICINA_KB=$(( ($(du -sb "$PRIPREMA" | cut -f1) + 1023) / 1024 ))
 makensis -V2 -NOCD -DVERZIJA="$VERZIJA" -DVERZIJA4="$VERZIJA4" -DIZVOR="$PRIPREMA" \
   -DDATOTEKE="$LISTA" -DIZLAZ="$SETUP" -DVELICINA_KB="$VELICINA_KB" \
   scripts/paket-windows/instalacija.nsi
 echo "$(basename "$SETUP") $(( $(stat -c %s "$SETUP") / 1024 )) KiB;" \
-     "$(basename "$ZIP") $(( $(stat -c %s "$ZIP") / 1024 )) KiB (u $IZLAZ)"
+     "$(basename "$ZIP") $(( $(stat -c %s "$ZIP") / 1024 )) KiB;" \
+     "$(basename "$OBJEKTI") $(( $(stat -c %s "$OBJEKTI") / 1024 )) KiB (u $IZLAZ)"

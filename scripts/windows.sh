@@ -12,8 +12,9 @@
 #  5. those under Wine on a virtual X display against the Linux build
 #     (scripts/windows_prozor.py), skipped with the reason only where the
 #     machine cannot run Wine or Xvfb;
-#  6. the installer and the zip (scripts/paket-windows.sh) and the silent
-#     install and uninstall under Wine (scripts/windows_paket.py).
+#  6. the installer, the zip and the object code for relinking
+#     (scripts/paket-windows.sh), relinked with the Qt, and the silent install
+#     and uninstall under Wine (scripts/windows_paket.py).
 # Wine uses a private prefix in build-win/wine, created on the first run; the
 # window's checks their own in build-win-qt/provjera/wine.
 set -euo pipefail
@@ -65,8 +66,6 @@ fi
 
 echo "== Windows instalacija i zip (scripts/paket-windows.sh)"
 bash scripts/paket-windows.sh
-if wine --version >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1; then
-  VERZIJA="$(sed -n 's/^project(NostrelEC3 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
-  python3 scripts/windows_paket.py "build-win-qt/paket/NostrelEC3-$VERZIJA-setup.exe" \
-    "build-win-qt/paket/NostrelEC3-$VERZIJA-windows.zip" build-win-qt/provjera-paket
+if wine --version >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
+  python3 scripts/windows_paket.py build-win-qt/paket "$QT_WINDOWS"
 fi

@@ -2,10 +2,13 @@
 """The Windows installer under Wine, in a private prefix of its own whose user
 is named with Croatian letters (Đurđa), on a virtual X display (Xvfb):
 
-  python3 scripts/windows_paket.py PAKET_MAPA
+  python3 scripts/windows_paket.py PAKET_MAPA [QT_PREFIKS]
 
 PAKET_MAPA is scripts/paket-windows.sh's output folder (the installer, the
-zip, the staged folder and its file list). Checked:
+zip, the object code, the staged folder). Checked:
+ 0. with QT_PREFIKS (the static Qt the programs were built with): the object
+    code's povezi.sh relinks nostrel.exe and nostrel-calc-qt.exe equal to the
+    zip's apart from the link time in the PE header;
  1. an older version installed silently (/S), then this one over it: the
     older one's files gone, one Uninstall entry with this version;
  2. every program file in %LOCALAPPDATA%\\Programs\\Nostrel EC3, the same as
@@ -192,6 +195,48 @@ def starija_instalacija(paket, rad):
     return izlaz
 
 
+def ponovno_povezivanje(paket, qt, zip_programa, rad):
+    objekti = glob.glob(os.path.join(paket, "NostrelEC3-*-windows-objekti.zip"))
+    if not provjeri(len(objekti) == 1, "objektni kod uz instalaciju"):
+        return
+    mapa = os.path.join(rad, "objekti")
+    with zipfile.ZipFile(objekti[0]) as z:
+        z.extractall(mapa)
+    komplet = glob.glob(os.path.join(mapa, "*"))[0]
+    r = subprocess.run(["sh", os.path.join(komplet, "povezi.sh"), qt], capture_output=True)
+    provjeri(r.returncode == 0, "povezi.sh završio (%d) %s" % (r.returncode, r.stderr[-300:]))
+    with zipfile.ZipFile(zip_programa) as z:
+        for ime in ("nostrel.exe", "nostrel-calc-qt.exe"):
+            izvorni = z.read([i for i in z.namelist() if i.endswith("/" + ime)][0])
+            put = os.path.join(komplet, "gradnja", "bin", ime)
+            novi = open(put, "rb").read() if os.path.isfile(put) else b""
+            provjeri(bez_vremena(novi) == bez_vremena(izvorni),
+                     "%s ponovno povezan jednak isporučenom, osim vremena povezivanja" % ime)
+
+
+def bez_vremena(pe):
+    """A PE32+ file with the link time zeroed where the linker writes it (the
+    COFF header's and the export directory's TimeDateStamp) and the checksum,
+    which sums the rest."""
+    if len(pe) < 0x200:
+        return pe
+    u16 = lambda i: int.from_bytes(pe[i:i + 2], "little")
+    u32 = lambda i: int.from_bytes(pe[i:i + 4], "little")
+    coff = u32(0x3C) + 4
+    opcije = coff + 20
+    polja = [coff + 4, opcije + 64]
+    izvoz = u32(opcije + 112)  # data directory 0: the export table's RVA
+    for k in range(u16(coff + 2)):
+        odjeljak = opcije + u16(coff + 16) + 40 * k
+        adresa, velicina, datoteka = u32(odjeljak + 12), u32(odjeljak + 16), u32(odjeljak + 20)
+        if izvoz and adresa <= izvoz < adresa + velicina:
+            polja.append(datoteka + izvoz - adresa + 4)
+    pe = bytearray(pe)
+    for i in polja:
+        pe[i:i + 4] = bytes(4)
+    return bytes(pe)
+
+
 def main():
     paket = os.path.abspath(sys.argv[1])
     setup = glob.glob(os.path.join(paket, "NostrelEC3-*-setup.exe"))
@@ -204,6 +249,9 @@ def main():
     shutil.rmtree(rad, ignore_errors=True)
     os.makedirs(rad)
     stari = starija_instalacija(paket, rad)
+    if len(sys.argv) > 2:
+        print("== ponovno povezivanje s Qtom (objektni kod, povezi.sh)", flush=True)
+        ponovno_povezivanje(paket, sys.argv[2], zipovi[0], rad)
 
     x, prikaz = xvfb()
     wine = None
