@@ -36,7 +36,30 @@ struct TSlucajPolja {
     double ML = 0, MD = 0, p = 0, pVlastita = 0;
     // The case's point loads on span i: m from its left support, kN.
     std::vector<std::pair<double, double>> sile;
+    // Its partial loads on span i.
+    std::vector<TDjelomicnoOpterecenje> djelomicna;
 };
+
+// Intensity of a partial load at x (zero outside a..b).
+double Intenzitet(const TDjelomicnoOpterecenje& d, double x) {
+    if (x < d.a || x > d.b) return 0.0;
+    return d.pa + (d.pb - d.pa) * (x - d.a) / (d.b - d.a);
+}
+
+// Simple-beam moment at x of a span L under a partial load, by statics: the
+// left reaction times x less the load left of x times its lever arm (each
+// integral of a polynomial of degree 2 at most, exact with two Gauss points).
+double MomentDjelomicnog(const TDjelomicnoOpterecenje& d, double L, double x) {
+    const auto integral = [&](double od, double dokle, auto&& f) {
+        if (!(dokle > od)) return 0.0;
+        const double h = (dokle - od) / 2, c = (od + dokle) / 2, t = h / std::sqrt(3.0);
+        return h * (f(c - t) + f(c + t));
+    };
+    const double RA =
+        integral(d.a, d.b, [&](double xi) { return Intenzitet(d, xi) * (L - xi) / L; });
+    return RA * x -
+           integral(d.a, std::min(x, d.b), [&](double xi) { return Intenzitet(d, xi) * (x - xi); });
+}
 
 struct TNabrajanje {
     double Eta[MaxBrojPolja + 1]{};
@@ -78,6 +101,10 @@ TNabrajanje Nabroji(const TUlaz& u, const TRezultati& r, const TMreza& mreza,
                 const int cf = f.Djelovanje == DjelovanjeG ? 0 : 1 + (f.Djelovanje - 1) * n + i - 1;
                 if (f.Polje == i && cf == c) s.sile.push_back({f.a, f.P});
             }
+            for (const TDjelomicnoOpterecenje& d : u.DjelomicnaOpterecenja) {
+                const int cd = d.Djelovanje == DjelovanjeG ? 0 : 1 + (d.Djelovanje - 1) * n + i - 1;
+                if (d.Polje == i && cd == c) s.djelomicna.push_back(d);
+            }
             if (c == 0) {
                 s.p = u.Polja[i].g;
                 s.pVlastita = s.p + (u.VlastitaTezina ? pr.g0 : 0.0);
@@ -92,6 +119,8 @@ TNabrajanje Nabroji(const TUlaz& u, const TRezultati& r, const TMreza& mreza,
         bool sila = false;
         for (const TSila& f : u.Sile)
             sila = sila || (f.Polje == j && f.Djelovanje == a + 1 && f.P != 0);
+        for (const TDjelomicnoOpterecenje& d : u.DjelomicnaOpterecenja)
+            sila = sila || (d.Polje == j && d.Djelovanje == a + 1 && (d.pa != 0 || d.pb != 0));
         if (opterecenje(a, j) != 0 || sila) opterecen.push_back(c);
     }
     const double psi[3] = {u.Psi0Q, u.Psi0S, u.Psi0W};
@@ -119,6 +148,7 @@ TNabrajanje Nabroji(const TUlaz& u, const TRezultati& r, const TMreza& mreza,
                 for (int i = 1; i <= n; ++i) {
                     double ML = 0, MD = 0, p = 0, pV = 0;
                     std::vector<std::pair<double, double>> sile;
+                    std::vector<TDjelomicnoOpterecenje> djelomicna;
                     for (int c = 0; c < brojSlucajeva; ++c) {
                         if (f[c] == 0) continue;
                         ML += f[c] * sp[c][i].ML;
@@ -127,6 +157,11 @@ TNabrajanje Nabroji(const TUlaz& u, const TRezultati& r, const TMreza& mreza,
                         pV += f[c] * sp[c][i].pVlastita;
                         for (const auto& [x, P] : sp[c][i].sile)
                             sile.push_back({x, f[c] * P});
+                        for (TDjelomicnoOpterecenje d : sp[c][i].djelomicna) {
+                            d.pa *= f[c];
+                            d.pb *= f[c];
+                            djelomicna.push_back(d);
+                        }
                     }
                     const double L = u.Polja[i].L;
                     // M(x) of the span by statics.
@@ -134,7 +169,19 @@ TNabrajanje Nabroji(const TUlaz& u, const TRezultati& r, const TMreza& mreza,
                         double m = ML * (1 - x / L) + MD * x / L + pV * x * (L - x) / 2;
                         for (const auto& [xa, P] : sile)
                             m += P * (x < xa ? x * (L - xa) : xa * (L - x)) / L;
+                        for (const TDjelomicnoOpterecenje& d : djelomicna)
+                            m += MomentDjelomicnog(d, L, x);
                         return m;
+                    };
+                    // The partial loads' intensity inside the piece x0..x1
+                    // at x (a piece lies wholly inside or outside each).
+                    const auto dodatno = [&](double x0, double x1, double x) {
+                        double q = 0;
+                        for (const TDjelomicnoOpterecenje& d : djelomicna) {
+                            const double sred = (x0 + x1) / 2;
+                            if (sred > d.a && sred < d.b) q += Intenzitet(d, std::clamp(x, d.a, d.b));
+                        }
+                        return q;
                     };
                     std::vector<double> rubovi{0.0};
                     if (u.Lcr > 0 && u.Lcr < L)
@@ -157,16 +204,38 @@ TNabrajanje Nabroji(const TUlaz& u, const TRezultati& r, const TMreza& mreza,
                                 x.push_back(xa);
                                 d.Sile.push_back({xa - a, P});
                             }
+                        for (const TDjelomicnoOpterecenje& dj : djelomicna)
+                            for (const double xa : {dj.a, dj.b})
+                                if (xa > a + 1e-9 * L && xa < b - 1e-9 * L) x.push_back(xa);
                         std::sort(x.begin(), x.end());
                         double MEd = 0;
                         for (std::size_t k = 0; k + 1 < x.size(); ++k) {
                             const double x0 = x[k], x1 = x[k + 1], l = x1 - x0;
                             if (!(l > 0)) continue;
-                            d.Dijelovi.push_back({x0 - a, x1 - a, M(x0), M(x1), pV, pV, p, p});
+                            const double d0 = dodatno(x0, x1, x0), d1 = dodatno(x0, x1, x1);
+                            d.Dijelovi.push_back(
+                                {x0 - a, x1 - a, M(x0), M(x1), pV + d0, pV + d1, p + d0, p + d1});
                             MEd = std::max({MEd, std::fabs(M(x0)), std::fabs(M(x1))});
-                            // The vertex of the piece's parabola.
-                            if (pV != 0) {
-                                const double xv = x0 + l / 2 + (M(x1) - M(x0)) / (pV * l);
+                            // The zero shear inside the piece: M is a cubic
+                            // there, its slope a quadratic through three
+                            // central differences.
+                            const double h = 1e-4 * l;
+                            const auto V = [&](double t) { return (M(t + h) - M(t - h)) / (2 * h); };
+                            const double t0 = x0 + h, t1 = (x0 + x1) / 2, t2 = x1 - h;
+                            const double v0 = V(t0), v1 = V(t1), v2 = V(t2);
+                            // V(t) = A + B s + C s^2 with s = (t - t1)/(t1 - t0).
+                            const double C = (v0 + v2) / 2 - v1, B = (v2 - v0) / 2, A = v1;
+                            std::vector<double> korijeni;
+                            if (std::fabs(C) > 1e-12 * (std::fabs(A) + std::fabs(B))) {
+                                const double D = B * B - 4 * A * C;
+                                if (D >= 0)
+                                    korijeni = {(-B + std::sqrt(D)) / (2 * C),
+                                                (-B - std::sqrt(D)) / (2 * C)};
+                            } else if (B != 0) {
+                                korijeni = {-A / B};
+                            }
+                            for (const double sk : korijeni) {
+                                const double xv = t1 + sk * (t1 - t0);
                                 if (xv > x0 && xv < x1) MEd = std::max(MEd, std::fabs(M(xv)));
                             }
                         }
@@ -224,6 +293,9 @@ std::string Opis(const TUlaz& u) {
     for (const TSila& f : u.Sile)
         o << " sila {" << f.Polje << ", " << f.a << ", " << f.Djelovanje << ", " << f.P << ", "
           << f.Pridrzanje << "}";
+    for (const TDjelomicnoOpterecenje& d : u.DjelomicnaOpterecenja)
+        o << " djelomicno {" << d.Polje << ", " << d.a << ", " << d.b << ", " << d.Djelovanje
+          << ", " << d.pa << ", " << d.pb << "}";
     return o.str();
 }
 
@@ -269,9 +341,30 @@ void DodajSile(std::mt19937& g, TUlaz& u) {
     }
 }
 
+// Partial line loads on a random beam: one or two, uniform, triangular or
+// trapezoidal, of every action, over any stretch of any span.
+void DodajDjelomicna(std::mt19937& g, TUlaz& u) {
+    const int broj = 1 + static_cast<int>(g() % 2);
+    for (int k = 0; k < broj; ++k) {
+        TDjelomicnoOpterecenje d;
+        d.Polje = 1 + static_cast<int>(g() % static_cast<unsigned>(u.BrojPolja));
+        const double L = u.Polja[d.Polje].L;
+        const double x1 = Zaokruzi(Slucajno(g, 0, L), 0.1), x2 = Zaokruzi(Slucajno(g, 0, L), 0.1);
+        d.a = std::min(x1, x2);
+        d.b = std::min(L, std::max(x1, x2));
+        if (!(d.b > d.a)) d.a = 0, d.b = L;
+        d.Djelovanje = static_cast<std::int32_t>(g() % 4);
+        const double z = d.Djelovanje == DjelovanjeW ? -1 : 1;
+        d.pa = z * Zaokruzi(Slucajno(g, 0, 12), 0.1);
+        d.pb = g() % 3 == 0 ? d.pa : z * Zaokruzi(Slucajno(g, 0, 12), 0.1);
+        u.DjelomicnaOpterecenja.push_back(d);
+    }
+}
+
 TEST(IzvijanjeNabrajanje, ProgramNalaziNajnepovoljnijiRaspored) {
     constexpr int BrojGreda = 200;
     constexpr int BrojGredaSaSilama = 40;
+    constexpr int BrojGredaSDjelomicnim = 30;
     std::mt19937 g(20261217);
     std::vector<TUlaz> grede;
     for (int k = 0; k < BrojGreda; ++k)
@@ -282,6 +375,14 @@ TEST(IzvijanjeNabrajanje, ProgramNalaziNajnepovoljnijiRaspored) {
     for (int k = 0; k < BrojGredaSaSilama; ++k) {
         TUlaz u = SlucajnaGreda(gs);
         DodajSile(gs, u);
+        grede.push_back(u);
+    }
+    // And with partial loads (and point loads besides on some).
+    std::mt19937 gd(20261219);
+    for (int k = 0; k < BrojGredaSDjelomicnim; ++k) {
+        TUlaz u = SlucajnaGreda(gd);
+        DodajDjelomicna(gd, u);
+        if (gd() % 2) DodajSile(gd, u);
         grede.push_back(u);
     }
     std::vector<TIshod> ishodi;
