@@ -80,6 +80,29 @@ void BM_ProracunajAnalizaBTI(benchmark::State& state) {
 }
 BENCHMARK(BM_ProracunajAnalizaBTI)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The same ten spans with the loads of BM_ProracunajSile (20 point loads, half
+// of them restraining, and 20 partial loads): every span's diagram in pieces;
+// argument as above.
+void BM_ProracunajAnalizaBTISile(benchmark::State& state) {
+    TUlaz u = Ulaz(10, 2.0);
+    u.NacinMcr = 1;
+    u.HvatisteOpterecenja = 1;
+    u.Lcr = static_cast<double>(state.range(0)) / 1000.0;
+    for (int i = 1; i <= 10; ++i) {
+        const double L = u.Polja[i].L;
+        u.Sile.push_back({i, L / 3, i % 2 ? DjelovanjeG : DjelovanjeQ, 15, true});
+        u.Sile.push_back({i, 2 * L / 3, DjelovanjeS, 5, false});
+        u.DjelomicnaOpterecenja.push_back({i, 0.1 * L, 0.4 * L, DjelovanjeQ, 2, 6});
+        u.DjelomicnaOpterecenja.push_back({i, 0.5 * L, 0.9 * L, DjelovanjeG, 3, 3});
+    }
+    TRezultati r;
+    for (auto _ : state) {
+        Proracunaj(u, r);
+        benchmark::DoNotOptimize(r.MaxIskoristivost);
+    }
+}
+BENCHMARK(BM_ProracunajAnalizaBTISile)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 // The automatic selection over all 19 HEB profiles with the analysis.
 void BM_OdaberiProfilHEBAnalizaBTI(benchmark::State& state) {
     TUlaz u = Ulaz(2, 500.0);
