@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,9 @@ constexpr double FaktorKoraka = 1.25;
 constexpr int NajmanjiKorak = -10; // about 11 %
 constexpr int NajveciKorak = 6;    // about 380 %
 constexpr int KorakKotacica = 120; // one notch of a mouse wheel
+// A resize redraws the fitted picture once the tab has kept its width this
+// long (ms), not at every step of a dragged window edge.
+constexpr int OdgodaPromjeneVelicine = 120;
 } // namespace
 
 TKarticaSlike::TKarticaSlike(QWidget* roditelj) : QScrollArea(roditelj) {
@@ -29,6 +33,12 @@ TKarticaSlike::TKarticaSlike(QWidget* roditelj) : QScrollArea(roditelj) {
     Oznaka->setContentsMargins(0, 0, 0, 0);
     Oznaka->resize(0, 0);
     setWidget(Oznaka);
+    Odgoda = new QTimer(this);
+    Odgoda->setSingleShot(true);
+    Odgoda->setInterval(OdgodaPromjeneVelicine);
+    connect(Odgoda, &QTimer::timeout, this, [this] {
+        if (Prilagodi) Prikazi();
+    });
 }
 
 void TKarticaSlike::PostaviSliku(const QImage& slika) {
@@ -49,8 +59,11 @@ void TKarticaSlike::PostaviCrtaca(TCrtac crtac) {
 double TKarticaSlike::Mjerilo() const {
     if (Original.isNull()) return 1.0;
     if (Prilagodi) {
-        const int sirina = viewport()->width();
-        return std::min(1.0, static_cast<double>(std::max(1, sirina)) / Original.width());
+        // Drawn anew, the picture takes the tab's whole width; a bitmap only
+        // shrinks to it.
+        const double mjerilo =
+            static_cast<double>(std::max(1, viewport()->width())) / Original.width();
+        return Crtac ? mjerilo : std::min(1.0, mjerilo);
     }
     return std::pow(FaktorKoraka, Korak);
 }
@@ -88,19 +101,17 @@ void TKarticaSlike::Prikazi() {
     const double mjerilo = Mjerilo();
     if (mjerilo == 1.0) {
         Oznaka->setPixmap(QPixmap::fromImage(Original));
-    } else if (mjerilo < 1.0 && Crtac) {
-        // Narrower than drawn: the picture is drawn anew for this width, its
-        // text kept at the natural size, rather than shrunk until unreadable.
+    } else if (Crtac) {
+        // Another width, fitted or zoomed: the picture is drawn anew at that
+        // width and shown pixel for pixel, its text at its point size, rather
+        // than a bitmap shrunk until unreadable or blown up until blurred.
         const int sirina = std::max(1, static_cast<int>(std::lround(Original.width() * mjerilo)));
         if (sirina != SirinaPrikaza || ZaPrikaz.isNull()) {
             const QImage nacrtana = Crtac(sirina);
             ZaPrikaz = nacrtana.isNull() ? Original : nacrtana;
             SirinaPrikaza = sirina;
         }
-        const int visina = std::max(1, static_cast<int>(std::lround(
-                                           ZaPrikaz.height() * double(sirina) / ZaPrikaz.width())));
-        Oznaka->setPixmap(QPixmap::fromImage(ZaPrikaz.scaled(
-            QSize(sirina, visina), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        Oznaka->setPixmap(QPixmap::fromImage(ZaPrikaz));
     } else {
         const QSize velicina(
             std::max(1, static_cast<int>(std::lround(Original.width() * mjerilo))),
@@ -113,7 +124,7 @@ void TKarticaSlike::Prikazi() {
 
 void TKarticaSlike::resizeEvent(QResizeEvent* dogadjaj) {
     QScrollArea::resizeEvent(dogadjaj);
-    if (Prilagodi) Prikazi();
+    if (Prilagodi) Odgoda->start();
 }
 
 void TKarticaSlike::wheelEvent(QWheelEvent* dogadjaj) {

@@ -1,12 +1,14 @@
 #pragma once
 // One picture tab: the picture on a white scrolled area, at its natural size
 // (pixel for pixel) or fitted to the tab's width, Ctrl+wheel to zoom, and a
-// context menu to copy the picture or save it as PNG.
+// context menu to copy the picture or save it as PNG. With a drawer, a fitted
+// or zoomed picture is drawn anew at the width shown, never scaled.
 #include <QImage>
 #include <QScrollArea>
 #include <functional>
 
 class QLabel;
+class QTimer;
 
 class TKarticaSlike : public QScrollArea {
     Q_OBJECT
@@ -17,15 +19,16 @@ class TKarticaSlike : public QScrollArea {
     QLabel* Slika() const { return Oznaka; }
     // Shows `slika` at the current mode and scale; a null image empties the tab.
     void PostaviSliku(const QImage& slika);
-    // Draws the picture anew for a width (pixels) below its natural one, with
-    // its text at the natural size once shown at that width. Without it the
-    // bitmap itself is scaled down.
+    // Draws the picture anew at a width (pixels) other than its natural one,
+    // its text at its point size; shown as drawn (it may come out wider than
+    // asked, never narrower). Without it the bitmap itself is scaled.
     using TCrtac = std::function<QImage(int sirina)>;
     void PostaviCrtaca(TCrtac crtac);
     const QImage& Izvornik() const { return Original; }
 
-    // Fit to width: the picture is shrunk to the width of the tab (never
-    // enlarged) and follows it when the window is resized.
+    // Fit to width: the picture is drawn at the width of the tab (a bitmap
+    // without a drawer is only shrunk) and follows it, shortly after the
+    // window stops being resized.
     bool Prilagodjeno() const { return Prilagodi; }
     void PostaviPrilagodjeno(bool prilagodi);
     // The scale shown: 1 at the natural size.
@@ -57,4 +60,5 @@ class TKarticaSlike : public QScrollArea {
     int SirinaPrikaza = 0;
     bool Prilagodi = false;
     int Korak = 0;
+    QTimer* Odgoda = nullptr; // a resize's redraw, once the width settles
 };

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -16,7 +17,6 @@
 #include "Crtanje.h"
 #include "KarticaSlike.h"
 #include "ObavijestIzvjestaja.h"
-#include "Platno.h"
 #include "Postavke.h"
 #include "Sazetak.h"
 #include "TablicaIzvijanja.h"
@@ -37,29 +37,15 @@ QFont FontSazetka() {
     return font;
 }
 
-// The printed width (points) at which the paper layout's text factor brings
-// the 9 pt labels of a picture shown `sirina` pixels wide back to their
-// natural height: that layout enlarges the text until its capitals are 2 mm
-// high at the printed width, and the picture is then shown at `sirina`.
-int IspisZaSirinu(int sirina) {
-    static const int visinaSlova = [] {
-        QImage uzorak(16, 16, QImage::Format_RGB32);
-        TPlatno platno(uzorak);
-        return std::max(1, platno.VisinaVelikihSlova());
-    }();
-    constexpr double VisinaNaPapiru = 2.0; // mm, as the paper layout asks
-    return static_cast<int>(std::ceil(VisinaNaPapiru * 72.0 / 25.4 * sirina / visinaSlova));
-}
-
 } // namespace
 
 TIzgledSlika IzgledZaSirinu(int sirina) {
     TIzgledSlika izgled = IzgledZaZaslon();
     izgled.ZaPapir = true;
     izgled.OznakePoLezajevima = true;
-    // No printed width: the text at its natural size.
-    izgled.SirinaIspisaSiroke = sirina > 0 ? IspisZaSirinu(sirina) : 0;
-    izgled.SirinaIspisaPresjeka = izgled.SirinaIspisaSiroke;
+    // No printed width: the text at its designed point size, the beam drawn
+    // natively across the width asked for.
+    izgled.Sirina = sirina > 0 ? std::max(sirina, NajmanjaSirinaPrikaza) : 0;
     return izgled;
 }
 
@@ -277,17 +263,18 @@ void TPanelRezultata::Prikazi(const TUlaz& ulaz, const TRezultati& rez) {
         Bitmape[k].swap(nove[k]);
         KarticeSlika[k]->PostaviSliku(Bitmape[k]);
     }
-    // Narrower than drawn, a picture is drawn again for the width it is shown
-    // at: the paper layout (rows from the line height, no text over another)
-    // with its text enlarged by as much as the picture is then shrunk.
+    // The pictures along the beam are drawn again for the width they are
+    // shown at (fitted or zoomed), their text at its point size; the
+    // cross-section keeps its fixed layout.
     const auto u = std::make_shared<const TUlaz>(ulaz);
     const auto r = std::make_shared<const TRezultati>(rez);
     for (int k = 0; k < BrojSlika; ++k)
-        KarticeSlika[k]->PostaviCrtaca([u, r, k](int sirina) {
-            QImage slika;
-            NacrtajZaPrikaz(slika, k, *u, *r, sirina);
-            return slika;
-        });
+        if (k != 1)
+            KarticeSlika[k]->PostaviCrtaca([u, r, k](int sirina) {
+                QImage slika;
+                NacrtajZaPrikaz(slika, k, *u, *r, sirina);
+                return slika;
+            });
     PrikaziReakcije(ulaz, rez);
     {
         // One update of the memo, reopened however this block is left.

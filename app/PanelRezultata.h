@@ -26,10 +26,13 @@ inline constexpr const char* PorukaZastarjelo =
 inline constexpr const char* NaslovUpozorenja =
     "Upozorenja – rezultati su izračunani, ali ove vrijednosti provjerite:";
 
-// How a picture is drawn for the window when it is shown `sirina` pixels wide
-// instead of its natural width (0: at its natural width): the paper layout (rows from the line
-// height, no text over another, moment labels by support and span) with its text enlarged by as
-// much as the picture is then shrunk.
+// The narrowest the window draws a picture along the beam (pixels); a
+// narrower view scrolls.
+inline constexpr int NajmanjaSirinaPrikaza = 480;
+// How a picture is drawn for the window `sirina` pixels wide (0: at its
+// designed width): the paper layout (rows from the line height, no text over
+// another, moment labels by support and span) with its text at its designed
+// point size, drawn natively at that width, never scaled.
 TIzgledSlika IzgledZaSirinu(int sirina);
 // Picture k (0 = scheme, 1 = section, 2-4 = M, V, w, 5 = reactions) as the
 // window shows it `sirina` pixels wide (0: its natural width).

@@ -95,6 +95,11 @@ TBoja BojaNapomene(const TIzgledSlika& izgled) {
 
 // ---- scheme, diagrams, reactions ----------------------------------------
 
+// The width the picture along the beam is drawn at.
+int SirinaSlike(const TIzgledSlika& izgled) {
+    return izgled.Sirina > 0 ? izgled.Sirina : SirinaSheme;
+}
+
 constexpr int ShemaVisina = 340, DijagramVisina = 440, ReakcijeVisina = 320;
 constexpr int RedGrede = 200;   // beam row of the scheme
 constexpr int RedReakcija = 95; // beam row of the reactions picture
@@ -143,10 +148,10 @@ struct TDijagram {
     void PopuniAnvelopu(TPlatno& platno, const TVek& niz, TBoja boja) const {
         std::vector<TTocka> t;
         t.reserve(n + 2);
-        t.push_back({XPiksel(rez, SirinaSheme, (*xs)[0]), os});
+        t.push_back({XPiksel(rez, SirinaSlike(izgled), (*xs)[0]), os});
         for (int p = 0; p < n; ++p)
-            t.push_back({XPiksel(rez, SirinaSheme, (*xs)[p]), YPiksel(niz[p])});
-        t.push_back({XPiksel(rez, SirinaSheme, (*xs)[n - 1]), os});
+            t.push_back({XPiksel(rez, SirinaSlike(izgled), (*xs)[p]), YPiksel(niz[p])});
+        t.push_back({XPiksel(rez, SirinaSlike(izgled), (*xs)[n - 1]), os});
         platno.Olovka = TOlovka{boja, 1, EStilOlovke::Puna};
         platno.Kist = TKist{EStilKista::Pun, boja};
         platno.Poligon(t);
@@ -156,7 +161,7 @@ struct TDijagram {
         std::vector<TTocka> t;
         t.reserve(n);
         for (int p = 0; p < n; ++p)
-            t.push_back({XPiksel(rez, SirinaSheme, (*xs)[p]), YPiksel(niz[p])});
+            t.push_back({XPiksel(rez, SirinaSlike(izgled), (*xs)[p]), YPiksel(niz[p])});
         platno.Olovka.Boja = boja;
         platno.Olovka.Sirina = 2;
         platno.Izlomljena(t);
@@ -169,7 +174,7 @@ struct TDijagram {
         platno.Font.Podebljano = true;
         platno.Kist.Stil = EStilKista::Prazan;
         const int w = platno.SirinaTeksta(t);
-        int lijevo = XPiksel(rez, SirinaSheme, x) - w / 2;
+        int lijevo = XPiksel(rez, SirinaSlike(izgled), x) - w / 2;
         if (lijevo < xa + RazmakOznake) lijevo = xa + RazmakOznake;
         // Applied second, so in a span narrower than the text the right edge wins.
         if (lijevo + w > xb - RazmakOznake) lijevo = xb - RazmakOznake - w;
@@ -192,7 +197,7 @@ struct TDijagram {
 // The moment diagram labelled by one rule (OznakeMomenataPoLezajevima).
 void OznaciMomentePoLezajevima(TPlatno& c, const TDijagram& d, const TUlaz& ulaz,
                                const TRezultati& rez) {
-    const auto piksel = [&rez](double x) { return XPiksel(rez, SirinaSheme, x); };
+    const auto piksel = [&rez, &d](double x) { return XPiksel(rez, SirinaSlike(d.izgled), x); };
     for (const TOznakaMomenta& o : OznakeMomenataPoLezajevima(ulaz, rez))
         d.OznaciVrijednost(c, piksel(o.lijevo), piksel(o.desno), o.lezaj ? MinTekst : MaxTekst,
                            o.vrijednost, o.x);
@@ -366,8 +371,8 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
     // The rows of the designed picture; on paper, where the text is larger,
     // they follow from the line height: four load lines above the load band,
     // the beam, the support letters, the span lengths, the notes.
-    PripremiSliku(c, SirinaSheme, ShemaVisina);
-    PostaviFaktorTeksta(c, izgled, SirinaSheme, izgled.SirinaIspisaSiroke);
+    PripremiSliku(c, SirinaSlike(izgled), ShemaVisina);
+    PostaviFaktorTeksta(c, izgled, SirinaSlike(izgled), izgled.SirinaIspisaSiroke);
     const int h = c.VisinaTeksta();
     const int redTeksta = papir ? 8 + 2 * h : 100;
     const int vrhPojasa = papir ? redTeksta + 4 * h + 6 : 138;
@@ -376,13 +381,13 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
     const int kota = papir ? redDuljine + h + 6 : 265;
     const int redNapomene = papir ? kota + 16 : 314;
     const int visina = papir ? redNapomene + 3 * h + 6 : ShemaVisina;
-    if (papir) PripremiSliku(c, SirinaSheme, visina);
+    if (papir) PripremiSliku(c, SirinaSlike(izgled), visina);
     NacrtajNaslov(c, "Statička shema i karakteristična opterećenja [kN/m]");
 
     for (int i = 1; i <= ulaz.BrojPolja; ++i) {
         const TPolje& p = ulaz.Polja[i];
-        const int xa = XPiksel(rez, SirinaSheme, rez.XLezaj[i - 1]);
-        const int xb = XPiksel(rez, SirinaSheme, rez.XLezaj[i]);
+        const int xa = XPiksel(rez, SirinaSlike(izgled), rez.XLezaj[i - 1]);
+        const int xb = XPiksel(rez, SirinaSlike(izgled), rez.XLezaj[i]);
         const int m = (xa + xb) / 2;
         c.Olovka = TOlovka{Siva, 1, EStilOlovke::Puna};
         c.Kist = TKist{EStilKista::Pun, PlavaOpterecenja};
@@ -413,8 +418,8 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
     // they cover, with their action and intensities at both ends (kN/m).
     for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja) {
         const double x0 = rez.XLezaj[static_cast<std::size_t>(d.Polje - 1)];
-        const int xa = XPiksel(rez, SirinaSheme, x0 + d.a);
-        const int xb = XPiksel(rez, SirinaSheme, x0 + d.b);
+        const int xa = XPiksel(rez, SirinaSlike(izgled), x0 + d.a);
+        const int xb = XPiksel(rez, SirinaSlike(izgled), x0 + d.b);
         c.Olovka = TOlovka{TamnaOpterecenja, 1, EStilOlovke::Puna};
         c.Kist = TKist{EStilKista::Pun, IspunaDjelomicnog};
         c.Pravokutnik(xa, vrhPojasa, std::max(xb, xa + 1), vrhPojasa + 12);
@@ -442,8 +447,8 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
             if (!oznaka.empty()) oznaka += ", ";
             oznaka += std::string(OznakaDjelovanja(druga.Djelovanje)) + " " + Decimalno(druga.P, 1);
         }
-        const int x =
-            XPiksel(rez, SirinaSheme, rez.XLezaj[static_cast<std::size_t>(sila.Polje - 1)] + sila.a);
+        const int x = XPiksel(rez, SirinaSlike(izgled),
+                              rez.XLezaj[static_cast<std::size_t>(sila.Polje - 1)] + sila.a);
         c.Olovka = TOlovka{TamnaOpterecenja, 2, EStilOlovke::Puna};
         if (zbroj < 0)
             NacrtajStrelicu(c, x, redGrede - 4, vrhPojasa + 14);
@@ -456,18 +461,18 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
     }
 
     c.Olovka = TOlovka{Crna, 3, EStilOlovke::Puna};
-    c.Linija(XPiksel(rez, SirinaSheme, 0), redGrede, XPiksel(rez, SirinaSheme, rez.UkupnaDuljina),
-             redGrede);
+    c.Linija(XPiksel(rez, SirinaSlike(izgled), 0), redGrede,
+             XPiksel(rez, SirinaSlike(izgled), rez.UkupnaDuljina), redGrede);
     c.Olovka.Sirina = 1;
 
-    NacrtajLezajeve(c, ulaz, rez, redGrede);
+    NacrtajLezajeve(c, ulaz, rez, redGrede, SirinaSlike(izgled));
 
     // Point loads whose members hold the beam laterally: a cross on the beam,
     // as every lateral restraint is marked.
     c.Olovka = TOlovka{Crna, 2, EStilOlovke::Puna};
     for (const TSila& sila : ulaz.Sile)
         if (sila.Pridrzanje && ulaz.ProvjeriBTI) {
-            const int x = XPiksel(rez, SirinaSheme,
+            const int x = XPiksel(rez, SirinaSlike(izgled),
                                   rez.XLezaj[static_cast<std::size_t>(sila.Polje - 1)] + sila.a);
             c.Linija(x - 7, redGrede - 7, x + 8, redGrede + 8);
             c.Linija(x - 7, redGrede + 7, x + 8, redGrede - 8);
@@ -482,7 +487,7 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
         for (int i = 1; i <= ulaz.BrojPolja; ++i) {
             const int segmenata = BrojSegmenata(ulaz.Lcr, ulaz.Polja[i].L);
             for (int k = 1; k < segmenata; ++k) {
-                const int x = XPiksel(rez, SirinaSheme, rez.XLezaj[i - 1] + k * ulaz.Lcr);
+                const int x = XPiksel(rez, SirinaSlike(izgled), rez.XLezaj[i - 1] + k * ulaz.Lcr);
                 c.Linija(x - 7, redGrede - 7, x + 8, redGrede + 8);
                 c.Linija(x - 7, redGrede + 7, x + 8, redGrede - 8);
             }
@@ -503,11 +508,11 @@ void NacrtajShemu(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
     bool punaOznaka = true;
     for (int i = 1; i <= ulaz.BrojPolja; ++i)
         punaOznaka = punaOznaka && c.SirinaTeksta(oznakaDuljine(i, true)) <=
-                                       XPiksel(rez, SirinaSheme, rez.XLezaj[i]) -
-                                           XPiksel(rez, SirinaSheme, rez.XLezaj[i - 1]) - 8;
+                                       XPiksel(rez, SirinaSlike(izgled), rez.XLezaj[i]) -
+                                           XPiksel(rez, SirinaSlike(izgled), rez.XLezaj[i - 1]) - 8;
     for (int i = 1; i <= ulaz.BrojPolja; ++i) {
-        const int xa = XPiksel(rez, SirinaSheme, rez.XLezaj[i - 1]);
-        const int xb = XPiksel(rez, SirinaSheme, rez.XLezaj[i]);
+        const int xa = XPiksel(rez, SirinaSlike(izgled), rez.XLezaj[i - 1]);
+        const int xb = XPiksel(rez, SirinaSlike(izgled), rez.XLezaj[i]);
         const int m = (xa + xb) / 2;
         c.Olovka.Boja = Crna;
         c.Linija(xa, kota, xb, kota);
@@ -585,8 +590,8 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
 
     TPlatno c(slika);
     const bool papir = izgled.ZaPapir;
-    PripremiSliku(c, SirinaSheme, DijagramVisina);
-    PostaviFaktorTeksta(c, izgled, SirinaSheme, izgled.SirinaIspisaSiroke);
+    PripremiSliku(c, SirinaSlike(izgled), DijagramVisina);
+    PostaviFaktorTeksta(c, izgled, SirinaSlike(izgled), izgled.SirinaIspisaSiroke);
     // On paper the legend takes a row under the title, and the rows below
     // the diagram (support letters, caption) follow from the line height.
     const int h = c.VisinaTeksta();
@@ -601,7 +606,7 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
     const int redSlova = papir ? dnoDijagrama + h + 6 : 418;
     const int redNapomene = papir ? redSlova + h + 4 : 422;
     const int visina = papir ? redNapomene + h + 6 : DijagramVisina;
-    if (papir) PripremiSliku(c, SirinaSheme, visina);
+    if (papir) PripremiSliku(c, SirinaSlike(izgled), visina);
     NacrtajNaslov(c, std::string(opis.naslov) + "  " + opis.jedinica);
 
     c.Kist.Stil = EStilKista::Pun;
@@ -609,7 +614,7 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
     if (papir) {
         const std::string tekstMax = "max anvelopa", tekstMin = "min anvelopa";
         const int kvadrat = h / 2;
-        const int xMin = SirinaSheme - DesniRub - c.SirinaTeksta(tekstMin);
+        const int xMin = SirinaSlike(izgled) - DesniRub - c.SirinaTeksta(tekstMin);
         const int xMax = xMin - 3 * kvadrat - c.SirinaTeksta(tekstMax);
         const int y = redLegende + (h - kvadrat) / 2;
         c.Kist.Boja = MaxIspuna;
@@ -636,13 +641,13 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
 
     c.Olovka = TOlovka{Siva, 1, EStilOlovke::Tockasta};
     for (int i = 0; i <= ulaz.BrojPolja; ++i) {
-        const int x = XPiksel(rez, SirinaSheme, rez.XLezaj[i]);
+        const int x = XPiksel(rez, SirinaSlike(izgled), rez.XLezaj[i]);
         c.Linija(x, papir ? redLegende + h + 2 : 45, x, papir ? redSlova - 2 : 415);
     }
 
     c.Olovka = TOlovka{Crna, 2, EStilOlovke::Puna};
-    c.Linija(XPiksel(rez, SirinaSheme, 0), d.os, XPiksel(rez, SirinaSheme, rez.UkupnaDuljina),
-             d.os);
+    c.Linija(XPiksel(rez, SirinaSlike(izgled), 0), d.os,
+             XPiksel(rez, SirinaSlike(izgled), rez.UkupnaDuljina), d.os);
     c.Olovka.Sirina = 1;
 
     d.ObrubiAnvelopu(c, gornja, MaxLinija);
@@ -651,7 +656,7 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
     c.Font.Boja = Crna;
     for (int i = 0; i <= ulaz.BrojPolja; ++i) {
         c.Font.Podebljano = true;
-        TekstSredina(c, XPiksel(rez, SirinaSheme, rez.XLezaj[i]), redSlova,
+        TekstSredina(c, XPiksel(rez, SirinaSlike(izgled), rez.XLezaj[i]), redSlova,
                      std::string(1, static_cast<char>('A' + i)));
         c.Font.Podebljano = false;
     }
@@ -665,8 +670,8 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
         return;
     }
     for (int j = 1; j <= ulaz.BrojPolja; ++j) {
-        const int xa = XPiksel(rez, SirinaSheme, rez.XLezaj[j - 1]);
-        const int xb = XPiksel(rez, SirinaSheme, rez.XLezaj[j]);
+        const int xa = XPiksel(rez, SirinaSlike(izgled), rez.XLezaj[j - 1]);
+        const int xb = XPiksel(rez, SirinaSlike(izgled), rez.XLezaj[j]);
         int pmax = -1, pmin = -1;
         for (int p = 0; p < d.n; ++p) {
             if (!d.UPolju(p, j)) continue;
@@ -693,8 +698,8 @@ void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
     ProvjeriZaCrtanje(ulaz, rez, true);
     TPlatno c(slika);
     const bool papir = izgled.ZaPapir;
-    PripremiSliku(c, SirinaSheme, ReakcijeVisina);
-    PostaviFaktorTeksta(c, izgled, SirinaSheme, izgled.SirinaIspisaSiroke);
+    PripremiSliku(c, SirinaSlike(izgled), ReakcijeVisina);
+    PostaviFaktorTeksta(c, izgled, SirinaSlike(izgled), izgled.SirinaIspisaSiroke);
     // On paper the rows follow from the line height: end moments, beam,
     // support letters, arrows, the three values of each support (a support
     // whose values would touch its neighbour's takes a lower row), caption.
@@ -712,19 +717,19 @@ void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
     const int razmak = papir ? h : 16;
     const int redNapomene = papir ? redVrijednosti + 6 * h + 8 : 300;
     const int visina = papir ? redNapomene + 2 * h + 6 : ReakcijeVisina;
-    if (papir) PripremiSliku(c, SirinaSheme, visina);
+    if (papir) PripremiSliku(c, SirinaSlike(izgled), visina);
     NacrtajNaslov(c, "Reakcije ležajeva [kN] – pozitivno prema gore");
 
-    const int lijevo = XPiksel(rez, SirinaSheme, 0);
-    const int desno = XPiksel(rez, SirinaSheme, rez.UkupnaDuljina);
+    const int lijevo = XPiksel(rez, SirinaSlike(izgled), 0);
+    const int desno = XPiksel(rez, SirinaSlike(izgled), rez.UkupnaDuljina);
     c.Olovka = TOlovka{Crna, 3, EStilOlovke::Puna};
     c.Linija(lijevo, redGrede, desno, redGrede);
     c.Olovka.Sirina = 1;
 
-    NacrtajLezajeve(c, ulaz, rez, redGrede);
+    NacrtajLezajeve(c, ulaz, rez, redGrede, SirinaSlike(izgled));
 
     for (int i = 0; i <= ulaz.BrojPolja; ++i) {
-        const int x = XPiksel(rez, SirinaSheme, rez.XLezaj[i]);
+        const int x = XPiksel(rez, SirinaSlike(izgled), rez.XLezaj[i]);
         c.Olovka = TOlovka{Zelena, 2, EStilOlovke::Puna};
         NacrtajStrelicu(c, x, repStrelice, vrhStrelice);
         c.Olovka.Sirina = 1;

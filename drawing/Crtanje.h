@@ -32,6 +32,10 @@ struct TIzgledSlika {
     // once, at the support, and each span's largest sagging moment once,
     // inside the span (instead of each span's two extremes).
     bool OznakePoLezajevima = false;
+    // The window's view: the width (pixels) the scheme, diagrams and
+    // reactions are drawn at, their text keeping its point size; 0 draws them
+    // at their designed width.
+    int Sirina = 0;
 };
 // The window's and the calculator's pictures: the user's separator (the
 // process-wide one, Brojevi.h), drawn for the screen.

@@ -74,9 +74,9 @@ void NacrtajUpetost(TPlatno& platno, int x, int y, bool lijeviKraj) {
         platno.Linija(x, y - 22 + 5 * i, x + 8 * d, y - 28 + 5 * i);
 }
 
-void NacrtajLezajeve(TPlatno& platno, const TUlaz& ulaz, const TRezultati& rez, int y) {
+void NacrtajLezajeve(TPlatno& platno, const TUlaz& ulaz, const TRezultati& rez, int y, int sirina) {
     for (int i = 0; i <= ulaz.BrojPolja; ++i) {
-        const int x = XPiksel(rez, SirinaSheme, rez.XLezaj[i]);
+        const int x = XPiksel(rez, sirina, rez.XLezaj[i]);
         if (i == 0 && ulaz.LijeviUpet)
             NacrtajUpetost(platno, x, y, true);
         else if (i == ulaz.BrojPolja && ulaz.DesniUpet)

@@ -43,7 +43,8 @@ void NacrtajUpetost(TPlatno& platno, int x, int y, bool lijeviKraj);
 
 // All supports of the beam on row y with their letters A, B, ... below;
 // leaves the brush clear, pen black width 1, font regular black.
-void NacrtajLezajeve(TPlatno& platno, const TUlaz& ulaz, const TRezultati& rez, int y);
+void NacrtajLezajeve(TPlatno& platno, const TUlaz& ulaz, const TRezultati& rez, int y,
+                     int sirina = SirinaSheme);
 
 // Throws EGreska when the results do not hold what a picture of this beam
 // reads (spans, supports and, with `anvelope`, the stations, nodes and

@@ -12,6 +12,7 @@
 #include "Brojevi.h"
 #include "Dijalozi.h"
 #include "GlavniProzor.h"
+#include "PanelRezultata.h"
 
 namespace {
 
@@ -66,6 +67,24 @@ void BM_ProracunDesetPolja(benchmark::State& stanje) {
     if (dijalozi.Poruka_ != 0) stanje.SkipWithError("calculation showed a message");
 }
 BENCHMARK(BM_ProracunDesetPolja)->Unit(benchmark::kMillisecond);
+
+// One redraw of a fitted or zoomed picture: the moment diagram of ten spans
+// drawn for the view at a tab width (pixels).
+void BM_SlikaZaSirinuKartice(benchmark::State& stanje) {
+    Aplikacija();
+    TTihiDijalozi dijalozi;
+    TFormMain prozor(&dijalozi, [](const TUlaz&, const TRezultati&) {});
+    prozor.findChild<QLineEdit*>("EdBrojPolja")->setText("10");
+    prozor.BtnProracunClick();
+    const TUlaz& ulaz = prozor.Ulaz();
+    const TRezultati& rez = prozor.Rezultati();
+    QImage slika;
+    for (auto _ : stanje) {
+        NacrtajZaPrikaz(slika, 2, ulaz, rez, static_cast<int>(stanje.range(0)));
+        benchmark::DoNotOptimize(slika.constBits());
+    }
+}
+BENCHMARK(BM_SlikaZaSirinuKartice)->Arg(900)->Arg(2400)->Unit(benchmark::kMillisecond);
 
 // The example beam: the search runs IPE 80 upwards until a profile passes.
 void BM_AutomatskiOdabir(benchmark::State& stanje) {

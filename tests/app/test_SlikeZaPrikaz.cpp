@@ -4,6 +4,7 @@
 // under the reactions picture.
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
@@ -110,6 +111,60 @@ TEST_F(SlikeZaPrikaz, PrilagodjenaSlikaSeCrtaZaSirinuKarticeIZumiranjeCrtaPonovo
             EXPECT_GE(double(manja.height()) / manja.width(), omjer);
         }
         kartica->PostaviPrilagodjeno(false);
+    }
+}
+
+// Fitted, a picture along the beam is drawn at the tab's width whether the
+// tab is wider or narrower than the designed 1400 px, and follows a resize;
+// zoomed, it is drawn at the zoomed width. Shown pixel for pixel: the label
+// holds the image as drawn, and the rows (which follow the text's line
+// height) keep the natural picture's height, so the text keeps its size.
+TEST_F(SlikeZaPrikaz, SlikaSeCrtaZaPrikazanuSirinuBezSkaliranja) {
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(P.get()));
+    D.Okvir("EdBrojPolja")->setText("10");
+    D.Tipka("BtnProracun")->click();
+    const auto ucrtana = [this](int k) {
+        const QPixmap pm = D.Slika(k)->pixmap();
+        EXPECT_EQ(pm.devicePixelRatio(), 1.0);
+        EXPECT_EQ(D.Slika(k)->size(), pm.size()); // no scaling in the label
+        return pm.toImage();
+    };
+    for (int k : {0, 2, 3, 4, 5}) {
+        SCOPED_TRACE(k);
+        D.Kartice()->setCurrentIndex(k);
+        TKarticaSlike* kartica = P->KarticaSlike(k);
+        const QImage izvorna = P->Bitmapa(k);
+        kartica->PostaviPrilagodjeno(true);
+        for (int sirinaProzora : {2400, 1100}) {
+            SCOPED_TRACE(sirinaProzora);
+            P->resize(sirinaProzora, 800);
+            const int sirina = kartica->viewport()->width();
+            // The redraw waits until the width settles.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return D.Slika(k)->pixmap().width() == sirina; }));
+            if (sirinaProzora > 2000) {
+                EXPECT_GT(sirina, izvorna.width());
+            } else {
+                EXPECT_LT(sirina, izvorna.width());
+            }
+            const QImage prikaz = ucrtana(k);
+            EXPECT_EQ(prikaz.width(), sirina);
+            EXPECT_EQ(prikaz.height(), izvorna.height());
+            EXPECT_EQ(kartica->horizontalScrollBar()->maximum(), 0);
+        }
+        // Two steps in from the fitted narrow width: 1,25^2 times wider, drawn.
+        const int prilagodjena = kartica->viewport()->width();
+        const int korak = static_cast<int>(
+            std::lround(std::log(double(prilagodjena) / izvorna.width()) / std::log(1.25)));
+        kartica->Zumiraj(2);
+        EXPECT_FALSE(kartica->Prilagodjeno());
+        const QImage zumirana = ucrtana(k);
+        EXPECT_EQ(zumirana.width(), std::lround(izvorna.width() * std::pow(1.25, korak + 2)));
+        EXPECT_EQ(zumirana.height(), izvorna.height());
+        // Back to the natural size: the designed picture itself.
+        kartica->Zumiraj(-(korak + 2));
+        EXPECT_EQ(ucrtana(k).convertToFormat(QImage::Format_RGB32),
+                  izvorna.convertToFormat(QImage::Format_RGB32));
     }
 }
 
