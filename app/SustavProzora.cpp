@@ -38,8 +38,9 @@ std::string NapomenaOLicencama() {
 #ifdef Q_OS_WIN
     const QString mapa =
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/licence"));
-    return "\n\nProgram sadrži Qt (LGPL-3), FreeType, HarfBuzz, libpng, libjpeg, PCRE2, zlib, "
-           "libzip i pisma Liberation; njihove licence su u mapi " +
+    return "\n\nProgram sadrži Qt (LGPL-3), FreeType, HarfBuzz, libpng, PCRE2, zlib, libzip, "
+           "pisma Liberation te izvršne biblioteke MinGW-w64 i GCC-a; njihove licence su u "
+           "mapi " +
            mapa.toStdString() + ".";
 #else
     return {};
