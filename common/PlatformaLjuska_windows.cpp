@@ -1,33 +1,12 @@
 // The Windows shell's services (folders of the user, registered programs).
 #include "PlatformaLjuska.h"
+#include "PlatformaWindows_interno.h"
 
 #include <windows.h>
 // windows.h first: the shell headers build on its types.
 #include <shellapi.h>
 #include <shlobj.h>
 #include <shlwapi.h>
-
-namespace {
-
-std::wstring Siroki(const std::string& tekst) {
-    if (tekst.empty()) return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()),
-                                      nullptr, 0);
-    std::wstring rez(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()), rez.data(), n);
-    return rez;
-}
-
-std::string Utf8(const wchar_t* tekst) {
-    const int duljina = lstrlenW(tekst);
-    if (duljina == 0) return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, tekst, duljina, nullptr, 0, nullptr, nullptr);
-    std::string rez(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, tekst, duljina, rez.data(), n, nullptr, nullptr);
-    return rez;
-}
-
-} // namespace
 
 std::string MapaLokalnihPodataka() {
     PWSTR put = nullptr;

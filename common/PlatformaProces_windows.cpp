@@ -1,5 +1,6 @@
 // A helper program run to its end on Windows.
 #include "PlatformaProces.h"
+#include "PlatformaWindows_interno.h"
 
 #include <windows.h>
 
@@ -9,47 +10,6 @@ namespace {
 
 using Sat = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds KorakCekanja{20};
-
-std::wstring Siroki(const std::string& tekst) {
-    if (tekst.empty()) return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()),
-                                      nullptr, 0);
-    std::wstring rez(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()), rez.data(), n);
-    return rez;
-}
-
-std::string Utf8(const std::wstring& tekst) {
-    if (tekst.empty()) return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()),
-                                      nullptr, 0, nullptr, nullptr);
-    std::string rez(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()), rez.data(), n,
-                        nullptr, nullptr);
-    return rez;
-}
-
-// One argument quoted as CommandLineToArgvW and the C runtime read it back.
-void DodajArgument(std::wstring& linija, const std::wstring& argument) {
-    if (!linija.empty()) linija += L' ';
-    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
-        linija += argument;
-        return;
-    }
-    linija += L'"';
-    std::size_t kosih = 0;
-    for (const wchar_t z : argument) {
-        if (z == L'\\') {
-            ++kosih;
-            continue;
-        }
-        linija.append(z == L'"' ? 2 * kosih + 1 : kosih, L'\\');
-        kosih = 0;
-        linija += z;
-    }
-    linija.append(2 * kosih, L'\\');
-    linija += L'"';
-}
 
 std::string UzrokSustava(const DWORD kod) {
     switch (kod) {
@@ -165,7 +125,7 @@ std::string LibreOfficeNaUobicajenomMjestu() {
         const std::wstring soffice = std::wstring(mapa) + L"\\LibreOffice\\program\\soffice.exe";
         const DWORD svojstva = GetFileAttributesW(soffice.c_str());
         if (svojstva != INVALID_FILE_ATTRIBUTES && !(svojstva & FILE_ATTRIBUTE_DIRECTORY))
-            return Utf8(soffice);
+            return Utf8(soffice.c_str());
     }
     return {};
 }

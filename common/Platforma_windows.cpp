@@ -1,6 +1,7 @@
 // The operating-system services on Windows (built with mingw-w64, run also
 // under Wine).
 #include "Platforma.h"
+#include "PlatformaWindows_interno.h"
 
 #include <windows.h>
 // windows.h first: shellapi.h builds on its types.
@@ -15,16 +16,6 @@
 #include <utility>
 
 namespace {
-
-std::string Utf8(const wchar_t* tekst) {
-    const int duljina = lstrlenW(tekst);
-    if (duljina == 0) return {};
-    const int bajtova =
-        WideCharToMultiByte(CP_UTF8, 0, tekst, duljina, nullptr, 0, nullptr, nullptr);
-    std::string rez(static_cast<std::size_t>(bajtova), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, tekst, duljina, rez.data(), bajtova, nullptr, nullptr);
-    return rez;
-}
 
 // What each thread asked to be done at its end, in the order asked.
 struct TPosloviNaKraju {
@@ -193,39 +184,6 @@ std::string MapaKorisnika() {
 }
 
 namespace {
-
-std::wstring Siroki(const std::string& tekst) {
-    if (tekst.empty()) return {};
-    const int znakova = MultiByteToWideChar(CP_UTF8, 0, tekst.data(),
-                                            static_cast<int>(tekst.size()), nullptr, 0);
-    std::wstring rez(static_cast<std::size_t>(znakova), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()), rez.data(),
-                        znakova);
-    return rez;
-}
-
-// One argument quoted as CommandLineToArgvW and the C runtime read it back:
-// backslashes doubled only before a quote (or the closing quote).
-void DodajArgument(std::wstring& linija, const std::wstring& argument) {
-    if (!linija.empty()) linija += L' ';
-    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
-        linija += argument;
-        return;
-    }
-    linija += L'"';
-    std::size_t kosih = 0;
-    for (const wchar_t z : argument) {
-        if (z == L'\\') {
-            ++kosih;
-            continue;
-        }
-        linija.append(z == L'"' ? 2 * kosih + 1 : kosih, L'\\');
-        kosih = 0;
-        linija += z;
-    }
-    linija.append(2 * kosih, L'\\');
-    linija += L'"';
-}
 
 // While the companion runs, the console's Ctrl+C reaches both processes (they
 // share the console): the companion stops its work cleanly and this one only
