@@ -595,11 +595,7 @@ void NacrtajDijagram(QImage& slika, const TUlaz& ulaz, const TRezultati& rez, in
     // On paper the legend takes a row under the title, and the rows below
     // the diagram (support letters, caption) follow from the line height.
     const int h = c.VisinaTeksta();
-    c.Font.Velicina = 11;
-    c.Font.Podebljano = true;
-    const int hNaslova = c.VisinaTeksta();
-    c.Font.Velicina = 9;
-    c.Font.Podebljano = false;
+    const int hNaslova = VisinaNaslova(c);
     const int redLegende = papir ? 8 + hNaslova + 2 : 10;
     d.os = papir ? redLegende + 2 * h + 8 + ZaokruziPiksel(DosegDijagrama) : OsDijagrama;
     const int dnoDijagrama = d.os + ZaokruziPiksel(DosegDijagrama);
@@ -704,11 +700,7 @@ void NacrtajReakcije(QImage& slika, const TUlaz& ulaz, const TRezultati& rez,
     // support letters, arrows, the three values of each support (a support
     // whose values would touch its neighbour's takes a lower row), caption.
     const int h = c.VisinaTeksta();
-    c.Font.Velicina = 11;
-    c.Font.Podebljano = true;
-    const int hNaslova = c.VisinaTeksta();
-    c.Font.Velicina = 9;
-    c.Font.Podebljano = false;
+    const int hNaslova = VisinaNaslova(c);
     const int redMomenta = papir ? 8 + hNaslova + 4 : 50;
     const int redGrede = papir ? redMomenta + h + 30 : RedReakcija;
     const int vrhStrelice = papir ? redGrede + 30 + h + 6 : 143;

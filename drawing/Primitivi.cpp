@@ -41,6 +41,15 @@ void NacrtajNaslov(TPlatno& platno, const std::string& tekst) {
     platno.Font.Kurziv = false;
 }
 
+int VisinaNaslova(TPlatno& platno) {
+    platno.Font.Velicina = VelicinaNaslova;
+    platno.Font.Podebljano = true;
+    const int visina = platno.VisinaTeksta();
+    platno.Font.Velicina = VelicinaTeksta;
+    platno.Font.Podebljano = false;
+    return visina;
+}
+
 void TekstSredina(TPlatno& platno, int x, int y, const std::string& tekst) {
     platno.Kist.Stil = EStilKista::Prazan;
     platno.Tekst(x - platno.SirinaTeksta(tekst) / 2, y, tekst);

@@ -24,6 +24,9 @@ int XPiksel(const TRezultati& rez, int sirina, double x);
 // Title at (12, 8) in 11 pt bold black; leaves the brush clear and the font
 // 9 pt regular black.
 void NacrtajNaslov(TPlatno& platno, const std::string& tekst);
+// The line height of a title as NacrtajNaslov writes it; the canvas is left
+// with the body text's size, not bold.
+int VisinaNaslova(TPlatno& platno);
 
 // Text centred on column x (half its width, truncated), top at row y; leaves
 // the brush clear.
