@@ -266,7 +266,7 @@ void Tablica(XmlPisac& x, const TDocxDokument& dok, const TDocxTablica& t) {
             x.Prazan("w:tblHeader"); // repeated at the top of every page
             x.Zavrsi();
         }
-        TDocxFont font{t.Bold, t.Velicina};
+        TDocxFont font{t.Bold, t.Velicina, std::nullopt};
         if (zaglavlje && t.ZaglavljePodebljano) font.Bold = true;
         for (int c = 0; c < t.Stupaca; ++c) {
             x.Pocni("w:tc");

@@ -126,7 +126,9 @@ inline void ProvjeriStupacUnosa(const TVozacProzora& d) {
         }
         prethodna = k;
     }
-    for (const QWidget* k : kontrole)
-        if (ime(k).rfind("Napomena", 0) == 0)
+    for (const QWidget* k : kontrole) {
+        if (ime(k).rfind("Napomena", 0) == 0) {
             EXPECT_GT(k->y(), d.Tipka("BtnWord")->geometry().bottom());
+        }
+    }
 }

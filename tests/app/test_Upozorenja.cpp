@@ -62,7 +62,9 @@ TEST_F(ProzorUpozorenja, ObavijestIPresudaZaSvakiSlip) {
         for (const std::string& u : s.Upozorenja)
             ocekivano += Q("\n• ") + QString::fromStdString(u);
         EXPECT_EQ(obavijest->isHidden(), s.Upozorenja.empty()) << s.Opis;
-        if (!s.Upozorenja.empty()) EXPECT_EQ(obavijest->text(), ocekivano) << s.Opis;
+        if (!s.Upozorenja.empty()) {
+            EXPECT_EQ(obavijest->text(), ocekivano) << s.Opis;
+        }
         const QStringList linije = V(p).Linije();
         const auto presuda = std::find_if(linije.begin(), linije.end(), [](const QString& l) {
             return l.startsWith(Q("Najveća iskoristivost: "));

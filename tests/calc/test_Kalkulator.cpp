@@ -687,7 +687,7 @@ TEST_F(Kalkulator, ProgramOdredujeSeparatorPoImenuLokala) {
     };
     const fs::path prazna = mapa / "bez-lokala";
     fs::create_directory(prazna);
-    for (const std::string lokali : {std::string(), "LOCPATH='" + prazna.string() + "' "}) {
+    for (const std::string& lokali : {std::string(), "LOCPATH='" + prazna.string() + "' "}) {
         for (const TSlucaj& s : slucajevi) {
             const std::string okolina = lokali + s.okolina;
             // '#' in a pattern stands for the expected separator.

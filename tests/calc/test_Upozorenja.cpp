@@ -77,7 +77,9 @@ TEST_P(Upozorenja, UzRezultateUSvakomIzlazu) {
     const TJson rez = ProcitajJson(json.izlaz);
     EXPECT_EQ(Tekstovi(Clan(rez, "Upozorenja")), s.Upozorenja);
     EXPECT_EQ(Clan(rez, "Upozorenja") != nullptr, !s.Upozorenja.empty());
-    if (!s.Upozorenja.empty()) EXPECT_EQ(rez.Objekt.back().Kljuc, "Upozorenja");
+    if (!s.Upozorenja.empty()) {
+        EXPECT_EQ(rez.Objekt.back().Kljuc, "Upozorenja");
+    }
 
     // --sazetak: the warnings first, then an empty line; the verdict says so.
     const std::vector<std::string> sazetak = Retci(Pokreni({"-", "--sazetak"}, s.Json).izlaz);
