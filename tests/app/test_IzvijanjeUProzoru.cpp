@@ -10,6 +10,7 @@
 #include "Brojevi.h"
 #include "GlavniProzor.h"
 #include "TablicaIzvijanja.h"
+#include "ProzorZaTest.h"
 #include "VozacProzora.h"
 #include "ZapisDijaloga.h"
 
@@ -24,13 +25,8 @@ double Broj(const QString& tekst) {
     return t.replace(',', '.').toDouble();
 }
 
-class IzvijanjeUProzoru : public ::testing::Test {
+class IzvijanjeUProzoru : public TProzorZaTest {
   protected:
-    void SetUp() override {
-        PostaviDecimalniSeparator(',');
-        P = std::make_unique<TFormMain>(&Zapis, [](const TUlaz&, const TRezultati&) {});
-        D = TVozacProzora(*P);
-    }
     QTableWidget* Tablica() const { return D.K<QTableWidget>("TablicaBTI"); }
     QString Celija(int red, const char* stupac) const {
         for (int s = 0; s < Tablica()->columnCount(); ++s)
@@ -39,9 +35,6 @@ class IzvijanjeUProzoru : public ::testing::Test {
         ADD_FAILURE() << "nema stupca " << stupac;
         return {};
     }
-    TZapisDijaloga Zapis;
-    std::unique_ptr<TFormMain> P;
-    TVozacProzora D;
 };
 
 // The example: two spans of 6 m, IPE 300 S355, restraints only at the

@@ -14,6 +14,7 @@
 #include "DokumentProjekta.h"
 #include "GlavniProzor.h"
 #include "PanelUlaza.h"
+#include "ProzorZaTest.h"
 #include "VozacProzora.h"
 #include "ZapisDijaloga.h"
 
@@ -23,13 +24,8 @@ QString Q(const char* tekst) {
     return QString::fromUtf8(tekst);
 }
 
-class RadnaPovrsina : public ::testing::Test {
+class RadnaPovrsina : public TProzorZaTest {
   protected:
-    void SetUp() override {
-        PostaviDecimalniSeparator(',');
-        P = std::make_unique<TFormMain>(&Zapis, [](const TUlaz&, const TRezultati&) {});
-        D = TVozacProzora(*P);
-    }
     TPanelUlaza* Panel() const { return D.K<TPanelUlaza>("PanelUlaz"); }
     QStringList Rasponi() const {
         QStringList l;
@@ -37,9 +33,6 @@ class RadnaPovrsina : public ::testing::Test {
             l << P->Celija(1, red);
         return l;
     }
-    TZapisDijaloga Zapis;
-    std::unique_ptr<TFormMain> P;
-    TVozacProzora D;
 };
 
 TEST_F(RadnaPovrsina, SvakiUnosImaOpisSJedinicomIClankom) {
@@ -70,8 +63,11 @@ TEST_F(RadnaPovrsina, SvakiUnosImaOpisSJedinicomIClankom) {
         EXPECT_TRUE(D.Mreza()->horizontalHeaderItem(stupac)->toolTip().contains(Q(jedinice[stupac])))
             << stupac;
     // A label shows its box's tip.
-    for (const QLabel* natpis : stupac->findChildren<QLabel*>())
-        if (natpis->buddy()) EXPECT_EQ(natpis->toolTip(), natpis->buddy()->toolTip());
+    for (const QLabel* natpis : stupac->findChildren<QLabel*>()) {
+        if (natpis->buddy()) {
+            EXPECT_EQ(natpis->toolTip(), natpis->buddy()->toolTip());
+        }
+    }
 }
 
 TEST_F(RadnaPovrsina, F1OtvaraUpute) {

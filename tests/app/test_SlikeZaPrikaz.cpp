@@ -17,22 +17,13 @@
 #include "GlavniProzor.h"
 #include "KarticaSlike.h"
 #include "UlazZaTest.h"
+#include "ProzorZaTest.h"
 #include "VozacProzora.h"
 #include "ZapisDijaloga.h"
 
 namespace {
 
-class SlikeZaPrikaz : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        PostaviDecimalniSeparator(',');
-        P = std::make_unique<TFormMain>(&Zapis, [](const TUlaz&, const TRezultati&) {});
-        D = TVozacProzora(*P);
-    }
-    TZapisDijaloga Zapis;
-    std::unique_ptr<TFormMain> P;
-    TVozacProzora D;
-};
+class SlikeZaPrikaz : public TProzorZaTest {};
 
 // Ten equal spans label every interior support once and every span once;
 // a fixed end labels its support too.

@@ -13,24 +13,20 @@
 
 #include "Brojevi.h"
 #include "GlavniProzor.h"
+#include "ProzorZaTest.h"
 #include "VozacProzora.h"
 #include "ZapisDijaloga.h"
 
 namespace {
 
-class Tipkovnica : public ::testing::Test {
+class Tipkovnica : public TProzorZaTest {
   protected:
     void SetUp() override {
-        PostaviDecimalniSeparator(',');
-        P = std::make_unique<TFormMain>(&Zapis, [](const TUlaz&, const TRezultati&) {});
-        D = TVozacProzora(*P);
+        TProzorZaTest::SetUp();
         P->show();
         P->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
     }
-    TZapisDijaloga Zapis;
-    std::unique_ptr<TFormMain> P;
-    TVozacProzora D;
 };
 
 // Two spans: rows 0 and 1, value columns 1 (L) to 5 (w).

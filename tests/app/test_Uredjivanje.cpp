@@ -13,6 +13,7 @@
 
 #include "Brojevi.h"
 #include "GlavniProzor.h"
+#include "ProzorZaTest.h"
 #include "VozacProzora.h"
 #include "ZapisDijaloga.h"
 
@@ -22,13 +23,8 @@ QString Q(const char* tekst) {
     return QString::fromUtf8(tekst);
 }
 
-class Uredjivanje : public ::testing::Test {
+class Uredjivanje : public TProzorZaTest {
   protected:
-    void SetUp() override {
-        PostaviDecimalniSeparator(',');
-        P = std::make_unique<TFormMain>(&Zapis, [](const TUlaz&, const TRezultati&) {});
-        D = TVozacProzora(*P);
-    }
     std::string Stanje() const { return ProjektUJson(P->Projekt()); }
     // The event that made a change is over: its step is taken.
     static void Dovrsi() { QApplication::processEvents(); }
@@ -47,10 +43,6 @@ class Uredjivanje : public ::testing::Test {
         P->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
     }
-
-    TZapisDijaloga Zapis;
-    std::unique_ptr<TFormMain> P;
-    TVozacProzora D;
 };
 
 // One change of each kind the design can undergo.
