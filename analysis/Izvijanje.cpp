@@ -559,10 +559,15 @@ double MomentDijela(const TDioDijagrama& d, double x) {
     return d.M0 * (1 - xi / l) + d.M1 * (xi / l) + MomentProsteGrede({d.q0, d.q1}, l, xi);
 }
 
-double NajveciMomentSegmenta(const TDijagramDijelova& dij) {
-    double m = 0;
+TEkstremMomenta EkstremSegmenta(const TDijagramDijelova& dij) {
+    TEkstremMomenta r;
+    const auto uzmi = [&r](double x, double M) {
+        if (std::fabs(M) > std::fabs(r.M)) r = {x, M};
+    };
+    if (!dij.Dijelovi.empty()) r = {dij.Dijelovi.front().x0, dij.Dijelovi.front().M0};
     for (const TDioDijagrama& d : dij.Dijelovi) {
-        m = std::max(m, std::max(std::fabs(d.M0), std::fabs(d.M1)));
+        uzmi(d.x0, d.M0);
+        uzmi(d.x1, d.M1);
         const double l = d.x1 - d.x0;
         if (!(l > 0)) continue;
         // The shear M'(xi) = c0 + c1 xi + c2 xi^2 of the piece (the simple-beam
@@ -581,9 +586,13 @@ double NajveciMomentSegmenta(const TDijagramDijelova& dij) {
             korijeni[0] = -c0 / c1;
         }
         for (const double xi : korijeni)
-            if (xi > 0 && xi < l) m = std::max(m, std::fabs(MomentDijela(d, d.x0 + xi)));
+            if (xi > 0 && xi < l) uzmi(d.x0 + xi, MomentDijela(d, d.x0 + xi));
     }
-    return m;
+    return r;
+}
+
+double NajveciMomentSegmenta(const TDijagramDijelova& dij) {
+    return std::fabs(EkstremSegmenta(dij).M);
 }
 
 namespace {

@@ -62,8 +62,14 @@ struct TDijagramDijelova {
 };
 // Moment of a piece at x (m from the segment's left end, within the piece).
 double MomentDijela(const TDioDijagrama& d, double x);
-// Largest |M| over the segment (the ends of every piece and the points of
-// zero shear inside them).
+// The extreme of the diagram: the moment of largest |M| (kNm, signed) and its
+// abscissa x (m from the segment's left end), found at the ends of every piece
+// and at the points of zero shear inside them; the first of equal ones.
+struct TEkstremMomenta {
+    double x = 0, M = 0;
+};
+TEkstremMomenta EkstremSegmenta(const TDijagramDijelova& d);
+// Largest |M| over the segment, |EkstremSegmenta(d).M|.
 double NajveciMomentSegmenta(const TDijagramDijelova& d);
 
 // The critical load factor alpha_cr: the smallest positive factor by which the

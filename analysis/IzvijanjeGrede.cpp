@@ -139,6 +139,39 @@ TDijagram DijagramSegmentaKombinacije(const TUlaz& ulaz, const TRezultati& rez,
     return r;
 }
 
+// The governing segment as the results record it (a, b from the beam's left
+// end, xPolja the span's start): a diagram in pieces with its true extreme
+// and the point and partial loads of arrangement k inside the segment, so
+// that a checker can rebuild it.
+TSegmentBTI ZapisSegmenta(const TUlaz& ulaz, const TKombinacija& k, int i, double a, double b,
+                          double xPolja, const TDijagram& d, double zg) {
+    TSegmentBTI s;
+    s.Od = a - xPolja;
+    s.Do = b - xPolja;
+    s.MA = d.d.MA;
+    s.MB = d.d.MB;
+    s.q = d.d.q;
+    s.pVisina = d.pVisina;
+    s.zg = zg;
+    if (!d.uDijelovima) return s;
+    s.UDijelovima = true;
+    const TEkstremMomenta e = EkstremSegmenta(d.dd);
+    s.MEkstr = e.M;
+    s.XEkstr = e.x;
+    for (const TSilaSegmenta& f : d.dd.Sile)
+        s.Sile.push_back({f.x, f.P});
+    for (const TDjelomicnoOpterecenje& o : ulaz.DjelomicnaOpterecenja) {
+        if (o.Polje != i) continue;
+        const double x0 = std::max(s.Od, o.a), x1 = std::min(s.Do, o.b);
+        if (!(x1 > x0)) continue;
+        const double f = FaktorDjelovanja(k, ulaz.BrojPolja, i, o.Djelovanje);
+        const TLinijsko p = DjelomicnoNaElementu(o, x0, x1);
+        if (f * p.p1 == 0 && f * p.p2 == 0) continue;
+        s.Linijska.push_back({x0 - s.Od, x1 - s.Od, f * p.p1, f * p.p2});
+    }
+    return s;
+}
+
 bool IsteKombinacije(const TKombinacija& x, const TKombinacija& y, int n) {
     if (x.FaktorG != y.FaktorG) return false;
     for (std::size_t c = 0; c < static_cast<std::size_t>(BrojPromjenjivih * n); ++c)
@@ -486,8 +519,7 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
                 rp.XBTI = c.tocka >= 0 ? rez.X[static_cast<std::size_t>(c.tocka)] : 0.0;
                 rp.AnvelopaBTI = c.tocka >= 0 ? c.anvelopa : 0;
                 rp.KombinacijaBTI = OpisKombinacije(c.k, n);
-                rp.SegmentBTI = {a - xPolja, b - xPolja,   dk.d.d.MA, dk.d.d.MB,
-                                 dk.d.d.q,   dk.d.pVisina, zg};
+                rp.SegmentBTI = ZapisSegmenta(ulaz, c.k, i, a, b, xPolja, dk.d, zg);
                 ima = true;
             }
         }

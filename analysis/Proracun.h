@@ -146,8 +146,27 @@ struct TKombinacijaBTI {
 // positive, and the uniform load q in kN/m that shapes it), the part of q that
 // acts at the load height (kN/m) and that height zg (mm above the shear
 // centre, negative below).
+//
+// A span with point or partial loads has a diagram in pieces, which MA, MB
+// and q alone do not describe: UDijelovima is then set, MEkstr (kNm, signed)
+// at XEkstr (m from the segment's start) is the diagram's true extreme, and
+// the point loads and the partial line loads acting inside the segment are
+// listed with their design values in the governing arrangement (kN, kN/m,
+// positive downward; positions in m from the segment's start; a partial load
+// cut at the segment's ends with its values there). Both act at the height
+// zg, as the part pVisina of q does.
+struct TSilaBTI {
+    double x = 0, P = 0;
+};
+struct TLinijskoBTI {
+    double Od = 0, Do = 0, pOd = 0, pDo = 0;
+};
 struct TSegmentBTI {
     double Od = 0, Do = 0, MA = 0, MB = 0, q = 0, pVisina = 0, zg = 0;
+    bool UDijelovima = false;
+    double MEkstr = 0, XEkstr = 0;
+    std::vector<TSilaBTI> Sile;
+    std::vector<TLinijskoBTI> Linijska;
 };
 
 // Checks of one span; zero where not computed.

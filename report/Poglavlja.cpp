@@ -438,10 +438,16 @@ void RedciIzvijanjaAnalizom(const TRezPolje& p, std::vector<TRedak>& blok, int b
         blok.push_back({"       raspored opterećenja (6.10):  " +
                         TekstKombinacijeBTI(p.KombinacijaBTI, brojPolja)});
     // The extreme of the diagram: an end, or the vertex of the parabola
-    // M(x) = MA (1 - x/L) + MB x/L + q x (L - x) / 2 inside the segment.
+    // M(x) = MA (1 - x/L) + MB x/L + q x (L - x) / 2 inside the segment; a
+    // diagram in pieces (point and partial loads) carries its own.
     double xEkstr = 0, MEkstr = s.MA;
-    if (std::fabs(s.MB) > std::fabs(MEkstr)) xEkstr = L, MEkstr = s.MB;
-    if (s.q != 0 && L > 0) {
+    if (s.UDijelovima) {
+        xEkstr = s.XEkstr;
+        MEkstr = s.MEkstr;
+    } else if (std::fabs(s.MB) > std::fabs(MEkstr)) {
+        xEkstr = L, MEkstr = s.MB;
+    }
+    if (!s.UDijelovima && s.q != 0 && L > 0) {
         const double xv = L / 2 + (s.MB - s.MA) / (s.q * L);
         const double Mv = MomentSegmenta({s.MA, s.MB, s.q}, L, xv);
         if (xv > 0 && xv < L && std::fabs(Mv) > std::fabs(MEkstr)) xEkstr = xv, MEkstr = Mv;
@@ -451,6 +457,25 @@ void RedciIzvijanjaAnalizom(const TRezPolje& p, std::vector<TRedak>& blok, int b
         "MB = %s kNm;  ekstrem M = %s kNm na %s m od početka segmenta;  "
         "q = %s kN/m, od toga na visini zg %s kN/m",
         {Br(s.MA, 2), Br(s.MB, 2), Br(MEkstr, 2), Br(xEkstr, 2), Br(s.q, 3), Br(s.pVisina, 3)})});
+    // The point and partial loads inside the segment, which the uniform q
+    // leaves out: with them the diagram can be rebuilt piece by piece.
+    if (!s.Sile.empty() || !s.Linijska.empty()) {
+        std::string t = "       uz q u segmentu, na visini zg (računske vrijednosti, x od početka "
+                        "segmenta):  ";
+        bool prvo = true;
+        for (const TSilaBTI& f : s.Sile) {
+            t += (prvo ? "" : ";  ") +
+                 Popuni("sila P = %s kN na x = %s m", {Br(f.P, 2), Br(f.x, 2)});
+            prvo = false;
+        }
+        for (const TLinijskoBTI& o : s.Linijska) {
+            t += (prvo ? "" : ";  ") +
+                 Popuni("linijsko opterećenje p = %s – %s kN/m od %s do %s m",
+                        {Br(o.pOd, 3), Br(o.pDo, 3), Br(o.Od, 2), Br(o.Do, 2)});
+            prvo = false;
+        }
+        blok.push_back({t});
+    }
     if (p.AlfaCr > 0)
         blok.push_back({Popuni("       #a_cr = %s;  Mcr = #a_cr #d MEd,seg = %s #d %s = %s kNm;  "
                                "#l_LT = %s;  #c_LT = %s;  Mb,Rd = #c_LT Wy fy / #gM1 = %s kNm",

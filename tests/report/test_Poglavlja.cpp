@@ -462,7 +462,7 @@ TEST_F(VarijanteIzvjestaja, AnalizaVlastitihVrijednosti) {
     r.Polja[1].Lcr = 2.0;
     r.Polja[1].AlfaCr = 1.7454;
     r.Polja[1].MEdBTI = 98.765;
-    r.Polja[1].SegmentBTI = {2.0, 4.0, 20, -30, 40, 38.5, 150};
+    r.Polja[1].SegmentBTI = {2.0, 4.0, 20, -30, 40, 38.5, 150, false, 0, 0, {}, {}};
     r.Polja[1].KombinacijaBTI.GamaG = 1.35;
     r.Polja[1].KombinacijaBTI.Vodece = 1;
     r.Polja[1].KombinacijaBTI.Polja = {1u, 1u, 0u};
@@ -867,6 +867,42 @@ TEST(IzvjestajKrova, PraviloSKlauzulom) {
     EXPECT_FALSE(ima());
     u.KrovKategorijeH = true;
     EXPECT_TRUE(ima());
+}
+
+} // namespace
+
+namespace {
+
+// A simple span with a point load and a partial line load in its only
+// buckling segment: the printed extreme is the statics value, not the
+// parabola of the uniform load, and both loads are listed so that the
+// diagram can be rebuilt.
+TEST(IzvjestajBtiSegmenta, EkstremISileUSegmentu) {
+    TUlaz u;
+    ProcitajUlazJson(R"({"Polja": [{"L": 6, "g": 2, "q": 0, "s": 0, "w": 0}],
+                         "VlastitaTezina": false, "NacinMcr": 1, "HvatisteOpterecenja": 1,
+                         "Sile": [{"Polje": 1, "a": 2, "Djelovanje": "G", "P": 20}],
+                         "DjelomicnaOpterecenja": [{"Polje": 1, "a": 4, "b": 5,
+                                                    "Djelovanje": "G", "pa": 6, "pb": 6}]})",
+                     u);
+    TRezultati r;
+    Proracunaj(u, r);
+    std::string sve;
+    for (const std::string& blok : BlokoviIzvjestaja(u, r))
+        sve += blok + "\n";
+    // Statics of the simple span at the point load (x = 2, the shear changes
+    // sign there): P a b / L = 20 * 2 * 4 / 6 = 26.667, g x (L - x) / 2 = 8,
+    // the partial load's reaction 6 * 1.5 / 6 = 1.5 times x = 3; together
+    // 37.667 kNm, times gamma_G = 1.35: 50.85 kNm. The parabola of g alone
+    // would give 1.35 * 9 = 12.15 kNm at 3 m.
+    for (const char* tekst :
+         {"raspored opterećenja (6.10):  γG = 1,35;  bez promjenjivih djelovanja",
+          "MA = 0,00 kNm;  MB = 0,00 kNm;  ekstrem M = 50,85 kNm na 2,00 m od početka segmenta;  "
+          "q = 2,700 kN/m, od toga na visini zg 2,700 kN/m",
+          "       uz q u segmentu, na visini zg (računske vrijednosti, x od početka segmenta):  "
+          "sila P = 27,00 kN na x = 2,00 m;  linijsko opterećenje p = 8,100 – 8,100 kN/m od "
+          "4,00 do 5,00 m"})
+        EXPECT_NE(sve.find(tekst), std::string::npos) << tekst << "\n" << sve;
 }
 
 } // namespace
