@@ -63,10 +63,10 @@ double FaktorDjelovanja(const TKombinacija& k, int n, int i, int djelovanje) {
 
 // The diagram in pieces over a..b (m from the beam's left end) of span i:
 // one piece for each mesh element (or its part) in the segment, with the
-// element's end moments and its linear load (the uniform loads and the
-// partial loads over it), and the point loads standing inside the segment.
-// The mesh has a node under every point load and at both ends of every
-// partial load, so this is the exact diagram of the beam model.
+// element's end moments and its linear load (the uniform loads and every
+// shape's linear load over it), and the forces standing inside the segment.
+// The mesh has a node wherever a load shape needs one, so this is the exact
+// diagram of the beam model.
 void DijeloviSegmenta(const TUlaz& ulaz, const TRezultati& rez, const TTablice& tablice,
                       const TMreza& mreza, const TKombinacija& k, int i, double a, double b,
                       double pJednoliko, TDijagramDijelova& dd) {
@@ -85,13 +85,11 @@ void DijeloviSegmenta(const TUlaz& ulaz, const TRezultati& rez, const TTablice& 
         if (!(dokle > od)) continue;
         const auto u = static_cast<std::size_t>(e - prviEl);
         double p1 = pJednoliko, p2 = pJednoliko;
-        for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja) {
-            if (d.Polje != i) continue;
-            const TLinijsko pe = DjelomicnoNaElementu(d, xu[u], xu[u + 1]);
-            const double f = FaktorDjelovanja(k, n, i, d.Djelovanje);
+        LinijskaNaElementu(ulaz, i, xu[u], xu[u + 1], [&](int djelovanje, const TLinijsko& pe) {
+            const double f = FaktorDjelovanja(k, n, i, djelovanje);
             p1 += f * pe.p1;
             p2 += f * pe.p2;
-        }
+        });
         const double le = mreza.DuljinaEl[static_cast<std::size_t>(e)];
         const double M1 = MomentKombinacije(k, tablice, n, 2 * e);
         const double M2 = MomentKombinacije(k, tablice, n, 2 * e + 1);
@@ -107,14 +105,13 @@ void DijeloviSegmenta(const TUlaz& ulaz, const TRezultati& rez, const TTablice& 
                                p(dokle, q.p1, q.p2), p(od, p1, p2), p(dokle, p1, p2)});
     }
     const double dodir = UdioDodira * (b - a);
-    for (const TSila& s : ulaz.Sile) {
-        if (s.Polje != i) continue;
-        const double x = xPolja + s.a;
+    SileIzvijanjaPolja(ulaz, i, [&](double xs, int djelovanje, double sila) {
+        const double x = xPolja + xs;
         // At a segment end the twist is held and the load does no work.
-        if (!(x > a + dodir && x < b - dodir)) continue;
-        const double P = FaktorDjelovanja(k, n, i, s.Djelovanje) * s.P;
+        if (!(x > a + dodir && x < b - dodir)) return;
+        const double P = FaktorDjelovanja(k, n, i, djelovanje) * sila;
         if (P != 0) dd.Sile.push_back({x - a, P});
-    }
+    });
 }
 
 TDijagram DijagramSegmentaKombinacije(const TUlaz& ulaz, const TRezultati& rez,

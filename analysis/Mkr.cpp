@@ -421,14 +421,12 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
             const double pj = jednoliko(c, j);
             linijsko[static_cast<std::size_t>(c)] = {pj, pj};
         }
-        for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja) {
-            if (d.Polje != j) continue;
-            const TLinijsko e = DjelomicnoNaElementu(d, x[u], x[u + 1]);
-            if (e.p1 == 0 && e.p2 == 0) continue;
-            TLinijsko& p = linijsko[static_cast<std::size_t>(SlucajDjelovanja(d.Djelovanje, j, n))];
+        LinijskaNaElementu(ulaz, j, x[u], x[u + 1], [&](int djelovanje, const TLinijsko& e) {
+            if (e.p1 == 0 && e.p2 == 0) return;
+            TLinijsko& p = linijsko[static_cast<std::size_t>(SlucajDjelovanja(djelovanje, j, n))];
             p.p1 += e.p1;
             p.p2 += e.p2;
-        }
+        });
         for (std::int32_t c = 0; c < C; ++c) {
             const TLinijsko& p = linijsko[static_cast<std::size_t>(c)];
             const TSileUpetosti f = SileUpetosti(p, mreza.DuljinaEl[k]);
@@ -486,17 +484,18 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
             dodaj(2 * k + 3, col, -b2[col]);
         }
     }
-    // Point loads act on their nodes; one at a support goes straight into its
-    // reaction.
-    for (const TSila& sila : ulaz.Sile) {
-        if (sila.Polje < 1 || sila.Polje > n) continue;
-        const std::int32_t cvor = CvorUPolju(mreza, sila.Polje, sila.a);
-        const std::int32_t col = stupac(SlucajDjelovanja(sila.Djelovanje, sila.Polje, n));
-        if (mreza.MapaDof[2 * cvor] >= 0)
-            dodaj(2 * cvor, col, sila.P);
-        else
-            St[redak(mreza.LezajCvora[cvor]) + col] -= sila.P;
-    }
+    // Nodal loads act on their nodes; a force at a support goes straight into
+    // its reaction (a moment on a held rotation goes into the restraint).
+    CvornaOpterecenja(ulaz, n, [&](int polje, double a, int djelovanje, int stupanj,
+                                   double vrijednost) {
+        const std::int32_t cvor = CvorUPolju(mreza, polje, a);
+        const std::int32_t col = stupac(SlucajDjelovanja(djelovanje, polje, n));
+        const std::int32_t d = 2 * cvor + stupanj;
+        if (mreza.MapaDof[d] >= 0)
+            dodaj(d, col, vrijednost);
+        else if (stupanj == 0)
+            St[redak(mreza.LezajCvora[cvor]) + col] -= vrijednost;
+    });
 
     RijesiSlucajeve(K, ZauzetaSirina(K), Cp, pocetak, Y);
     ProvjeriAritmetiku();

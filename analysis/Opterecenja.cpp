@@ -10,6 +10,23 @@ namespace {
 // Two node positions closer than this share of the span are one node.
 constexpr double UdioIstogCvora = 1e-9;
 
+// The shapes of load the model knows, each from its own file. A new shape is
+// one more row (and its file).
+struct TOblik {
+    bool (*Opterecuje)(const TUlaz&, int, int);
+    bool (*NaPolju)(const TUlaz&, int);
+    void (*Cvorovi)(const TUlaz&, int, std::vector<double>&);
+    void (*Linijska)(const TUlaz&, int, double, double, const TDodajLinijsko&);
+    void (*Cvorne)(const TUlaz&, int, const TDodajCvorno&);
+    void (*Izvijanje)(const TUlaz&, int, const TDodajSiluIzvijanja&);
+};
+
+constexpr TOblik Oblici[] = {
+    {SileOpterecuju, SileNaPolju, SileCvorovi, SileLinijska, SileCvorne, SileIzvijanje},
+    {DjelomicnaOpterecuju, DjelomicnaNaPolju, DjelomicnaCvorovi, DjelomicnaLinijska,
+     DjelomicnaCvorne, DjelomicnaIzvijanje},
+};
+
 } // namespace
 
 TSileUpetosti SileUpetosti(const TLinijsko& p, double l) {
@@ -45,27 +62,33 @@ int SlucajDjelovanja(int djelovanje, int j, int n) {
 bool SlucajOpterecen(const TUlaz& ulaz, int a, int j) {
     const TPolje& p = ulaz.Polja[static_cast<std::size_t>(j)];
     if ((a == 0 ? p.q : a == 1 ? p.s : p.w) != 0) return true;
-    for (const TSila& s : ulaz.Sile)
-        if (s.Polje == j && s.Djelovanje == a + 1 && s.P != 0) return true;
-    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja)
-        if (d.Polje == j && d.Djelovanje == a + 1 && (d.pa != 0 || d.pb != 0)) return true;
+    for (const TOblik& o : Oblici)
+        if (o.Opterecuje(ulaz, a, j)) return true;
     return false;
 }
 
 bool PoljeImaDodatnih(const TUlaz& ulaz, int j) {
-    for (const TSila& s : ulaz.Sile)
-        if (s.Polje == j) return true;
-    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja)
-        if (d.Polje == j) return true;
+    for (const TOblik& o : Oblici)
+        if (o.NaPolju(ulaz, j)) return true;
     return false;
+}
+
+void LinijskaNaElementu(const TUlaz& ulaz, int j, double x0, double x1,
+                        const TDodajLinijsko& dodaj) {
+    for (const TOblik& o : Oblici) o.Linijska(ulaz, j, x0, x1, dodaj);
+}
+
+void CvornaOpterecenja(const TUlaz& ulaz, int n, const TDodajCvorno& dodaj) {
+    for (const TOblik& o : Oblici) o.Cvorne(ulaz, n, dodaj);
+}
+
+void SileIzvijanjaPolja(const TUlaz& ulaz, int j, const TDodajSiluIzvijanja& dodaj) {
+    for (const TOblik& o : Oblici) o.Izvijanje(ulaz, j, dodaj);
 }
 
 std::vector<double> DodatniCvoroviPolja(const TUlaz& ulaz, int j) {
     std::vector<double> x;
-    for (const TSila& s : ulaz.Sile)
-        if (s.Polje == j) CvoroviSile(s, x);
-    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja)
-        if (d.Polje == j) CvoroviDjelomicnog(d, x);
+    for (const TOblik& o : Oblici) o.Cvorovi(ulaz, j, x);
     const double L = ulaz.Polja[static_cast<std::size_t>(j)].L;
     const double dodir = UdioIstogCvora * L;
     std::sort(x.begin(), x.end());

@@ -2,16 +2,20 @@
 // The loads of a span besides its uniform loads, as the beam model takes them.
 // A load is one record (TSila, TDjelomicnoOpterecenje in Proracun.h) and each
 // shape lives in its own file, which says which mesh nodes it needs, what it
-// puts on the nodes and on the elements, and its moment inside an element:
+// puts on the nodes and on the elements (whose moment inside an element
+// follows from MomentProsteGrede), and the forces it puts on a buckling
+// segment (which do work against the load height):
 //   OpterecenjeSila.cpp        a point load (at a node: nodal force only);
 //   OpterecenjeDjelomicno.cpp  a partial, linearly varying line load (nodes at
 //                              both ends; a linear load on each element
 //                              between them).
-// This file gathers them for the model (Opterecenja.cpp). Every load joins
-// the load case of its action on its span, so the combinations treat it as
-// that span's uniform load of the same action is treated.
+// Opterecenja.cpp keeps the table of shapes and gathers over it; the beam
+// model and the buckling diagram call only the gathered functions. Every
+// load joins the load case of its action on its span, so the combinations
+// treat it as that span's uniform load of the same action is treated.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Proracun.h"
@@ -33,9 +37,41 @@ TSileUpetosti SileUpetosti(const TLinijsko& p, double l);
 // load (sagging positive).
 double MomentProsteGrede(const TLinijsko& p, double l, double xi);
 
+// What a shape hands to the model, one call per load:
+// a linear load (kN/m at x0 and x1) of action `djelovanje` on an element;
+using TDodajLinijsko = std::function<void(int djelovanje, const TLinijsko& p)>;
+// a nodal action at a (m from span `polje`'s left support) of action
+// `djelovanje`: a force P (kN, downwards) on the deflection (stupanj 0) or
+// a moment (kNm, in the direction of the rotation degree) (stupanj 1);
+using TDodajCvorno =
+    std::function<void(int polje, double a, int djelovanje, int stupanj, double vrijednost)>;
+// a force P (kN, downwards) at a (m from the span's left support) of action
+// `djelovanje`, standing on the beam's top flange or wherever the load height
+// puts it, so that it does work in lateral-torsional buckling.
+using TDodajSiluIzvijanja = std::function<void(double a, int djelovanje, double P)>;
+
+// Each shape gives, for the loads of its kind (j a span, 1..n):
+//   ...Opterecuje(ulaz, a, j)  whether one of variable action a (0 imposed,
+//                              1 snow, 2 wind) loads span j (non-zero);
+//   ...NaPolju(ulaz, j)        whether one stands on span j at all;
+//   ...Cvorovi(ulaz, j, x)     appends the nodes span j needs for them;
+//   ...Linijska(ulaz, j, x0, x1, dodaj)
+//                              every one on span j, in input order, hands its
+//                              linear load on the element x0..x1 (span
+//                              coordinates; zero when it puts none there);
+//   ...Cvorne(ulaz, n, dodaj)  every one on spans 1..n hands its nodal action;
+//   ...Izvijanje(ulaz, j, dodaj)
+//                              every one on span j hands its working force.
+
 // --- Point load --------------------------------------------------------------
 // The node it needs: at a (m from the span's left support).
 void CvoroviSile(const TSila& s, std::vector<double>& x);
+bool SileOpterecuju(const TUlaz& ulaz, int a, int j);
+bool SileNaPolju(const TUlaz& ulaz, int j);
+void SileCvorovi(const TUlaz& ulaz, int j, std::vector<double>& x);
+void SileLinijska(const TUlaz& ulaz, int j, double x0, double x1, const TDodajLinijsko& dodaj);
+void SileCvorne(const TUlaz& ulaz, int n, const TDodajCvorno& dodaj);
+void SileIzvijanje(const TUlaz& ulaz, int j, const TDodajSiluIzvijanja& dodaj);
 
 // Positions (m from the span's left support, within the span, ascending) of
 // the point loads on span j whose members restrain the beam laterally.
@@ -47,6 +83,13 @@ void CvoroviDjelomicnog(const TDjelomicnoOpterecenje& d, std::vector<double>& x)
 // Its intensities over the element x0..x1 (span coordinates, an element
 // wholly inside a..b or wholly outside it: zero outside).
 TLinijsko DjelomicnoNaElementu(const TDjelomicnoOpterecenje& d, double x0, double x1);
+bool DjelomicnaOpterecuju(const TUlaz& ulaz, int a, int j);
+bool DjelomicnaNaPolju(const TUlaz& ulaz, int j);
+void DjelomicnaCvorovi(const TUlaz& ulaz, int j, std::vector<double>& x);
+void DjelomicnaLinijska(const TUlaz& ulaz, int j, double x0, double x1,
+                        const TDodajLinijsko& dodaj);
+void DjelomicnaCvorne(const TUlaz& ulaz, int n, const TDodajCvorno& dodaj);
+void DjelomicnaIzvijanje(const TUlaz& ulaz, int j, const TDodajSiluIzvijanja& dodaj);
 
 // --- Gathered for a design ----------------------------------------------------
 // The load case (as in Mkr.h) of action `djelovanje` on span j of n spans.
@@ -59,6 +102,15 @@ bool PoljeImaDodatnih(const TUlaz& ulaz, int j);
 // Node positions span j needs besides its equal divisions (m from its left
 // support, ascending, within (0, L), duplicates within rounding removed).
 std::vector<double> DodatniCvoroviPolja(const TUlaz& ulaz, int j);
+// Every shape's linear loads on the element x0..x1 of span j (shape by shape
+// in table order, each in input order; zero ones handed too).
+void LinijskaNaElementu(const TUlaz& ulaz, int j, double x0, double x1,
+                        const TDodajLinijsko& dodaj);
+// Every shape's nodal actions on spans 1..n.
+void CvornaOpterecenja(const TUlaz& ulaz, int n, const TDodajCvorno& dodaj);
+// Every shape's forces on span j that work against the load height in
+// lateral-torsional buckling.
+void SileIzvijanjaPolja(const TUlaz& ulaz, int j, const TDodajSiluIzvijanja& dodaj);
 // Every node of span j, from 0 to L (m from its left support): the
 // ElemenataPoPolju equal divisions, with the nodes the loads need (a division
 // node closer to one than a thousandth of a division moves onto it).

@@ -19,3 +19,34 @@ TLinijsko DjelomicnoNaElementu(const TDjelomicnoOpterecenje& d, double x0, doubl
     };
     return {p(x0), p(x1)};
 }
+
+bool DjelomicnaOpterecuju(const TUlaz& ulaz, int a, int j) {
+    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja)
+        if (d.Polje == j && d.Djelovanje == a + 1 && (d.pa != 0 || d.pb != 0)) return true;
+    return false;
+}
+
+bool DjelomicnaNaPolju(const TUlaz& ulaz, int j) {
+    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja)
+        if (d.Polje == j) return true;
+    return false;
+}
+
+void DjelomicnaCvorovi(const TUlaz& ulaz, int j, std::vector<double>& x) {
+    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja)
+        if (d.Polje == j) CvoroviDjelomicnog(d, x);
+}
+
+void DjelomicnaLinijska(const TUlaz& ulaz, int j, double x0, double x1,
+                        const TDodajLinijsko& dodaj) {
+    for (const TDjelomicnoOpterecenje& d : ulaz.DjelomicnaOpterecenja)
+        if (d.Polje == j) dodaj(d.Djelovanje, DjelomicnoNaElementu(d, x0, x1));
+}
+
+// A line load puts nothing on the nodes directly: its fixed-end forces come
+// from the elements.
+void DjelomicnaCvorne(const TUlaz&, int, const TDodajCvorno&) {}
+
+// Its work against the load height is taken in the diagram's pieces (their
+// line load), not as forces.
+void DjelomicnaIzvijanje(const TUlaz&, int, const TDodajSiluIzvijanja&) {}
