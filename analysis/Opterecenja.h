@@ -15,7 +15,9 @@
 // treat it as that span's uniform load of the same action is treated.
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Proracun.h"
@@ -37,18 +39,42 @@ TSileUpetosti SileUpetosti(const TLinijsko& p, double l);
 // load (sagging positive).
 double MomentProsteGrede(const TLinijsko& p, double l, double xi);
 
+// A callable passed down for the length of one call, without copying it
+// (the gathering runs for every element of a loaded span in every
+// arrangement, so it must not allocate).
+template <class Potpis>
+class TPoziv;
+template <class R, class... A>
+class TPoziv<R(A...)> {
+public:
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, TPoziv> &&
+                 std::is_invocable_r_v<R, const std::remove_reference_t<F>&, A...>)
+    TPoziv(F&& f) // NOLINT: implicit from a lambda, like std::function
+        : objekt_(static_cast<const void*>(std::addressof(f))),
+          poziv_([](const void* o, A... a) -> R {
+              return (*static_cast<const std::remove_reference_t<F>*>(o))(
+                  std::forward<A>(a)...);
+          }) {}
+    R operator()(A... a) const { return poziv_(objekt_, std::forward<A>(a)...); }
+
+private:
+    const void* objekt_;
+    R (*poziv_)(const void*, A...);
+};
+
 // What a shape hands to the model, one call per load:
 // a linear load (kN/m at x0 and x1) of action `djelovanje` on an element;
-using TDodajLinijsko = std::function<void(int djelovanje, const TLinijsko& p)>;
+using TDodajLinijsko = TPoziv<void(int djelovanje, const TLinijsko& p)>;
 // a nodal action at a (m from span `polje`'s left support) of action
 // `djelovanje`: a force P (kN, downwards) on the deflection (stupanj 0) or
 // a moment (kNm, in the direction of the rotation degree) (stupanj 1);
 using TDodajCvorno =
-    std::function<void(int polje, double a, int djelovanje, int stupanj, double vrijednost)>;
+    TPoziv<void(int polje, double a, int djelovanje, int stupanj, double vrijednost)>;
 // a force P (kN, downwards) at a (m from the span's left support) of action
 // `djelovanje`, standing on the beam's top flange or wherever the load height
 // puts it, so that it does work in lateral-torsional buckling.
-using TDodajSiluIzvijanja = std::function<void(double a, int djelovanje, double P)>;
+using TDodajSiluIzvijanja = TPoziv<void(double a, int djelovanje, double P)>;
 
 // Each shape gives, for the loads of its kind (j a span, 1..n):
 //   ...Opterecuje(ulaz, a, j)  whether one of variable action a (0 imposed,
