@@ -358,7 +358,7 @@ TEST(ProvjeraIzPdf, AlfaCrIMyVRdIzPdfa) {
         R"("s":3,"w":-1.5},{"L":6,"g":4,"q":2,"s":3,"w":-1.5}],"Serija":0,"ProfilIdx":10,)"
         R"("Celik":2,"NacinMcr":1,"HvatisteOpterecenja":1,"Lcr":2.0})");
     ASSERT_FALSE(t.empty());
-    for (const std::string dio :
+    for (const std::string& dio :
          {std::string("Nostrel EC3 ") + VerzijaPrograma, std::string("Datum: 17. 12. 2026."),
           std::string("1.4 Nacionalno određeni parametri"),
           std::string("Provjerite vrijednosti prema nacionalnom dodatku."),
