@@ -28,17 +28,21 @@ BENCHMARK(BM_Proracunaj)->Arg(1)->Arg(2)->Arg(10)->Unit(benchmark::kMicrosecond)
 
 // Ten spans with 20 point loads (two per span, G and Q at a third and S at two
 // thirds of the span, a node under each) and 20 partial loads (0) or none.
-void BM_ProracunajSile(benchmark::State& state) {
-    TUlaz u = Ulaz(10, 2.0);
+void DodajSileIDjelomicna(TUlaz& u, bool djelomicna) {
     for (int i = 1; i <= 10; ++i) {
         const double L = u.Polja[i].L;
         u.Sile.push_back({i, L / 3, i % 2 ? DjelovanjeG : DjelovanjeQ, 15, true});
         u.Sile.push_back({i, 2 * L / 3, DjelovanjeS, 5, false});
-        if (state.range(0) == 0) {
+        if (djelomicna) {
             u.DjelomicnaOpterecenja.push_back({i, 0.1 * L, 0.4 * L, DjelovanjeQ, 2, 6});
             u.DjelomicnaOpterecenja.push_back({i, 0.5 * L, 0.9 * L, DjelovanjeG, 3, 3});
         }
     }
+}
+
+void BM_ProracunajSile(benchmark::State& state) {
+    TUlaz u = Ulaz(10, 2.0);
+    DodajSileIDjelomicna(u, state.range(0) == 0);
     TRezultati r;
     for (auto _ : state) {
         Proracunaj(u, r);
@@ -88,13 +92,7 @@ void BM_ProracunajAnalizaBTISile(benchmark::State& state) {
     u.NacinMcr = 1;
     u.HvatisteOpterecenja = 1;
     u.Lcr = static_cast<double>(state.range(0)) / 1000.0;
-    for (int i = 1; i <= 10; ++i) {
-        const double L = u.Polja[i].L;
-        u.Sile.push_back({i, L / 3, i % 2 ? DjelovanjeG : DjelovanjeQ, 15, true});
-        u.Sile.push_back({i, 2 * L / 3, DjelovanjeS, 5, false});
-        u.DjelomicnaOpterecenja.push_back({i, 0.1 * L, 0.4 * L, DjelovanjeQ, 2, 6});
-        u.DjelomicnaOpterecenja.push_back({i, 0.5 * L, 0.9 * L, DjelovanjeG, 3, 3});
-    }
+    DodajSileIDjelomicna(u, true);
     TRezultati r;
     for (auto _ : state) {
         Proracunaj(u, r);

@@ -35,6 +35,19 @@ std::string Procitaj(const fs::path& put) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// The /proc state of a process that was sent a signal, once it is gone or a
+// zombie; a signal is delivered when the process next runs, so a loaded machine
+// gets up to ten seconds. Empty when the process is gone.
+std::string StanjeNakonZavrsetka(int pid) {
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    std::string stanje = Procitaj(stat);
+    for (int i = 0; i < 500 && !stanje.empty() && stanje.find(") Z ") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stanje = Procitaj(stat);
+    }
+    return stanje;
+}
+
 struct TProgram {
     int kod = -1;
     std::string izlaz, greske;
@@ -403,15 +416,9 @@ TEST_F(LazniLibreOffice, SigtermIKontrolaCZavrsavajuCijeluGrupu) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
         EXPECT_EQ(Procitaj(izlaz),
                   "Greška pri izradi Word dokumenta: Izrada izvještaja je prekinuta.\n");
-        // The grandchild is gone too (a zombie until its parent is reaped counts as gone);
-        // a signal is delivered when the process next runs, so a loaded machine gets time.
-        const std::string stat = "/proc/" + std::to_string(dijete) + "/stat";
-        std::string stanje = Procitaj(stat);
-        for (int i = 0; i < 500 && !stanje.empty() && stanje.find(") Z ") == std::string::npos;
-             ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            stanje = Procitaj(stat);
-        }
+        // The grandchild is gone too (a zombie until its parent is reaped counts as gone;
+        // StanjeNakonZavrsetka waits for a loaded machine to deliver the signal).
+        const std::string stanje = StanjeNakonZavrsetka(dijete);
         EXPECT_TRUE(stanje.empty() || stanje.find(") Z ") != std::string::npos) << stanje;
         EXPECT_FALSE(fs::exists(pdf));
         EXPECT_TRUE(TmpPrazan());
@@ -436,14 +443,7 @@ TEST_F(LazniLibreOffice, PrespoOPretvorbiSePrekidaNakonRoka) {
     // child; then there is no grandchild to look for, and the group was ended anyway.
     const std::string pid = Procitaj(mapa / "pid");
     if (!pid.empty() && std::isdigit(static_cast<unsigned char>(pid[0]))) {
-        // A signal is delivered when the process next runs: give a loaded machine time.
-        const std::string stat = "/proc/" + std::to_string(std::stoi(pid)) + "/stat";
-        std::string stanje = Procitaj(stat);
-        for (int i = 0; i < 500 && !stanje.empty() && stanje.find(") Z ") == std::string::npos;
-             ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            stanje = Procitaj(stat);
-        }
+        const std::string stanje = StanjeNakonZavrsetka(std::stoi(pid));
         EXPECT_TRUE(stanje.empty() || stanje.find(") Z ") != std::string::npos) << stanje;
     }
 
