@@ -44,21 +44,22 @@ struct TFaktor {
     const char* Ime;
     double Preporuka;
 };
-// EN 1990 Table A1.2(B) (gamma_G,sup = 1,35, gamma_Q = 1,5) and EN 1993-1-1
-// 6.1(1) NOTE 2B (gamma_M0 = gamma_M1 = 1,0).
-const TFaktor ParcijalniFaktori[] = {{&TUlaz::GamaGsup, "Gama G,sup", 1.35},
-                                     {&TUlaz::GamaQ, "Gama Q", 1.5},
-                                     {&TUlaz::GamaM0, "Gama M0", 1.0},
-                                     {&TUlaz::GamaM1, "Gama M1", 1.0}};
+// The recommended values a blank box takes: EN 1990 Table A1.2(B)
+// (gamma_G,sup = 1,35, gamma_Q = 1,5) and EN 1993-1-1 6.1(1) NOTE 2B
+// (gamma_M0 = gamma_M1 = 1,0), in the order of the input's factors.
+const TFaktor ParcijalniFaktori[] = {{&TUlaz::GamaGsup, "Gama G,sup", ZamjenaFaktora[0]},
+                                     {&TUlaz::GamaQ, "Gama Q", ZamjenaFaktora[2]},
+                                     {&TUlaz::GamaM0, "Gama M0", ZamjenaFaktora[3]},
+                                     {&TUlaz::GamaM1, "Gama M1", ZamjenaFaktora[4]}};
 constexpr double NajmanjiParcijalniFaktor = 1.0;
 // No partial factor of EN 1990 Table A1.2 or EN 1993-1-1 6.1 for a
 // persistent design situation exceeds 1,5; above 2,0 a digit has slipped.
 constexpr double NajveciParcijalniFaktor = 2.0;
-const TFaktor SviParcijalniFaktori[] = {{&TUlaz::GamaGsup, "Gama G,sup", 1.35},
-                                        {&TUlaz::GamaGinf, "Gama G,inf", 1.0},
-                                        {&TUlaz::GamaQ, "Gama Q", 1.5},
-                                        {&TUlaz::GamaM0, "Gama M0", 1.0},
-                                        {&TUlaz::GamaM1, "Gama M1", 1.0}};
+const TFaktor SviParcijalniFaktori[] = {{&TUlaz::GamaGsup, "Gama G,sup", ZamjenaFaktora[0]},
+                                        {&TUlaz::GamaGinf, "Gama G,inf", ZamjenaFaktora[1]},
+                                        {&TUlaz::GamaQ, "Gama Q", ZamjenaFaktora[2]},
+                                        {&TUlaz::GamaM0, "Gama M0", ZamjenaFaktora[3]},
+                                        {&TUlaz::GamaM1, "Gama M1", ZamjenaFaktora[4]}};
 
 // EN 1990 4.1.3 and Table A1.1: psi0 x Qk is a combination value of a
 // variable action, a fraction of it (0 <= psi0 <= 1).
