@@ -56,9 +56,8 @@ struct TDijagram {
 
 // The factor of a load of action `djelovanje` on span i in arrangement k.
 double FaktorDjelovanja(const TKombinacija& k, int n, int i, int djelovanje) {
-    return djelovanje == DjelovanjeG
-               ? k.FaktorG
-               : k.Faktori[static_cast<std::size_t>((djelovanje - 1) * n + i - 1)];
+    return djelovanje == DjelovanjeG ? k.FaktorG
+                                     : k.Faktor(TSlucajevi(n).Djelovanja(djelovanje, i));
 }
 
 // The diagram in pieces over a..b (m from the beam's left end) of span i:
@@ -118,9 +117,10 @@ TDijagram DijagramSegmentaKombinacije(const TUlaz& ulaz, const TRezultati& rez,
                                       const TTablice& tablice, const TMreza& mreza,
                                       const TKombinacija& k, int i, double a, double b) {
     const int n = ulaz.BrojPolja;
+    const TSlucajevi slucajevi(n);
     double p = k.FaktorG * ulaz.Polja[i].g;
     for (int c = 0; c < BrojPromjenjivih; ++c)
-        p += k.Faktori[static_cast<std::size_t>(c * n + i - 1)] * OpterecenjePolja(ulaz, c, i);
+        p += k.Faktor(slucajevi.Promjenjivi(c, i)) * OpterecenjePolja(ulaz, c, i);
     TDijagram r;
     r.pVisina = p;
     r.d.q = p + (ulaz.VlastitaTezina ? k.FaktorG * rez.Profil.g0 : 0.0);
@@ -171,8 +171,8 @@ TSegmentBTI ZapisSegmenta(const TUlaz& ulaz, const TKombinacija& k, int i, doubl
 
 bool IsteKombinacije(const TKombinacija& x, const TKombinacija& y, int n) {
     if (x.FaktorG != y.FaktorG) return false;
-    for (std::size_t c = 0; c < static_cast<std::size_t>(BrojPromjenjivih * n); ++c)
-        if (x.Faktori[c] != y.Faktori[c]) return false;
+    for (int c = 0; c < TSlucajevi(n).Broj(); ++c)
+        if (x.Faktor(c) != y.Faktor(c)) return false;
     return true;
 }
 
@@ -181,15 +181,16 @@ bool IsteKombinacije(const TKombinacija& x, const TKombinacija& y, int n) {
 // nowhere.
 TKombinacija SVodecim(const TUlaz& ulaz, const TKombinacija& k, int n, int v) {
     const TPsi psi = FaktoriPsi(ulaz);
+    const TSlucajevi slucajevi(n);
     bool ima = false;
-    for (int j = 0; j < n; ++j)
-        ima = ima || k.Faktori[static_cast<std::size_t>(v * n + j)] != 0;
+    for (int j = 1; j <= n; ++j)
+        ima = ima || k.Faktor(slucajevi.Promjenjivi(v, j)) != 0;
     if (!ima) return k;
     TKombinacija r = k;
     r.Vodece = v;
     for (int a = 0; a < BrojPromjenjivih; ++a)
-        for (int j = 0; j < n; ++j) {
-            double& f = r.Faktori[static_cast<std::size_t>(a * n + j)];
+        for (int j = 1; j <= n; ++j) {
+            double& f = r.Faktori[static_cast<std::size_t>(slucajevi.Promjenjivi(a, j))];
             if (f != 0) f = ulaz.GamaQ * (a == v ? 1.0 : psi[v][static_cast<std::size_t>(a)]);
         }
     return r;
@@ -249,7 +250,7 @@ TKombinacijaBTI OpisKombinacije(const TKombinacija& k, int brojPolja) {
     o.Vodece = k.Vodece;
     for (int a = 0; a < BrojPromjenjivih; ++a)
         for (int j = 1; j <= brojPolja; ++j)
-            if (k.Faktori[static_cast<std::size_t>(a * brojPolja + j - 1)] != 0)
+            if (k.Faktor(TSlucajevi(brojPolja).Promjenjivi(a, j)) != 0)
                 o.Polja[static_cast<std::size_t>(a)] |= 1u << (j - 1);
     return o;
 }
@@ -295,18 +296,10 @@ double VisinaOpterecenja(const TUlaz& ulaz, const TProfil& p) {
 
 } // namespace
 
-int BrojSegmenata(double Lcr, double L) {
-    const double Lseg = DuljinaIzvijanja(Lcr, L);
-    // Restraints every Lcr from the left support, the last segment shorter; a
-    // remainder within rounding of a whole number of segments is none.
-    if (!(Lseg < L)) return 1;
-    return static_cast<int>(std::ceil(L / Lseg * (1 - 1e-12)));
-}
-
 TKombinacija KombinacijaUTocki(const TUlaz& ulaz, const TTablice& tablice, int brojPolja,
                                std::int32_t t, bool najveci) {
     TKombinacija k;
-    const double G = tablice.M[0][static_cast<std::size_t>(t)];
+    const double G = tablice.M[TSlucajevi::Stalni][static_cast<std::size_t>(t)];
     // The permanent action whole, with the factor that max() or min() took.
     if (najveci)
         k.FaktorG = ulaz.GamaGsup * G < ulaz.GamaGinf * G ? ulaz.GamaGinf : ulaz.GamaGsup;
@@ -322,15 +315,15 @@ TKombinacija KombinacijaUTocki(const TUlaz& ulaz, const TTablice& tablice, int b
         najveci ? VodeceDjelovanje<true>(zbroj, psi, r) : VodeceDjelovanje<false>(zbroj, psi, r);
     if (vodece < 0) return k;
     k.Vodece = vodece;
+    const TSlucajevi slucajevi(brojPolja);
     for (int a = 0; a < BrojPromjenjivih; ++a) {
         const double faktor = ulaz.GamaQ * (a == vodece ? 1.0 : psi[vodece][a]);
         for (int j = 1; j <= brojPolja; ++j) {
-            const double x = tablice.M[static_cast<std::size_t>(1 + a * brojPolja + j - 1)]
-                                      [static_cast<std::size_t>(t)];
+            const auto c = static_cast<std::size_t>(slucajevi.Promjenjivi(a, j));
+            const double x = tablice.M[c][static_cast<std::size_t>(t)];
             // A span without that load is placed nowhere: its case adds
             // nothing, and the arrangement names only loaded spans.
-            if ((najveci ? x > 0 : !(x > 0)) && SlucajOpterecen(ulaz, a, j))
-                k.Faktori[static_cast<std::size_t>(a * brojPolja + j - 1)] = faktor;
+            if ((najveci ? x > 0 : !(x > 0)) && SlucajOpterecen(ulaz, a, j)) k.Faktori[c] = faktor;
         }
     }
     return k;
@@ -339,9 +332,10 @@ TKombinacija KombinacijaUTocki(const TUlaz& ulaz, const TTablice& tablice, int b
 double MomentKombinacije(const TKombinacija& k, const TTablice& tablice, int brojPolja,
                          std::int32_t s) {
     const auto us = static_cast<std::size_t>(s);
-    double M = k.FaktorG * tablice.M[0][us];
-    for (int c = 1; c <= BrojPromjenjivih * brojPolja; ++c) {
-        const double f = k.Faktori[static_cast<std::size_t>(c - 1)];
+    double M = k.FaktorG * tablice.M[TSlucajevi::Stalni][us];
+    for (int c = 0; c < TSlucajevi(brojPolja).Broj(); ++c) {
+        if (c == TSlucajevi::Stalni) continue;
+        const double f = k.Faktor(c);
         if (f != 0) M += f * tablice.M[static_cast<std::size_t>(c)][us];
     }
     return M;
@@ -355,9 +349,8 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
     const std::int32_t krajEl = mreza.CvorLezaja[static_cast<std::size_t>(i)];
     const double xPolja = mreza.XCvor[static_cast<std::size_t>(prviEl)];
     const double xKraj = mreza.XCvor[static_cast<std::size_t>(krajEl)];
-    const double Lseg = DuljinaIzvijanja(ulaz.Lcr, L);
-    const int brojSegmenata = BrojSegmenata(ulaz.Lcr, L);
-    ProvjeriUgovor(brojSegmenata <= MaxSegmenataPolja,
+    const TPridrzanjaPolja pridrzanja = PridrzanjaPolja(ulaz, i);
+    ProvjeriUgovor(pridrzanja.BrojRazmaka <= MaxSegmenataPolja,
                    "ProvjeriBocnoIzvijanjeAnalizom: više segmenata nego što ulaz dopušta");
 
     double Mgreda = 0;
@@ -377,33 +370,19 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
         std::size_t kandidat = 0;
     };
     std::vector<TDijagramKandidata> dijagrami;
-    // The segments: between the supports and a restraint every Lcr from the
-    // left support, and cut again where a point load's member restrains the
-    // beam laterally. Ends (m from the beam's left end) and lengths.
+    // The segments between the lateral restraints, their ends from the
+    // beam's left end (the last one's at the right support's node); each
+    // segment's length comes from the input, not from the summed mesh
+    // coordinates, so that an unrestrained span reports Lcr = L exactly.
     struct TGranice {
         double a = 0, b = 0, L = 0;
     };
     std::vector<TGranice> segmenti;
-    for (int s = 0; s < brojSegmenata; ++s) {
-        const double a = xPolja + s * Lseg;
-        const double b = s + 1 == brojSegmenata ? xKraj : xPolja + (s + 1) * Lseg;
-        // The segment's length from the input, not from the summed mesh
-        // coordinates, so that an unrestrained span reports Lcr = L exactly.
-        const double Ls = s + 1 == brojSegmenata ? L - s * Lseg : Lseg;
-        const double od = s * Lseg;
-        std::vector<double> rezovi;
-        for (const double x : PridrzanjaSila(ulaz, i))
-            if (x > od + dodir && x < od + Ls - dodir) rezovi.push_back(x);
-        if (rezovi.empty()) {
-            segmenti.push_back({a, b, Ls});
-            continue;
-        }
-        double x0 = od;
-        for (const double x : rezovi) {
-            if (x - x0 > dodir) segmenti.push_back({xPolja + x0, xPolja + x, x - x0});
-            x0 = x;
-        }
-        segmenti.push_back({xPolja + x0, b, od + Ls - x0});
+    const std::vector<TSegmentPolja> segmentiPolja = SegmentiPolja(pridrzanja);
+    for (std::size_t s = 0; s < segmentiPolja.size(); ++s) {
+        const TSegmentPolja& seg = segmentiPolja[s];
+        segmenti.push_back({xPolja + seg.Od,
+                            s + 1 == segmentiPolja.size() ? xKraj : xPolja + seg.Do, seg.L});
     }
     // One model per segment length: the segments between the regular
     // restraints share one, a shorter last one has its own, and so has each
@@ -524,7 +503,7 @@ void ProvjeriBocnoIzvijanjeAnalizom(const TUlaz& ulaz, const TMreza& mreza, cons
 
     if (!ima) {
         // No moment anywhere in the span worth the name: nothing to buckle.
-        rp.Lcr = Lseg;
+        rp.Lcr = pridrzanja.Razmak;
         rp.Mcr = 0;
         rp.LambdaLT = 0;
         rp.ChiLT = 1.0;

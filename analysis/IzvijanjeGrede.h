@@ -1,19 +1,15 @@
 #pragma once
 // Lateral-torsional buckling of a span by eigenvalue analysis (NacinMcr = 1):
-// the span is cut into segments between lateral restraints (the supports and,
-// when 0 < Lcr < L, a restraint every Lcr from the left support), and each
-// segment is analysed (Izvijanje.h) under the ULS combinations that produce
+// the span is cut into segments between lateral restraints (Pridrzanja.h),
+// and each segment is analysed (Izvijanje.h) under the ULS combinations that produce
 // its extreme moments.
 #include <cstdint>
 
 #include "Kombinacije.h"
 #include "Mkr.h"
+#include "Pridrzanja.h"
 #include "Proracun.h"
-
-// Segments of a span of length L (m) between lateral restraints every Lcr
-// from its left support (the supports restrain too; Lcr as DuljinaIzvijanja
-// reads it): restraints at k Lcr for k = 1 .. BrojSegmenata - 1.
-int BrojSegmenata(double Lcr, double L);
+#include "Slucajevi.h"
 
 // The factors of one ULS combination (EN 1990 (6.10)) as the envelope rules
 // chose them at one station: the permanent case's factor and each span case's
@@ -21,8 +17,10 @@ int BrojSegmenata(double Lcr, double L);
 struct TKombinacija {
     double FaktorG = 0;
     std::int32_t Vodece = -1; // the leading action, -1 when none leads
-    // [a * n + j - 1] for action a and span j, as the load cases 1 .. 3n.
-    std::array<double, BrojPromjenjivih * MaxBrojPolja> Faktori{};
+    // By load case (Slucajevi.h): the factor of each variable case, 0 where
+    // it does not enter; the permanent case's entry stays 0 (FaktorG).
+    std::array<double, TSlucajevi::Najvise> Faktori{};
+    double Faktor(int slucaj) const { return Faktori[static_cast<std::size_t>(slucaj)]; }
 };
 
 // The combination behind MEdMax (najveci = true) or MEdMin at station t,

@@ -45,7 +45,7 @@ inline void DodajDoprinos(double x, double& P, double& N) {
     N += x < 0.0 ? x : 0.0;
 }
 
-// Splits one column of a per-case table (rows as the load cases of Mkr.h) by
+// Splits one column of a per-case table (rows as the load cases of Slucajevi.h) by
 // the sign of each span's effect.
 TDoprinosi ZbrojiDoprinose(const TMat& tablica, int stupac, int brojPolja);
 

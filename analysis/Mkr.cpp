@@ -11,6 +11,7 @@
 #include "Mkr.h"
 #include "ObjektNiti.h"
 #include "Opterecenja.h"
+#include "Slucajevi.h"
 
 // The hot loops get a second version for AVX2 processors, chosen at load
 // time through an ifunc, which only ELF targets have (Linux); elsewhere (a
@@ -316,7 +317,8 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     const std::int32_t ne = mreza.BrojElemenata;
     const std::int32_t nc = mreza.BrojCvorova;
     const std::int32_t N = mreza.BrojJednadzbi;
-    const std::int32_t C = BrojPromjenjivih * n + 1; // load cases
+    const TSlucajevi slucajevi(n);
+    const std::int32_t C = slucajevi.Broj();
 
     // The cases are solved side by side, one column per case in every
     // row-major array below, padded with zero columns to whole blocks, so
@@ -328,8 +330,10 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     // beam when its spans do.
     const std::int32_t Cp = (C + Blok - 1) / Blok * Blok;
     const auto redak = [Cp](std::int32_t i) { return static_cast<std::size_t>(i) * Cp; };
-    const auto stupac = [n](std::int32_t c) {
-        return c == 0 ? 0 : 1 + BrojPromjenjivih * ((c - 1) % n) + (c - 1) / n;
+    const auto stupac = [&slucajevi](std::int32_t c) {
+        return c == TSlucajevi::Stalni
+                   ? 0
+                   : 1 + BrojPromjenjivih * (slucajevi.Polje(c) - 1) + slucajevi.Akcija(c);
     };
 
     // The load terms of the elements, one row per span whose elements are
@@ -383,8 +387,8 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
 
     // The uniform load of case c on span j.
     const auto jednoliko = [&](std::int32_t c, std::int32_t j) {
-        if (c == 0) return ulaz.Polja[j].g + (ulaz.VlastitaTezina ? g0 : 0.0);
-        if ((c - 1) % n + 1 == j) return OpterecenjePolja(ulaz, (c - 1) / n, j);
+        if (c == TSlucajevi::Stalni) return ulaz.Polja[j].g + (ulaz.VlastitaTezina ? g0 : 0.0);
+        if (slucajevi.Polje(c) == j) return OpterecenjePolja(ulaz, slucajevi.Akcija(c), j);
         return 0.0;
     };
     // Every element of a span without point or partial loads has the same
@@ -423,7 +427,7 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         }
         LinijskaNaElementu(ulaz, j, x[u], x[u + 1], [&](int djelovanje, const TLinijsko& e) {
             if (e.p1 == 0 && e.p2 == 0) return;
-            TLinijsko& p = linijsko[static_cast<std::size_t>(SlucajDjelovanja(djelovanje, j, n))];
+            TLinijsko& p = linijsko[static_cast<std::size_t>(slucajevi.Djelovanja(djelovanje, j))];
             p.p1 += e.p1;
             p.p2 += e.p2;
         });
@@ -463,7 +467,7 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     };
     // Rows in ascending order, the loaded cases of an element side by side;
     // each entry still receives its terms element by element.
-    std::array<std::int32_t, BrojPromjenjivih * MaxBrojPolja + 1> opterecen;
+    std::array<std::int32_t, TSlucajevi::Najvise> opterecen;
     std::int32_t brojOpterecenih = 0;
     for (std::int32_t k = 0; k < ne; ++k) {
         const std::int32_t r = redEl[k];
@@ -489,7 +493,7 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     CvornaOpterecenja(ulaz, n, [&](int polje, double a, int djelovanje, int stupanj,
                                    double vrijednost) {
         const std::int32_t cvor = CvorUPolju(mreza, polje, a);
-        const std::int32_t col = stupac(SlucajDjelovanja(djelovanje, polje, n));
+        const std::int32_t col = stupac(slucajevi.Djelovanja(djelovanje, polje));
         const std::int32_t d = 2 * cvor + stupanj;
         if (mreza.MapaDof[d] >= 0)
             dodaj(d, col, vrijednost);
@@ -506,7 +510,7 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
     tablice.R.resize(C);
     // Row of each table by solver column (the columns are the cases in
     // another order, see stupac).
-    std::array<double*, BrojPromjenjivih * MaxBrojPolja + 1> redM, redV;
+    std::array<double*, TSlucajevi::Najvise> redM, redV;
     std::vector<std::int32_t> stupci(C);
     for (std::int32_t c = 0; c < C; ++c) {
         stupci[c] = stupac(c);
@@ -550,7 +554,7 @@ void IzracunajTablice(const TUlaz& ulaz, double EIy, double g0, TMreza& mreza, T
         }
     }
 
-    std::array<double*, BrojPromjenjivih * MaxBrojPolja + 1> redW, redR;
+    std::array<double*, TSlucajevi::Najvise> redW, redR;
     for (std::int32_t c = 0; c < C; ++c) {
         redW[stupci[c]] = tablice.W[c].data();
         redR[stupci[c]] = tablice.R[c].data();

@@ -17,9 +17,8 @@
 //     fixed end or an inner support under downward load shows a negative
 //     moment; shear V = dM/dx; reactions positive upward.
 //
-// Load cases for n spans, c = 0 .. 3n: c = 0 the permanent action on every
-// span (g, plus the self-weight g0 when asked for); c = 1 + a*n + (j-1) the
-// variable action a (0 imposed, 1 snow, 2 wind) on span j alone.
+// The load cases and the rows of the per-case tables are those of the
+// registry in Slucajevi.h.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -112,7 +111,7 @@ void Faktoriziraj(TPojasnaMatrica& K);
 // Characteristic uniform load of variable action a on span j.
 double OpterecenjePolja(const TUlaz& ulaz, int a, int j);
 
-// Per-case results, one row per load case (3n + 1 rows).
+// Per-case results, one row per load case of TSlucajevi(n).
 struct TTablice {
     TMat M; // kNm at the stations: 2k left end, 2k+1 right end of element k
     TMat V; // kN at the same stations

@@ -55,10 +55,6 @@ double MomentProsteGrede(const TLinijsko& p, double l, double xi) {
     return xi * (l - xi) / (6 * l) * (p.p1 * (2 * l - xi) + p.p2 * (l + xi));
 }
 
-int SlucajDjelovanja(int djelovanje, int j, int n) {
-    return djelovanje == DjelovanjeG ? 0 : 1 + (djelovanje - 1) * n + (j - 1);
-}
-
 bool SlucajOpterecen(const TUlaz& ulaz, int a, int j) {
     const TPolje& p = ulaz.Polja[static_cast<std::size_t>(j)];
     if ((a == 0 ? p.q : a == 1 ? p.s : p.w) != 0) return true;

@@ -118,8 +118,6 @@ void DjelomicnaCvorne(const TUlaz& ulaz, int n, const TDodajCvorno& dodaj);
 void DjelomicnaIzvijanje(const TUlaz& ulaz, int j, const TDodajSiluIzvijanja& dodaj);
 
 // --- Gathered for a design ----------------------------------------------------
-// The load case (as in Mkr.h) of action `djelovanje` on span j of n spans.
-int SlucajDjelovanja(int djelovanje, int j, int n);
 // Whether variable action a (0 imposed, 1 snow, 2 wind) loads span j at all:
 // its uniform load, a point or a partial load.
 bool SlucajOpterecen(const TUlaz& ulaz, int a, int j);

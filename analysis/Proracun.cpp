@@ -15,6 +15,7 @@
 #include "ObjektNiti.h"
 #include "Proracun.h"
 #include "ProvjeraHrpta.h"
+#include "Slucajevi.h"
 #include "Ulaz.h"
 
 namespace {
@@ -101,6 +102,7 @@ struct TSviDoprinosi {
 
 void ZbrojiSveDoprinose(const TMat& tablica, int brojPolja, std::size_t brojStupaca,
                         TSviDoprinosi& d) {
+    const TSlucajevi slucajevi(brojPolja);
     std::array<const double*, MaxBrojPolja> redci;
     const std::size_t cijele = brojStupaca / StupaciTrake * StupaciTrake;
     for (int a = 0; a < BrojPromjenjivih; ++a) {
@@ -109,7 +111,7 @@ void ZbrojiSveDoprinose(const TMat& tablica, int brojPolja, std::size_t brojStup
         double* const P = d.P[a].data();
         double* const N = d.N[a].data();
         for (int j = 1; j <= brojPolja; ++j)
-            redci[j - 1] = tablica[1 + a * brojPolja + j - 1].data();
+            redci[j - 1] = tablica[static_cast<std::size_t>(slucajevi.Promjenjivi(a, j))].data();
         ZbrojiPoZnakuTrake(redci.data(), brojPolja, cijele, P, N);
         for (std::size_t t = cijele; t < brojStupaca; ++t) {
             P[t] = 0.0;
@@ -182,13 +184,13 @@ void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& t
     TSviDoprinosi d;
     ZbrojiSveDoprinose(tablice.M, n, rez.BrojTocaka, d);
     for (std::int32_t t = 0; t < rez.BrojTocaka; ++t) {
-        const double G = tablice.M[0][t];
+        const double G = tablice.M[TSlucajevi::Stalni][t];
         rez.MEdMax[t] = gMax(G) + ulaz.GamaQ * KombinacijaMax(Stupac(d.P, t), psi);
         rez.MEdMin[t] = gMin(G) + ulaz.GamaQ * KombinacijaMin(Stupac(d.N, t), psi);
     }
     ZbrojiSveDoprinose(tablice.V, n, rez.BrojTocaka, d);
     for (std::int32_t t = 0; t < rez.BrojTocaka; ++t) {
-        const double G = tablice.V[0][t];
+        const double G = tablice.V[TSlucajevi::Stalni][t];
         rez.VEdMax[t] = gMax(G) + ulaz.GamaQ * KombinacijaMax(Stupac(d.P, t), psi);
         rez.VEdMin[t] = gMin(G) + ulaz.GamaQ * KombinacijaMin(Stupac(d.N, t), psi);
     }
@@ -202,7 +204,7 @@ void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& t
     rez.Progib2Min.assign(rez.BrojCvorova, 0.0);
     ZbrojiSveDoprinose(tablice.W, n, rez.BrojCvorova, d);
     for (std::int32_t m = 0; m < rez.BrojCvorova; ++m) {
-        const double G = tablice.W[0][m];
+        const double G = tablice.W[TSlucajevi::Stalni][m];
         rez.Progib2Max[m] = KombinacijaMax(Stupac(d.P, m), psi);
         rez.Progib2Min[m] = KombinacijaMin(Stupac(d.N, m), psi);
         rez.ProgibMax[m] = G + rez.Progib2Max[m];
@@ -217,7 +219,7 @@ void IzracunajAnvelope(const TUlaz& ulaz, const TMreza& mreza, const TTablice& t
     for (std::int32_t s = 0; s <= n; ++s) {
         rez.XLezaj[s] = mreza.XCvor[mreza.CvorLezaja[static_cast<std::size_t>(s)]];
         const TDoprinosi r = ZbrojiDoprinose(tablice.R, s, n);
-        const double G = tablice.R[0][s];
+        const double G = tablice.R[TSlucajevi::Stalni][s];
         rez.Gk[s] = G;
         rez.QkMax[s] = r.P[0];
         rez.QkMin[s] = r.N[0];

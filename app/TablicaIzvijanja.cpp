@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Brojevi.h"
+#include "Pridrzanja.h"
 
 namespace {
 
@@ -21,31 +22,27 @@ std::string Polja(std::uint32_t maska, int brojPolja) {
     return tekst;
 }
 
-// The segment between lateral restraints that holds the station x: restraints
-// at the span's supports and every Lcr from its left support. A station on a
-// support belongs to the span's end segment there; one on a restraint inside
-// the span borders two segments and is named by itself.
+// The segment between lateral restraints (the analysis's own list) that holds
+// the station x. A station on a support belongs to the span's end segment
+// there; one on a restraint inside the span borders two segments and is named
+// by itself.
 std::string Segment(const TUlaz& ulaz, const TRezultati& rez, int polje, const TRezPolje& p) {
     if (p.AnvelopaBTI == 0 || polje >= static_cast<int>(rez.XLezaj.size())) return "–";
     const double lijevo = rez.XLezaj[static_cast<std::size_t>(polje - 1)];
-    const double desno = rez.XLezaj[static_cast<std::size_t>(polje)];
-    const double L = desno - lijevo;
-    const double razmak = ulaz.Lcr > 0 && ulaz.Lcr < L ? ulaz.Lcr : L;
+    const std::vector<TSegmentPolja> segmenti = SegmentiPolja(PridrzanjaPolja(ulaz, polje));
+    const double L = segmenti.back().Do;
     const double tolerancija = 1e-9 * std::max(1.0, L);
-    const int segmenata = static_cast<int>(std::ceil(L / razmak - tolerancija));
     const std::string stanica = "x = " + Br(p.XBTI, 2) + " m";
-    const double u = (p.XBTI - lijevo) / razmak;
-    int k = static_cast<int>(std::floor(u));
-    const bool naGranici = (u - k) * razmak < tolerancija || (k + 1 - u) * razmak < tolerancija;
-    if (p.XBTI - lijevo < tolerancija)
-        k = 0;
-    else if (desno - p.XBTI < tolerancija)
-        k = segmenata - 1;
-    else if (naGranici)
-        return stanica;
-    const double a = lijevo + k * razmak;
-    const double b = std::min(desno, a + razmak);
-    return Br(a, 2) + " – " + Br(b, 2) + " m (" + stanica + ")";
+    const double u = p.XBTI - lijevo;
+    std::size_t k = 0;
+    if (L - u < tolerancija) k = segmenti.size() - 1;
+    else if (u >= tolerancija)
+        for (; k + 1 < segmenti.size(); ++k) {
+            if (std::fabs(u - segmenti[k].Do) < tolerancija) return stanica;
+            if (u < segmenti[k].Do) break;
+        }
+    return Br(lijevo + segmenti[k].Od, 2) + " – " + Br(lijevo + segmenti[k].Do, 2) + " m (" +
+           stanica + ")";
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "Mkr.h"
 #include "Profili.h"
 #include "Proracun.h"
+#include "Slucajevi.h"
 #include "Ulaz.h"
 
 namespace {
@@ -183,7 +184,9 @@ void ProvjeriRavnotezu(const TUlaz& u, const TRezultati& rez) {
     TTablice tablice;
     IzracunajTablice(u, KrutostNaSavijanje(rez.Profil.Iy), rez.Profil.g0, mreza, tablice);
     const int n = u.BrojPolja;
-    if (tablice.R.size() != static_cast<std::size_t>(3 * n + 1)) __builtin_trap();
+    const TSlucajevi slucajevi(n);
+    const auto brojSlucajeva = static_cast<std::size_t>(slucajevi.Broj());
+    if (tablice.R.size() != brojSlucajeva) __builtin_trap();
     auto zbroj = [](const TVek& r) {
         double s = 0, mjerilo = 0;
         for (const double x : r)
@@ -198,10 +201,9 @@ void ProvjeriRavnotezu(const TUlaz& u, const TRezultati& rez) {
         mjeriloG += std::fabs(g * p.L);
     }
     // Point and partial loads join the case of their action on their span.
-    std::vector<double> dodatno(static_cast<std::size_t>(3 * n + 1), 0.0),
-        mjeriloDodatnog(static_cast<std::size_t>(3 * n + 1), 0.0);
-    const auto slucaj = [n](int djelovanje, int j) {
-        return static_cast<std::size_t>(djelovanje == 0 ? 0 : 1 + (djelovanje - 1) * n + j - 1);
+    std::vector<double> dodatno(brojSlucajeva, 0.0), mjeriloDodatnog(brojSlucajeva, 0.0);
+    const auto slucaj = [&slucajevi](int djelovanje, int j) {
+        return static_cast<std::size_t>(slucajevi.Djelovanja(djelovanje, j));
     };
     for (const TSila& s : u.Sile) {
         dodatno[slucaj(s.Djelovanje, s.Polje)] += s.P;
@@ -214,12 +216,14 @@ void ProvjeriRavnotezu(const TUlaz& u, const TRezultati& rez) {
             (std::fabs(d.pa) + std::fabs(d.pb)) * (d.b - d.a);
     }
     // Upward reactions balance the downward load.
-    const auto [rg, mg] = zbroj(tablice.R[0]);
-    if (!Blizu(rg, permanentno + dodatno[0], std::max(mg, mjeriloG + mjeriloDodatnog[0])))
+    const auto [rg, mg] = zbroj(tablice.R[TSlucajevi::Stalni]);
+    const auto stalni = static_cast<std::size_t>(TSlucajevi::Stalni);
+    if (!Blizu(rg, permanentno + dodatno[stalni],
+               std::max(mg, mjeriloG + mjeriloDodatnog[stalni])))
         __builtin_trap();
     for (int a = 0; a < BrojPromjenjivih; ++a)
         for (int j = 1; j <= n; ++j) {
-            const std::size_t c = static_cast<std::size_t>(1 + a * n + j - 1);
+            const auto c = static_cast<std::size_t>(slucajevi.Promjenjivi(a, j));
             const double jednoliko =
                 OpterecenjePolja(u, a, j) * u.Polja[static_cast<std::size_t>(j)].L;
             const double teret = jednoliko + dodatno[c];

@@ -9,6 +9,7 @@
 #include "Dokazi.h"
 #include "Mkr.h"
 #include "Opterecenja.h"
+#include "Slucajevi.h"
 #include "Proracun.h"
 #include "UlazZaTest.h"
 
@@ -75,7 +76,7 @@ TEST(Opterecenja, SilaNaJednomPolju) {
     TUlaz u = Prazna(2, L);
     u.Sile = {{1, L / 2, DjelovanjeQ, P, false}};
     const TModel x = Izracunaj(u);
-    const int c = SlucajDjelovanja(DjelovanjeQ, 1, 2);
+    const int c = TSlucajevi(2).Djelovanja(DjelovanjeQ, 1);
     EXPECT_EQ(c, 1);
     EXPECT_NEAR(MomentUCvoru(x, c, L), -3 * P * L / 32, Tol * P * L);
     // Under the load PL/4 + M_B/2 = 13PL/64.
@@ -83,7 +84,7 @@ TEST(Opterecenja, SilaNaJednomPolju) {
     // Nothing in the permanent case nor in span 2's case.
     for (const double m : x.t.M[0])
         EXPECT_EQ(m, 0);
-    for (const double m : x.t.M[static_cast<std::size_t>(SlucajDjelovanja(DjelovanjeQ, 2, 2))])
+    for (const double m : x.t.M[static_cast<std::size_t>(TSlucajevi(2).Djelovanja(DjelovanjeQ, 2))])
         EXPECT_EQ(m, 0);
 }
 
@@ -95,7 +96,7 @@ TEST(Opterecenja, UpetaGredaMomentiUpetosti) {
         u.LijeviUpet = u.DesniUpet = true;
         u.Sile = {{1, a, DjelovanjeS, P, false}};
         const TModel x = Izracunaj(u);
-        const int c = SlucajDjelovanja(DjelovanjeS, 1, 1);
+        const int c = TSlucajevi(1).Djelovanja(DjelovanjeS, 1);
         EXPECT_NEAR(x.t.M[static_cast<std::size_t>(c)].front(), -P * a * b * b / (L * L),
                     Tol * P * L)
             << "a = " << a;
@@ -142,9 +143,9 @@ TEST(Opterecenja, RavnotezaSvakogSlucaja) {
         opterecenje[static_cast<std::size_t>(1 + j - 1)] += u.Polja[j].q * u.Polja[j].L;
     }
     for (const TSila& s : u.Sile)
-        opterecenje[static_cast<std::size_t>(SlucajDjelovanja(s.Djelovanje, s.Polje, n))] += s.P;
+        opterecenje[static_cast<std::size_t>(TSlucajevi(n).Djelovanja(s.Djelovanje, s.Polje))] += s.P;
     for (const TDjelomicnoOpterecenje& d : u.DjelomicnaOpterecenja)
-        opterecenje[static_cast<std::size_t>(SlucajDjelovanja(d.Djelovanje, d.Polje, n))] +=
+        opterecenje[static_cast<std::size_t>(TSlucajevi(n).Djelovanja(d.Djelovanje, d.Polje))] +=
             (d.pa + d.pb) / 2 * (d.b - d.a);
     for (std::size_t c = 0; c < opterecenje.size(); ++c) {
         const double R = std::accumulate(x.t.R[c].begin(), x.t.R[c].end(), 0.0);

@@ -9,8 +9,10 @@
 
 #include "Brojevi.h"
 #include "GlavniProzor.h"
+#include "Proracun.h"
 #include "TablicaIzvijanja.h"
 #include "ProzorZaTest.h"
+#include "UlazZaTest.h"
 #include "VozacProzora.h"
 #include "ZapisDijaloga.h"
 
@@ -110,6 +112,28 @@ TEST_F(IzvijanjeUProzoru, AnalizaPokazujeAlfaSegmentIRaspored) {
     D.Lista("CbNacinMcr")->setCurrentIndex(0);
     EXPECT_TRUE(D.Okvir("EdC1")->isEnabled());
     EXPECT_TRUE(D.K<QLabel>("UputaLcr")->text().contains(Q("duljina izvijanja")));
+}
+
+// A point load whose member holds the beam laterally cuts the span: the
+// table names the segment the analysis checked, from that restraint on.
+TEST(TablicaIzvijanja, SegmentOdPridrzanjaSilom) {
+    PostaviDecimalniSeparator(',');
+    TUlaz u = UlazZaTest(1, TPolje{6.0, 10.0, 5.0, 0.0, 0.0});
+    u.NacinMcr = 1;
+    TSila s;
+    s.Polje = 1;
+    s.a = 1.5;
+    s.P = 5;
+    s.Pridrzanje = true;
+    u.Sile.push_back(s);
+    TRezultati rez;
+    Proracunaj(u, rez);
+    const TTablicaIzvijanja t = TablicaIzvijanja(u, rez);
+    ASSERT_EQ(t.Zaglavlje[10], "Mjerodavni segment");
+    // The largest moment stands near midspan, in the longer segment 1,5 – 6 m.
+    ASSERT_GT(rez.Polja[1].XBTI, 2.0);
+    EXPECT_EQ(t.Redci[0][10].rfind("1,50 – 6,00 m (x = ", 0), 0u) << t.Redci[0][10];
+    EXPECT_EQ(t.Redci[0][2], "4,50");
 }
 
 struct TOpis {
