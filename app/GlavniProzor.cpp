@@ -95,6 +95,7 @@ TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* 
     connect(Ulazi, &TPanelUlaza::ProracunZatrazen, this, [this] { BtnProracunClick(); });
     connect(Ulazi, &TPanelUlaza::OdabirZatrazen, this, [this] { BtnOdabirClick(); });
     connect(Ulazi, &TPanelUlaza::IzvjestajZatrazen, this, [this] { BtnWordClick(); });
+    connect(Ulazi, &TPanelUlaza::IzvjestajKaoZatrazen, this, [this] { NaredbaIzvjestajKao(); });
     connect(Ulazi, &TPanelUlaza::Poruka, this,
             [this](const QString& tekst) { Dijalozi.Poruka(tekst.toStdString()); });
     connect(Izlazi, &TPanelRezultata::SpremanjeSlike, this, [this](int k) { SpremiSliku(k); });
@@ -298,6 +299,16 @@ bool TFormMain::eventFilter(QObject* objekt, QEvent* dogadjaj) {
             return true;
         }
     }
+    // Alt and a letter that no control of the section shown has (its control
+    // in another section), or a change of section from inside the column.
+    if (dogadjaj->type() == QEvent::KeyPress) {
+        auto* kontrola = qobject_cast<QWidget*>(objekt);
+        const auto* tipka = static_cast<QKeyEvent*>(dogadjaj);
+        const bool alt = (tipka->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+        if (kontrola && (alt ? isAncestorOf(kontrola) : Ulazi->isAncestorOf(kontrola)) &&
+            Ulazi->TipkaOdjeljaka(*tipka))
+            return true;
+    }
     return QWidget::eventFilter(objekt, dogadjaj);
 }
 
@@ -342,8 +353,10 @@ void TFormMain::NapraviIzbornik() {
         AkcNedavne[i]->setVisible(false);
     }
     datoteka->addSeparator();
-    ime(datoteka->addAction(Q("Spremi i&zvještaj kao…"), this, [this] { NaredbaIzvjestajKao(); }),
+    QAction* izvjestajKao = ime(
+        datoteka->addAction(Q("Spremi i&zvještaj kao…"), this, [this] { NaredbaIzvjestajKao(); }),
         "AkcIzvjestajKao");
+    izvjestajKao->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     datoteka->addSeparator();
     QAction* izlaz = ime(datoteka->addAction(Q("&Izlaz"), this, [this] { close(); }), "AkcIzlaz");
     izlaz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -359,12 +372,22 @@ void TFormMain::NapraviIzbornik() {
         ime(pomoc->addAction(Q("&Upute"), this, [this] { NaredbaUpute(); }), "AkcUpute");
     upute->setShortcut(QKeySequence(Qt::Key_F1));
     ime(pomoc->addAction(Q("&O programu"), this, [this] { NaredbaOProgramu(); }), "AkcOProgramu");
-    // F9 runs the calculation from anywhere in the window.
-    auto* proracun = ime(new QAction(Q("Proračun"), this), "AkcProracun");
-    proracun->setShortcut(Qt::Key_F9);
-    connect(proracun, &QAction::triggered, this, [this] { BtnProracunClick(); });
-    addAction(proracun);
-    for (QAction* akcija : {novi, otvori, spremi, spremiKao, izlaz, AkcPonisti, AkcPonovi, upute})
+    // The commands under the input column by their keys, from anywhere in
+    // the window: F9 calculates, Ctrl+F9 selects the profile, Ctrl+P makes
+    // the report (Ctrl+Shift+P saves it where the user says).
+    const auto naredba = [&](const char* naziv, const char* objekt, QKeySequence tipke,
+                             void (TFormMain::*radnja)()) {
+        auto* akcija = ime(new QAction(Q(naziv), this), objekt);
+        akcija->setShortcut(tipke);
+        connect(akcija, &QAction::triggered, this, [this, radnja] { (this->*radnja)(); });
+        addAction(akcija);
+    };
+    naredba("Proračun", "AkcProracun", QKeySequence(Qt::Key_F9), &TFormMain::BtnProracunClick);
+    naredba("Automatski odabir profila", "AkcOdabir", QKeySequence(Qt::CTRL | Qt::Key_F9),
+            &TFormMain::BtnOdabirClick);
+    naredba("Ispis u Word", "AkcWord", QKeySequence(Qt::CTRL | Qt::Key_P), &TFormMain::BtnWordClick);
+    for (QAction* akcija :
+         {novi, otvori, spremi, spremiKao, izvjestajKao, izlaz, AkcPonisti, AkcPonovi, upute})
         addAction(akcija);
     OsvjeziNedavne();
 }

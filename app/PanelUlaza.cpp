@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,8 @@
 #include <algorithm>
 
 #include "GoreDolje.h"
+#include "OdjeljciUlaza.h"
+#include "OpisiUlaza.h"
 #include "MrezaOpterecenja.h"
 #include "MrezaPolja.h"
 #include "Profili.h"
@@ -23,15 +27,12 @@
 
 namespace {
 
-constexpr int PomakLabela = 3;       // a label's text lines up with an edit box 3 px lower
-constexpr int PomakPoljaUnosa = 120; // labelled input: edit box right of its label
+constexpr int RubStupca = 8; // margins and the space between groups of controls
 constexpr int SirinaPoljaUnosa = 60;
-constexpr int LijeviStupac = 8;  // x of the left labelled input of a row
-constexpr int DesniStupac = 225; // x of the right labelled input of a row
-constexpr int RedOkvira = 26;    // from one row of boxes to the next
-constexpr int RubSadrzaja = 8;   // free space below the last control of the column
-constexpr int VisinaMreze = 214;
-constexpr int VisinaMrezeOpterecenja = 150; // seven rows; the grid scrolls
+constexpr int SirinaMreze = 425;
+constexpr int VisinaMreze = 214;            // ten spans and the header
+constexpr int VisinaMrezeOpterecenja = 150; // at least seven rows; more where there is room
+constexpr int VisinaTipke = 30;
 constexpr int PrikazanihProfila = 20;
 
 const char* const ZaglavljeMreze[StupacaMreze] = {"Polje",    "L [m]",    "g [kN/m]",
@@ -88,41 +89,81 @@ void PomakniOpterecenja(TUlazTekst& t, const int polje, const bool uklonjeno) {
 TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     setObjectName(QStringLiteral("PanelUlaz"));
     setFixedWidth(SirinaUlaza);
+    // The sections fill the column; the commands stand under them, outside
+    // the scrolling pages, so they are in reach at every window height.
     auto* raspored = new QVBoxLayout(this);
-    raspored->setContentsMargins(0, 0, 0, 0);
-    ScrollUlaz = new QScrollArea(this);
-    ScrollUlaz->setObjectName(QStringLiteral("ScrollUlaz"));
-    ScrollUlaz->setFrameShape(QFrame::NoFrame);
-    ScrollUlaz->setWidgetResizable(false);
-    raspored->addWidget(ScrollUlaz);
-    Sadrzaj = new QWidget;
-    ScrollUlaz->setWidget(Sadrzaj);
+    raspored->setContentsMargins(0, 0, 0, RubStupca);
+    raspored->setSpacing(RubStupca);
+    Odjeljci = new TOdjeljciUlaza(this);
+    raspored->addWidget(Odjeljci, 1);
 
-    // Every control starts with the example's value. The rows stand one below
-    // the other from the top: `y` is the top of the row being built, and a
-    // row added anywhere moves every row below it down.
+    // Every control starts with the example's value and is made in its
+    // section's reading order, which is the order Tab follows.
     const TUlazTekst primjer = PrimjerUlaza();
-    int y = 8;
+    NapraviGredu(primjer);
+    NapraviOpterecenja();
+    NapraviIzvijanje(primjer);
+    NapraviHrbat(primjer);
+    NapraviParametre(primjer);
+    raspored->addLayout(NapraviNaredbe());
+
+    PostaviOpiseUlaza(*this, *GridPolja);
+
+    // Every change of an input, whichever section it is in, is one change of
+    // the design.
+    for (QWidget* povrsina : Odjeljci->Povrsine()) {
+        for (QLineEdit* okvirUnosa : povrsina->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+            connect(okvirUnosa, &QLineEdit::textChanged, this,
+                    [this, okvirUnosa] { NakonIzmjene(okvirUnosa); });
+        for (QCheckBox* kvacica : povrsina->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
+            connect(kvacica, &QCheckBox::toggled, this, [this, kvacica] { NakonIzmjene(kvacica); });
+        // A closed list changes only by the keyboard or a click when it has
+        // the focus; the wheel over it scrolls the section instead.
+        for (QComboBox* lista : povrsina->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
+            connect(lista, &QComboBox::currentIndexChanged, this,
+                    [this, lista] { NakonIzmjene(lista); });
+            lista->setFocusPolicy(Qt::StrongFocus);
+            lista->installEventFilter(this);
+        }
+    }
+    connect(GridPolja, &QTableWidget::itemChanged, this, [this] { NakonIzmjene(GridPolja); });
+    connect(GridOpterecenja, &QTableWidget::itemChanged, this,
+            [this] { NakonIzmjene(GridOpterecenja); });
+}
+
+void TPanelUlaza::NapraviGredu(const TUlazTekst& primjer) {
+    Povrsina = Odjeljci->NoviOdjeljak(Q("Greda"), "OdjeljakGreda");
+    auto* odjeljak = new QVBoxLayout(Povrsina);
+    odjeljak->setContentsMargins(RubStupca, RubStupca, RubStupca, RubStupca);
 
     // Project, position and span count.
-    QLabel* natpis = NoviLabel(8, y, Q("Pro&jekt:"));
-    EdProjekt = NoviEdit(90, y, 340, Q(primjer.Projekt), "EdProjekt");
-    natpis->setBuddy(EdProjekt);
-    y += RedOkvira;
-    natpis = NoviLabel(8, y, Q("Po&zicija:"));
-    EdPozicija = NoviEdit(90, y, 340, Q(primjer.Pozicija), "EdPozicija");
-    natpis->setBuddy(EdPozicija);
-    y += 34;
-    natpis = NoviLabel(8, y, Q("&Broj polja:"));
-    EdBrojPolja = NoviEdit(90, y, 40, Q("1"), "EdBrojPolja");
-    natpis->setBuddy(EdBrojPolja);
-    NoviLabel(160, y, Q("(najviše ") + QString::number(MaxBrojPolja) + Q(")"));
-    y += 28;
+    auto* naziv = new QGridLayout;
+    naziv->setColumnStretch(1, 1);
+    EdProjekt = NoviEdit(Q(primjer.Projekt), "EdProjekt", 340);
+    naziv->addWidget(NoviLabel(Q("Pro&jekt:"), EdProjekt), 0, 0);
+    naziv->addWidget(EdProjekt, 0, 1, Qt::AlignLeft);
+    EdPozicija = NoviEdit(Q(primjer.Pozicija), "EdPozicija", 340);
+    naziv->addWidget(NoviLabel(Q("Po&zicija:"), EdPozicija), 1, 0);
+    naziv->addWidget(EdPozicija, 1, 1, Qt::AlignLeft);
+    EdBrojPolja = NoviEdit(Q("1"), "EdBrojPolja", 40);
+    naziv->addWidget(NoviLabel(Q("&Broj polja:"), EdBrojPolja), 2, 0);
+    // The spinner stands against the right edge of the span box.
+    UdBrojPolja = new TGoreDolje(Povrsina);
+    UdBrojPolja->setObjectName(QStringLiteral("UdBrojPolja"));
+    auto* broj = new QHBoxLayout;
+    broj->setSpacing(0);
+    broj->addWidget(EdBrojPolja);
+    broj->addWidget(UdBrojPolja);
+    broj->addSpacing(RubStupca * 2);
+    broj->addWidget(NoviLabel(Q("(najviše ") + QString::number(MaxBrojPolja) + Q(")")));
+    broj->addStretch(1);
+    naziv->addLayout(broj, 2, 1);
+    odjeljak->addLayout(naziv);
 
     // Span grid with its header and the first span.
-    GridPolja = new TMrezaPolja(1, StupacaMreze, Sadrzaj);
+    GridPolja = new TMrezaPolja(1, StupacaMreze, Povrsina);
     GridPolja->setObjectName(QStringLiteral("GridPolja"));
-    GridPolja->setGeometry(8, y, 425, VisinaMreze);
+    GridPolja->setFixedSize(SirinaMreze, VisinaMreze);
     GridPolja->verticalHeader()->hide();
     GridPolja->verticalHeader()->setMinimumSectionSize(0);
     GridPolja->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -154,233 +195,255 @@ TPanelUlaza::TPanelUlaza(QWidget* roditelj) : QWidget(roditelj) {
     GridPolja->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GridPolja, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& mjesto) { IzbornikMreze(mjesto); });
-    y += VisinaMreze + 10;
-
-    // Point loads and partial line loads, one row each.
-    QLabel* naslovOpterecenja = NoviLabel(8, y, Q("Dodatna opterećenja"));
-    {
-        QFont podebljani = naslovOpterecenja->font();
-        podebljani.setBold(true);
-        naslovOpterecenja->setFont(podebljani);
-        naslovOpterecenja->adjustSize();
-    }
-    y += 20;
-    GridOpterecenja = new TMrezaOpterecenja(Sadrzaj);
-    GridOpterecenja->setObjectName(QStringLiteral("GridOpterecenja"));
-    GridOpterecenja->setGeometry(8, y, 425, VisinaMrezeOpterecenja);
-    GridOpterecenja->Odbijeno = [this](const QString& poruka) { emit Poruka(poruka); };
-    GridOpterecenja->setCurrentCell(0, 1);
-    y += VisinaMrezeOpterecenja + 10;
+    odjeljak->addWidget(GridPolja);
 
     // Every change of the span box's text, typed or stepped, reshapes the grid.
     connect(EdBrojPolja, &QLineEdit::textChanged, this, [this] { EdBrojPoljaChange(); });
     // The spinner writes its position 0 on attaching (one span, which the grid
     // already has); the example's span count reaches the box when it is set.
-    UdBrojPolja = new TGoreDolje(Sadrzaj);
-    UdBrojPolja->setObjectName(QStringLiteral("UdBrojPolja"));
     UdBrojPolja->PostaviOpseg(1, MaxBrojPolja);
     UdBrojPolja->Pridruzi(EdBrojPolja);
+    UdBrojPolja->setFixedSize(UdBrojPolja->width(), EdBrojPolja->sizeHint().height());
     EdBrojPoljaChange();
     UdBrojPolja->PostaviPoziciju(static_cast<int>(primjer.Polja.size()));
 
     // Profile and steel grade.
-    natpis = NoviLabel(8, y, Q("Pro&fil:"));
-    CbSerija = new QComboBox(Sadrzaj);
-    natpis->setBuddy(CbSerija);
-    CbSerija->setObjectName(QStringLiteral("CbSerija"));
-    CbSerija->setGeometry(90, y, 70, CbSerija->sizeHint().height());
+    auto* profil = new QHBoxLayout;
+    CbSerija = NovaLista("CbSerija", 70);
+    profil->addWidget(NoviLabel(Q("Pro&fil:"), CbSerija));
+    profil->addWidget(CbSerija);
     for (const char* serija : NaziviSerija)
         CbSerija->addItem(Q(serija));
     CbSerija->setCurrentIndex(primjer.Serija);
     // Only the user's choice reaches the handler: selections made in code are
     // done with the list's signals blocked.
     connect(CbSerija, &QComboBox::currentIndexChanged, this, [this] { CbSerijaChange(); });
-    CbProfil = new QComboBox(Sadrzaj);
-    CbProfil->setObjectName(QStringLiteral("CbProfil"));
-    CbProfil->setGeometry(166, y, 100, CbProfil->sizeHint().height());
+    CbProfil = NovaLista("CbProfil", 100);
     CbProfil->setMaxVisibleItems(PrikazanihProfila);
+    profil->addWidget(CbProfil);
     CbSerijaChange();
     {
         const QSignalBlocker bez(CbProfil);
         CbProfil->setCurrentIndex(primjer.ProfilIdx);
     }
-    natpis = NoviLabel(285, y, Q("Čeli&k:"));
-    CbCelik = new QComboBox(Sadrzaj);
-    natpis->setBuddy(CbCelik);
-    CbCelik->setObjectName(QStringLiteral("CbCelik"));
-    CbCelik->setGeometry(330, y, 80, CbCelik->sizeHint().height());
+    profil->addSpacing(RubStupca * 2);
+    CbCelik = NovaLista("CbCelik", 80);
+    profil->addWidget(NoviLabel(Q("Čeli&k:"), CbCelik));
+    profil->addWidget(CbCelik);
     for (const char* celik : NaziviCelika)
         CbCelik->addItem(Q(celik));
     CbCelik->setCurrentIndex(primjer.Celik);
-    y += 30;
+    profil->addStretch(1);
+    odjeljak->addLayout(profil);
 
-    // Check boxes, factors, limits, buckling data, commands, note.
-    ChkVlastitaTezina = NoviCheck(8, y, 140, Q("&Vlastita težina profila"), primjer.VlastitaTezina,
-                                  "ChkVlastitaTezina");
-    ChkLijeviUpet =
-        NoviCheck(160, y, 120, Q("&Lijevi kraj upet"), primjer.LijeviUpet, "ChkLijeviUpet");
-    ChkDesniUpet = NoviCheck(290, y, 130, Q("D&esni kraj upet"), primjer.DesniUpet, "ChkDesniUpet");
-    y += 30;
+    auto* kvacice = new QHBoxLayout;
+    ChkVlastitaTezina =
+        NoviCheck(Q("&Vlastita težina profila"), primjer.VlastitaTezina, "ChkVlastitaTezina");
+    ChkLijeviUpet = NoviCheck(Q("&Lijevi kraj upet"), primjer.LijeviUpet, "ChkLijeviUpet");
+    ChkDesniUpet = NoviCheck(Q("D&esni kraj upet"), primjer.DesniUpet, "ChkDesniUpet");
+    for (QCheckBox* k : {ChkVlastitaTezina, ChkLijeviUpet, ChkDesniUpet})
+        kvacice->addWidget(k);
+    kvacice->addStretch(1);
+    odjeljak->addLayout(kvacice);
 
-    // Section headings are bold; the label sizes itself to the bold text.
-    const auto naslov = [](QLabel* label) {
-        QFont podebljani = label->font();
-        podebljani.setBold(true);
-        label->setFont(podebljani);
-        label->adjustSize();
-    };
-    naslov(NoviLabel(8, y, Q("Parcijalni faktori i kombinacije (HRN EN 1990, HRN EN 1993-1-1)")));
-    y += 22;
-    // The twelve boxes in their reading order, two to a row.
-    // Every Alt letter of the window is used once (the menu bar holds D, U
-    // and P); the letters run out before the last four boxes, which Tab reaches.
-    const char* const natpisi[BrojFaktora] = {
-        "Gama G,&sup",          "&Gama G,inf", "Gama &Q",     "Gama M&0",      "Gama M1",
-        "Psi0 uporabno",        "Psi0 snijeg", "Psi0 vjetar", "Ukup&ni:  L /", "Promjenj&ivi:  L /",
-        "L&cr [m] (0 = polje)", "C&1"};
-    const char* const imena[BrojFaktora] = {"EdGamaGsup",  "EdGamaGinf",    "EdGamaQ", "EdGamaM0",
-                                            "EdGamaM1",    "EdPsi0Q",       "EdPsi0S", "EdPsi0W",
-                                            "EdGranicaUk", "EdGranicaProm", "EdLcr",   "EdC1"};
-    const auto par = [&](std::size_t k) {
-        Faktori[k] = NovoPolje(LijeviStupac, y, Q(natpisi[k]), Q(primjer.Faktori[k]), imena[k]);
-        Faktori[k + 1] =
-            NovoPolje(DesniStupac, y, Q(natpisi[k + 1]), Q(primjer.Faktori[k + 1]), imena[k + 1]);
-    };
-    for (std::size_t k = 0; k < 8; k += 2) {
-        par(k);
-        y += RedOkvira;
-    }
-    ChkKrovH = NoviCheck(8, y - 4, 400, Q("Krov kategorije H (uporabno bez snijega i vjetra)"),
-                         primjer.KrovKategorijeH, "ChkKrovH");
-    y += 20;
-    ChkHrbat = NoviCheck(8, y - 4, 400, Q("Provjeri hrbat na lokalne sile (HRN EN 1993-1-5)"),
-                         primjer.ProvjeriHrbat, "ChkHrbat");
-    y += 20;
-    y += 6;
-    naslov(NoviLabel(8, y, Q("Granični progibi (GSU)")));
-    y += 22;
-    par(8);
-    y += 32;
-    naslov(NoviLabel(8, y, Q("Bočno-torzijsko izvijanje")));
-    y += 22;
-    ChkBTI = NoviCheck(8, y, 300, Q("Provjeri B&TI (tlačni pojas nije kontinuirano pridržan)"),
+    odjeljak->addWidget(NovaUputa(
+        Q("Napomena: unutarnji ležajevi su zglobni. Vjetar w: + prema dolje, – odizanje."),
+        QColor(128, 128, 128)));
+    odjeljak->addStretch(1);
+}
+
+void TPanelUlaza::NapraviOpterecenja() {
+    Povrsina = Odjeljci->NoviOdjeljak(Q("Opterećenja"), "OdjeljakOpterecenja");
+    auto* odjeljak = new QVBoxLayout(Povrsina);
+    odjeljak->setContentsMargins(RubStupca, RubStupca, RubStupca, RubStupca);
+    // Point loads and partial line loads, one row each; the grid shows as
+    // many rows as the section has room for.
+    odjeljak->addWidget(NoviNaslov(Q("Dodatna opterećenja")));
+    GridOpterecenja = new TMrezaOpterecenja(Povrsina);
+    GridOpterecenja->setObjectName(QStringLiteral("GridOpterecenja"));
+    GridOpterecenja->setFixedWidth(SirinaMreze);
+    GridOpterecenja->setMinimumHeight(VisinaMrezeOpterecenja);
+    GridOpterecenja->Odbijeno = [this](const QString& poruka) { emit Poruka(poruka); };
+    GridOpterecenja->setCurrentCell(0, 1);
+    odjeljak->addWidget(GridOpterecenja, 1);
+}
+
+void TPanelUlaza::NapraviIzvijanje(const TUlazTekst& primjer) {
+    Povrsina = Odjeljci->NoviOdjeljak(Q("Izvijanje"), "OdjeljakIzvijanje");
+    auto* odjeljak = new QVBoxLayout(Povrsina);
+    odjeljak->setContentsMargins(RubStupca, RubStupca, RubStupca, RubStupca);
+    odjeljak->addWidget(NoviNaslov(Q("Bočno-torzijsko izvijanje")));
+    ChkBTI = NoviCheck(Q("Provjeri B&TI (tlačni pojas nije kontinuirano pridržan)"),
                        primjer.ProvjeriBTI, "ChkBTI");
-    y += 24;
-    par(10);
-    for (QLabel* natpisOkvira : Sadrzaj->findChildren<QLabel*>())
+    odjeljak->addWidget(ChkBTI);
+    auto* duljine = NovaMrezaFaktora();
+    ParFaktora(*duljine, 0, 10, primjer);
+    for (QLabel* natpisOkvira : Povrsina->findChildren<QLabel*>())
         if (natpisOkvira->buddy() == Faktori[10]) NatpisLcr = natpisOkvira;
-    y += RedOkvira - 4;
+    odjeljak->addLayout(duljine);
     // What Lcr stands for depends on how Mcr is found.
-    UputaLcr = NoviLabel(8, y - PomakLabela, QString());
+    UputaLcr = NovaUputa(QString(), QColor(96, 96, 96));
     UputaLcr->setObjectName(QStringLiteral("UputaLcr"));
-    {
-        QPalette siva = UputaLcr->palette();
-        siva.setColor(QPalette::WindowText, QColor(96, 96, 96));
-        UputaLcr->setPalette(siva);
-    }
-    y += 18;
+    odjeljak->addWidget(UputaLcr);
     // How Mcr is found, and where the loads act for the eigenvalue analysis;
     // the formula takes them at the shear centre, so that list is then off.
-    natpis = NoviLabel(8, y, Q("&Mcr:"));
-    CbNacinMcr = new QComboBox(Sadrzaj);
-    natpis->setBuddy(CbNacinMcr);
-    CbNacinMcr->setObjectName(QStringLiteral("CbNacinMcr"));
-    CbNacinMcr->setGeometry(40, y, 170, CbNacinMcr->sizeHint().height());
+    auto* nacin = new QHBoxLayout;
+    CbNacinMcr = NovaLista("CbNacinMcr", 170);
+    nacin->addWidget(NoviLabel(Q("&Mcr:"), CbNacinMcr));
+    nacin->addWidget(CbNacinMcr);
     CbNacinMcr->addItems({Q("formula (C1)"), Q("analiza vlastitih vrijednosti")});
     CbNacinMcr->setCurrentIndex(primjer.NacinMcr);
-    natpis = NoviLabel(225, y, Q("&Opterećenje na:"));
-    CbHvatiste = new QComboBox(Sadrzaj);
-    natpis->setBuddy(CbHvatiste);
-    CbHvatiste->setObjectName(QStringLiteral("CbHvatiste"));
-    CbHvatiste->setGeometry(318, y, 115, CbHvatiste->sizeHint().height());
+    nacin->addSpacing(RubStupca);
+    CbHvatiste = NovaLista("CbHvatiste", 115);
+    nacin->addWidget(NoviLabel(Q("&Opterećenje na:"), CbHvatiste));
+    nacin->addWidget(CbHvatiste);
     CbHvatiste->addItems({Q("središte posmika"), Q("gornji pojas"), Q("donji pojas")});
     CbHvatiste->setCurrentIndex(primjer.HvatisteOpterecenja);
+    nacin->addStretch(1);
+    odjeljak->addLayout(nacin);
     connect(CbNacinMcr, &QComboBox::currentIndexChanged, this, [this](int nacin) {
         if (nacin == 0) CbHvatiste->setCurrentIndex(0);
         OsvjeziNacinMcr();
     });
     OsvjeziNacinMcr();
-    y += 40;
+    odjeljak->addStretch(1);
+}
 
-    const auto tipka = [&](int x, int sirina, const char* natpis, const char* ime) {
-        auto* t = new QPushButton(Q(natpis), Sadrzaj);
+void TPanelUlaza::NapraviHrbat(const TUlazTekst& primjer) {
+    Povrsina = Odjeljci->NoviOdjeljak(Q("Hrbat"), "OdjeljakHrbat");
+    auto* odjeljak = new QVBoxLayout(Povrsina);
+    odjeljak->setContentsMargins(RubStupca, RubStupca, RubStupca, RubStupca);
+    odjeljak->addWidget(NoviNaslov(Q("Lokalne sile na hrbat (HRN EN 1993-1-5)")));
+    ChkHrbat = NoviCheck(Q("Provjeri hrbat na lokalne sile (HRN EN 1993-1-5)"),
+                         primjer.ProvjeriHrbat, "ChkHrbat");
+    odjeljak->addWidget(ChkHrbat);
+    odjeljak->addStretch(1);
+}
+
+void TPanelUlaza::NapraviParametre(const TUlazTekst& primjer) {
+    Povrsina = Odjeljci->NoviOdjeljak(Q("Parametri"), "OdjeljakParametri");
+    auto* odjeljak = new QVBoxLayout(Povrsina);
+    odjeljak->setContentsMargins(RubStupca, RubStupca, RubStupca, RubStupca);
+    odjeljak->addWidget(
+        NoviNaslov(Q("Parcijalni faktori i kombinacije (HRN EN 1990, HRN EN 1993-1-1)")));
+    // The eight boxes in their reading order, two to a row.
+    auto* faktori = NovaMrezaFaktora();
+    for (std::size_t k = 0; k < 8; k += 2)
+        ParFaktora(*faktori, static_cast<int>(k / 2), k, primjer);
+    odjeljak->addLayout(faktori);
+    ChkKrovH = NoviCheck(Q("Krov kategorije H (uporabno bez snijega i vjetra)"),
+                         primjer.KrovKategorijeH, "ChkKrovH");
+    odjeljak->addWidget(ChkKrovH);
+    odjeljak->addSpacing(RubStupca);
+    odjeljak->addWidget(NoviNaslov(Q("Granični progibi (GSU)")));
+    auto* progibi = NovaMrezaFaktora();
+    ParFaktora(*progibi, 0, 8, primjer);
+    odjeljak->addLayout(progibi);
+    odjeljak->addStretch(1);
+}
+
+QLayout* TPanelUlaza::NapraviNaredbe() {
+    const auto tipka = [this](int sirina, const char* natpis, const char* ime) {
+        auto* t = new QPushButton(Q(natpis), this);
         t->setObjectName(QString::fromUtf8(ime));
-        t->setGeometry(x, y, sirina, 30);
+        t->setFixedHeight(VisinaTipke);
+        t->setMinimumWidth(std::max(sirina, t->sizeHint().width()));
+        t->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        t->resize(t->minimumWidth(), VisinaTipke);
         // Enter presses the focused button, as Space does.
         t->setAutoDefault(true);
         return t;
     };
-    BtnProracun = tipka(8, 130, "P&roračun", "BtnProracun");
+    BtnProracun = tipka(130, "P&roračun", "BtnProracun");
     connect(BtnProracun, &QPushButton::clicked, this, &TPanelUlaza::ProracunZatrazen);
-    BtnOdabir = tipka(146, 150, "&Automatski odabir profila", "BtnOdabir");
+    BtnOdabir = tipka(150, "&Automatski odabir profila", "BtnOdabir");
     connect(BtnOdabir, &QPushButton::clicked, this, &TPanelUlaza::OdabirZatrazen);
-    BtnWord = tipka(304, 130, "Ispis u &Word", "BtnWord");
+    BtnWord = tipka(130, "Ispis u &Word", "BtnWord");
     connect(BtnWord, &QPushButton::clicked, this, &TPanelUlaza::IzvjestajZatrazen);
-    y += 44;
-
-    QLabel* napomena = NoviLabel(
-        8, y, Q("Napomena: unutarnji ležajevi su zglobni. Vjetar w: + prema dolje, – odizanje."));
-    QPalette siva = napomena->palette();
-    siva.setColor(QPalette::WindowText, QColor(128, 128, 128));
-    napomena->setPalette(siva);
-
-    PostaviOpise();
-
-    // The scrolled surface spans every control, so a window lower than the
-    // column reaches the last one through the vertical scroll bar.
-    const QRect opseg = Sadrzaj->childrenRect();
-    Sadrzaj->setFixedSize(opseg.right() + 1, opseg.bottom() + 1 + RubSadrzaja);
-
-    // Every change of an input, whichever control of the column it is in,
-    // is one change of the design.
-    for (QLineEdit* okvirUnosa : Sadrzaj->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-        connect(okvirUnosa, &QLineEdit::textChanged, this,
-                [this, okvirUnosa] { NakonIzmjene(okvirUnosa); });
-    connect(GridPolja, &QTableWidget::itemChanged, this, [this] { NakonIzmjene(GridPolja); });
-    connect(GridOpterecenja, &QTableWidget::itemChanged, this,
-            [this] { NakonIzmjene(GridOpterecenja); });
-    for (QCheckBox* kvacica : Sadrzaj->findChildren<QCheckBox*>())
-        connect(kvacica, &QCheckBox::toggled, this, [this, kvacica] { NakonIzmjene(kvacica); });
-    // A closed list changes only by the keyboard or a click when it has the
-    // focus; the wheel over it scrolls the input column instead.
-    for (QComboBox* lista : Sadrzaj->findChildren<QComboBox*>()) {
-        connect(lista, &QComboBox::currentIndexChanged, this,
-                [this, lista] { NakonIzmjene(lista); });
-        lista->setFocusPolicy(Qt::StrongFocus);
-        lista->installEventFilter(this);
-    }
+    BtnIzvjestajKao = tipka(130, "Spremi izvještaj kao…", "BtnIzvjestajKao");
+    connect(BtnIzvjestajKao, &QPushButton::clicked, this, &TPanelUlaza::IzvjestajKaoZatrazen);
+    auto* naredbe = new QGridLayout;
+    naredbe->setContentsMargins(RubStupca, 0, RubStupca, 0);
+    naredbe->addWidget(BtnProracun, 0, 0);
+    naredbe->addWidget(BtnOdabir, 0, 1);
+    naredbe->addWidget(BtnWord, 0, 2);
+    naredbe->addWidget(BtnIzvjestajKao, 1, 2);
+    naredbe->setColumnStretch(3, 1);
+    return naredbe;
 }
 
-QLabel* TPanelUlaza::NoviLabel(int x, int y, const QString& natpis) {
-    auto* label = new QLabel(natpis, Sadrzaj);
-    label->move(x, y + PomakLabela);
-    label->adjustSize();
+QLabel* TPanelUlaza::NoviLabel(const QString& natpis, QWidget* okvir) {
+    auto* label = new QLabel(natpis, Povrsina);
+    if (okvir) label->setBuddy(okvir);
     return label;
 }
 
-QLineEdit* TPanelUlaza::NoviEdit(int x, int y, int sirina, const QString& tekst, const char* ime) {
-    auto* edit = new QLineEdit(tekst, Sadrzaj);
+QLabel* TPanelUlaza::NoviNaslov(const QString& natpis) {
+    // Section headings are bold.
+    QLabel* label = NoviLabel(natpis);
+    QFont podebljani = label->font();
+    podebljani.setBold(true);
+    label->setFont(podebljani);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* TPanelUlaza::NovaUputa(const QString& tekst, const QColor& boja) {
+    // A hint wraps within the column instead of being cut at its edge.
+    QLabel* label = NoviLabel(tekst);
+    label->setWordWrap(true);
+    QPalette siva = label->palette();
+    siva.setColor(QPalette::WindowText, boja);
+    label->setPalette(siva);
+    return label;
+}
+
+QLineEdit* TPanelUlaza::NoviEdit(const QString& tekst, const char* ime, int sirina) {
+    auto* edit = new QLineEdit(tekst, Povrsina);
     edit->setObjectName(QString::fromUtf8(ime));
-    edit->setGeometry(x, y, sirina, edit->sizeHint().height());
+    edit->setFixedWidth(sirina);
     edit->setCursorPosition(0);
     return edit;
 }
 
-QLineEdit* TPanelUlaza::NovoPolje(int x, int y, const QString& natpis, const QString& tekst,
-                                  const char* ime) {
-    QLabel* label = NoviLabel(x, y, natpis);
-    QLineEdit* okvir = NoviEdit(x + PomakPoljaUnosa, y, SirinaPoljaUnosa, tekst, ime);
-    label->setBuddy(okvir);
-    return okvir;
+QComboBox* TPanelUlaza::NovaLista(const char* ime, int sirina) {
+    auto* lista = new QComboBox(Povrsina);
+    lista->setObjectName(QString::fromUtf8(ime));
+    lista->setFixedWidth(sirina);
+    return lista;
 }
 
-QCheckBox* TPanelUlaza::NoviCheck(int x, int y, int sirina, const QString& natpis, bool kvacica,
-                                  const char* ime) {
-    auto* check = new QCheckBox(natpis, Sadrzaj);
+QCheckBox* TPanelUlaza::NoviCheck(const QString& natpis, bool kvacica, const char* ime) {
+    auto* check = new QCheckBox(natpis, Povrsina);
     check->setObjectName(QString::fromUtf8(ime));
-    check->setGeometry(x, y, sirina, check->sizeHint().height());
     check->setChecked(kvacica);
     return check;
+}
+
+QGridLayout* TPanelUlaza::NovaMrezaFaktora() {
+    // Two labelled boxes to a row: label, box, label, box.
+    auto* mreza = new QGridLayout;
+    mreza->setColumnMinimumWidth(2, RubStupca * 2);
+    mreza->setColumnStretch(5, 1);
+    return mreza;
+}
+
+void TPanelUlaza::ParFaktora(QGridLayout& mreza, int red, std::size_t k, const TUlazTekst& primjer) {
+    // Every Alt letter of the window is used once (the menu bar holds D, U
+    // and P); the letters run out before the last four boxes, which Tab reaches.
+    static const char* const natpisi[BrojFaktora] = {
+        "Gama G,&sup",          "&Gama G,inf", "Gama &Q",     "Gama M&0",      "Gama M1",
+        "Psi0 uporabno",        "Psi0 snijeg", "Psi0 vjetar", "Ukup&ni:  L /", "Promjenj&ivi:  L /",
+        "L&cr [m] (0 = polje)", "C&1"};
+    static const char* const imena[BrojFaktora] = {"EdGamaGsup",  "EdGamaGinf",    "EdGamaQ", "EdGamaM0",
+                                                   "EdGamaM1",    "EdPsi0Q",       "EdPsi0S", "EdPsi0W",
+                                                   "EdGranicaUk", "EdGranicaProm", "EdLcr",   "EdC1"};
+    for (std::size_t i = k; i < k + 2; ++i) {
+        Faktori[i] = NoviEdit(Q(primjer.Faktori[i]), imena[i], SirinaPoljaUnosa);
+        const int stupac = i == k ? 0 : 3;
+        mreza.addWidget(NoviLabel(Q(natpisi[i]), Faktori[i]), red, stupac);
+        mreza.addWidget(Faktori[i], red, stupac + 1);
+    }
 }
 
 QLineEdit* TPanelUlaza::OkvirFaktora(std::size_t k) const {
@@ -396,20 +459,23 @@ void TPanelUlaza::OsvjeziNacinMcr() {
     CbHvatiste->setEnabled(!formula);
     Faktori[11]->setEnabled(formula);
     NatpisLcr->setText(formula ? Q("L&cr [m] (0 = polje)") : Q("L&cr [m] (razmak)"));
-    NatpisLcr->adjustSize();
     UputaLcr->setText(formula ? Q("Lcr: duljina izvijanja (0 = duljina polja); C1 prema "
                                   "obliku dijagrama momenata.")
                               : Q("Lcr: razmak bočnih pridržanja od lijevog ležaja polja "
                                   "(0 = samo na ležajevima); C1 se ne koristi."));
-    UputaLcr->adjustSize();
 }
 
 QWidget* TPanelUlaza::ZadnjaKontrola() const {
-    return BtnWord;
+    return BtnIzvjestajKao;
 }
 
 void TPanelUlaza::FokusNaPocetak() {
+    Odjeljci->Pokazi(EdProjekt);
     EdProjekt->setFocus();
+}
+
+bool TPanelUlaza::TipkaOdjeljaka(const QKeyEvent& tipka) {
+    return Odjeljci->Tipka(tipka);
 }
 
 void TPanelUlaza::PotvrdiUredjivanje() {
@@ -617,7 +683,7 @@ void TPanelUlaza::FokusNaGresku(const EGreskaUlaza& greska) {
         // The span grid's columns count from its first value (L).
         const int stupac = greska.Kljuc == "Polja" ? greska.Stupac + 1 : greska.Stupac;
         if (red < 0 || red >= mreza->rowCount()) return;
-        ScrollUlaz->ensureWidgetVisible(mreza);
+        Odjeljci->Pokazi(mreza);
         mreza->setFocus();
         mreza->setCurrentCell(red, stupac);
         // The cell's editor opens with its text selected, ready to be retyped.
@@ -628,25 +694,26 @@ void TPanelUlaza::FokusNaGresku(const EGreskaUlaza& greska) {
     }
     if (greska.Kljuc == "NacinMcr" || greska.Kljuc == "HvatisteOpterecenja") {
         QComboBox* lista = greska.Kljuc == "NacinMcr" ? CbNacinMcr : CbHvatiste;
-        ScrollUlaz->ensureWidgetVisible(lista);
+        Odjeljci->Pokazi(lista);
         lista->setFocus();
         return;
     }
     const auto naziv = std::find(NaziviFaktora.begin(), NaziviFaktora.end(), greska.Kljuc);
     if (naziv == NaziviFaktora.end()) return;
     QLineEdit* okvirUnosa = OkvirFaktora(static_cast<std::size_t>(naziv - NaziviFaktora.begin()));
-    ScrollUlaz->ensureWidgetVisible(okvirUnosa);
+    Odjeljci->Pokazi(okvirUnosa);
     okvirUnosa->setFocus();
     okvirUnosa->selectAll();
 }
 
 bool TPanelUlaza::eventFilter(QObject* objekt, QEvent* dogadjaj) {
     // The wheel over a closed list without the keyboard focus scrolls the
-    // input column instead of changing the design.
+    // section instead of changing the design.
     if (dogadjaj->type() == QEvent::Wheel) {
         auto* kontrola = qobject_cast<QWidget*>(objekt);
-        if (kontrola && !kontrola->hasFocus()) {
-            QCoreApplication::sendEvent(ScrollUlaz->verticalScrollBar(), dogadjaj);
+        QScrollArea* stranica = Odjeljci->Stranica(kontrola);
+        if (kontrola && stranica && !kontrola->hasFocus()) {
+            QCoreApplication::sendEvent(stranica->verticalScrollBar(), dogadjaj);
             return true;
         }
     }
@@ -705,92 +772,3 @@ void TPanelUlaza::ObrisiPolje(int indeks) {
     GridPolja->setCurrentCell(std::min(indeks, polja - 2), 1);
 }
 
-void TPanelUlaza::PostaviOpise() {
-    // What each input means, its unit and the clause it comes from; a label
-    // shows the tip of its box.
-    struct TOpis {
-        const char* ime;
-        const char* opis;
-    };
-    static const TOpis opisi[] = {
-        {"EdProjekt", "Naziv projekta; ispisuje se u zaglavlju izvještaja."},
-        {"EdPozicija", "Oznaka pozicije nosača; od nje se predlaže ime datoteke projekta."},
-        {"EdBrojPolja", "Broj polja kontinuiranog nosača, od 1 do 10 (strelice ↑ ↓ korak)."},
-        {"GridPolja", "Rasponi i karakteristična jednolika opterećenja po poljima. Enter: "
-                      "sljedeća ćelija; Ctrl+V: blok iz tablice; desni klik: umetanje i "
-                      "brisanje polja."},
-        {"GridOpterecenja", "Koncentrirane sile i djelomična linijska opterećenja, jedno po "
-                            "retku (karakteristične vrijednosti). Ctrl+V: blok iz tablice; "
-                            "Delete briše označene ćelije; prazan redak se preskače."},
-        {"CbSerija", "Serija toplo valjanih profila: IPE, HEA ili HEB."},
-        {"CbProfil", "Profil iz serije; svojstva presjeka prema tablicama profila."},
-        {"CbCelik", "Kvaliteta čelika; granica popuštanja fy prema HRN EN 1993-1-1, "
-                    "tablica 3.1 (debljina do 40 mm)."},
-        {"ChkVlastitaTezina", "Vlastita težina profila [kN/m] dodaje se stalnom djelovanju G "
-                              "(HRN EN 1991-1-1)."},
-        {"ChkLijeviUpet", "Lijevi kraj nosača potpuno upet umjesto zglobno oslonjen."},
-        {"ChkDesniUpet", "Desni kraj nosača potpuno upet umjesto zglobno oslonjen."},
-        {"ChkKrovH", "Krov kategorije H: uporabno opterećenje ne kombinira se ni sa snijegom "
-                     "ni s vjetrom (HRN EN 1991-1-1, 3.3.2(1)); svako od njih može biti "
-                     "prevladavajuće, a snijeg i vjetar kombiniraju se međusobno."},
-        {"ChkHrbat", "Otpornost hrpta na poprečne sile na ležajevima i pod koncentriranim "
-                     "silama (HRN EN 1993-1-5, točke 6 i 7.2); duljina ležaja 100 mm ako "
-                     "nije zadana u datoteci projekta."},
-        {"EdGamaGsup", "γG,sup – parcijalni faktor nepovoljnoga stalnog djelovanja, bez "
-                       "jedinice (HRN EN 1990, tablica A1.2(B)); preporučeno 1,35."},
-        {"EdGamaGinf", "γG,inf – parcijalni faktor povoljnoga stalnog djelovanja, bez "
-                       "jedinice (HRN EN 1990, tablica A1.2(B)); preporučeno 1,00."},
-        {"EdGamaQ", "γQ – parcijalni faktor promjenjivih djelovanja, bez jedinice "
-                    "(HRN EN 1990, tablica A1.2(B)); preporučeno 1,50."},
-        {"EdGamaM0", "γM0 – parcijalni faktor otpornosti poprečnog presjeka, bez jedinice "
-                     "(HRN EN 1993-1-1, 6.1); preporučeno 1,00."},
-        {"EdGamaM1", "γM1 – parcijalni faktor otpornosti elementa na nestabilnost, bez "
-                     "jedinice (HRN EN 1993-1-1, 6.1); preporučeno 1,00."},
-        {"EdPsi0Q", "ψ0 – faktor kombinacije uporabnog opterećenja, bez jedinice "
-                    "(HRN EN 1990, tablica A1.1; krov kategorije H: 0)."},
-        {"EdPsi0S", "ψ0 – faktor kombinacije opterećenja snijegom, bez jedinice "
-                    "(HRN EN 1990, tablica A1.1; do 1000 m nad morem: 0,5)."},
-        {"EdPsi0W", "ψ0 – faktor kombinacije opterećenja vjetrom, bez jedinice "
-                    "(HRN EN 1990, tablica A1.1: 0,6)."},
-        {"EdGranicaUk", "Granica ukupnog progiba wmax kao L / broj (HRN EN 1993-1-1, 7.2.1; "
-                        "HRN EN 1990, A1.4.3); npr. 250."},
-        {"EdGranicaProm", "Granica progiba od promjenjivih djelovanja w2 kao L / broj "
-                          "(HRN EN 1993-1-1, 7.2.1; HRN EN 1990, A1.4.3); npr. 300."},
-        {"ChkBTI", "Provjera bočno-torzijskog izvijanja (HRN EN 1993-1-1, 6.3.2) kada tlačni "
-                   "pojas nije kontinuirano bočno pridržan."},
-        {"EdLcr", "Lcr [m]: uz izraz s C1 duljina izvijanja, uz analizu vlastitih vrijednosti "
-                  "razmak bočnih pridržanja od lijevog ležaja polja; 0 = duljina polja "
-                  "(HRN EN 1993-1-1, 6.3.2.2)."},
-        {"EdC1", "C1 – faktor oblika dijagrama momenata u izrazu za Mcr, bez jedinice; 1,00 "
-                 "(jednoliki moment) je na strani sigurnosti. Ne koristi se uz analizu "
-                 "vlastitih vrijednosti."},
-        {"CbNacinMcr", "Kako se određuje elastični kritični moment Mcr (HRN EN 1993-1-1, "
-                       "6.3.2.2): izrazom s C1 ili analizom vlastitih vrijednosti svakog "
-                       "segmenta između bočnih pridržanja."},
-        {"CbHvatiste", "Gdje djeluje opterećenje u analizi vlastitih vrijednosti: središte "
-                       "posmika, gornji pojas (nepovoljno) ili donji pojas; vlastita težina "
-                       "uvijek u središtu posmika."},
-        {"BtnProracun", "Proračun (F9): analiza, ovojnice (HRN EN 1990, 6.10) i provjere "
-                        "GSN i GSU."},
-        {"BtnOdabir", "Najlakši profil odabrane serije koji zadovoljava sve provjere."},
-        {"BtnWord", "Izvještaj o proračunu (.docx) otvoren u programu za obradu teksta."},
-    };
-    for (const TOpis& o : opisi) {
-        auto* kontrola = Sadrzaj->findChild<QWidget*>(QString::fromUtf8(o.ime));
-        if (!kontrola) continue;
-        kontrola->setToolTip(Q(o.opis));
-    }
-    for (QLabel* natpis : Sadrzaj->findChildren<QLabel*>())
-        if (natpis->buddy()) natpis->setToolTip(natpis->buddy()->toolTip());
-    const char* const stupci[StupacaMreze] = {
-        "Redni broj polja, s lijeva na desno.",
-        "L [m] – raspon polja, razmak osi susjednih ležajeva.",
-        "g [kN/m] – dodatno stalno opterećenje (karakteristično), bez vlastite težine profila "
-        "(HRN EN 1991-1-1).",
-        "q [kN/m] – uporabno opterećenje (karakteristično, HRN EN 1991-1-1).",
-        "s [kN/m] – opterećenje snijegom (karakteristično, HRN EN 1991-1-3).",
-        "w [kN/m] – opterećenje vjetrom (karakteristično, HRN EN 1991-1-4); + prema dolje, "
-        "– odizanje."};
-    for (int stupac = 0; stupac < StupacaMreze; ++stupac)
-        GridPolja->horizontalHeaderItem(stupac)->setToolTip(Q(stupci[stupac]));
-}

@@ -1,7 +1,8 @@
 #pragma once
 // The input column of the window: every box, list and check box of the
-// design in one scrollable column, top to bottom in reading order, with the
-// three commands at its foot. It knows how the boxes map to the design's
+// design in sections (tabs "Greda", "Opterećenja", "Izvijanje", "Hrbat",
+// "Parametri"), each laid out by Qt top to bottom in reading order and
+// scrolling on its own, with the commands under them, always in reach. It knows how the boxes map to the design's
 // text record (TProjekt) and back, and keeps the span rows a lower span count
 // has hidden; it does not calculate, save or show results.
 #include <QString>
@@ -13,12 +14,17 @@
 #include "Ulaz.h"
 
 class QCheckBox;
+class QColor;
 class QComboBox;
+class QGridLayout;
+class QKeyEvent;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class TGoreDolje;
+class TOdjeljciUlaza;
 class TMrezaOpterecenja;
 class TMrezaPolja;
 
@@ -69,16 +75,20 @@ class TPanelUlaza : public QWidget {
     void FokusNaPocetak();
     // The last control of the column in the Tab order.
     QWidget* ZadnjaKontrola() const;
+    // A key no control took: an Alt letter of another section or a change
+    // of section (TOdjeljciUlaza::Tipka); false when it is none of these.
+    bool TipkaOdjeljaka(const QKeyEvent& tipka);
 
   signals:
     // Any change of the design by the user or by code (not while a design is
     // being filled in by PostaviProjekt, which signals once at its end);
     // `izvor` the control changed, null for a change of the whole design.
     void Izmjena(QWidget* izvor);
-    // The three commands at the foot of the column.
+    // The commands under the sections.
     void ProracunZatrazen();
     void OdabirZatrazen();
     void IzvjestajZatrazen();
+    void IzvjestajKaoZatrazen();
     // A message for the user (a paste that does not fit the grid).
     void Poruka(const QString& tekst);
 
@@ -91,18 +101,28 @@ class TPanelUlaza : public QWidget {
     // The controls that follow the way Mcr is found.
     void OsvjeziNacinMcr();
     void NakonIzmjene(QWidget* izvor);
-    QLabel* NoviLabel(int x, int y, const QString& natpis);
-    QLineEdit* NoviEdit(int x, int y, int sirina, const QString& tekst, const char* ime);
-    QLineEdit* NovoPolje(int x, int y, const QString& natpis, const QString& tekst,
-                         const char* ime);
-    QCheckBox* NoviCheck(int x, int y, int sirina, const QString& natpis, bool kvacica,
-                         const char* ime);
+    // The sections, each made on its own surface in reading order.
+    void NapraviGredu(const TUlazTekst& primjer);
+    void NapraviOpterecenja();
+    void NapraviIzvijanje(const TUlazTekst& primjer);
+    void NapraviHrbat(const TUlazTekst& primjer);
+    void NapraviParametre(const TUlazTekst& primjer);
+    QLayout* NapraviNaredbe();
+    // Controls of the section being made (on Povrsina).
+    QLabel* NoviLabel(const QString& natpis, QWidget* okvir = nullptr);
+    QLabel* NoviNaslov(const QString& natpis);
+    QLabel* NovaUputa(const QString& tekst, const QColor& boja);
+    QLineEdit* NoviEdit(const QString& tekst, const char* ime, int sirina);
+    QComboBox* NovaLista(const char* ime, int sirina);
+    QCheckBox* NoviCheck(const QString& natpis, bool kvacica, const char* ime);
+    QGridLayout* NovaMrezaFaktora();
+    // Factor boxes k and k + 1, labelled, in row `red` of `mreza`.
+    void ParFaktora(QGridLayout& mreza, int red, std::size_t k, const TUlazTekst& primjer);
     QLineEdit* OkvirFaktora(std::size_t k) const;
     void IzbornikMreze(const QPoint& mjesto);
-    void PostaviOpise();
 
-    QScrollArea* ScrollUlaz = nullptr;
-    QWidget* Sadrzaj = nullptr; // the scrolled surface
+    TOdjeljciUlaza* Odjeljci = nullptr;
+    QWidget* Povrsina = nullptr; // the surface of the section being made
     QLineEdit* EdProjekt = nullptr;
     QLineEdit* EdPozicija = nullptr;
     QLineEdit* EdBrojPolja = nullptr;
@@ -128,6 +148,7 @@ class TPanelUlaza : public QWidget {
     QPushButton* BtnProracun = nullptr;
     QPushButton* BtnOdabir = nullptr;
     QPushButton* BtnWord = nullptr;
+    QPushButton* BtnIzvjestajKao = nullptr;
     // Span rows of this design beyond the grid's, in order: removed by a
     // lower span count, they come back when it rises again.
     std::vector<std::array<QString, 5>> Skriveni;

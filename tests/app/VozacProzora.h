@@ -4,6 +4,7 @@
 // so the window may be rebuilt inside without touching its tests. A missing
 // control fails the test with its name instead of crashing it.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -53,7 +54,15 @@ class TVozacProzora {
     }
     TGoreDolje* Spiner() const { return K<TGoreDolje>("UdBrojPolja"); }
     QWidget* PanelUlaza() const { return K<QWidget>("PanelUlaz"); }
-    QScrollArea* Stupac() const { return K<QScrollArea>("ScrollUlaz"); }
+    // The input column's sections and the scrolling page that holds a control.
+    QTabWidget* Odjeljci() const { return K<QTabWidget>("OdjeljciUlaza"); }
+    QScrollArea* Stranica(const char* kontrola) const {
+        for (int i = 0; i < Odjeljci()->count(); ++i) {
+            auto* stranica = qobject_cast<QScrollArea*>(Odjeljci()->widget(i));
+            if (stranica && stranica->widget()->isAncestorOf(K<QWidget>(kontrola))) return stranica;
+        }
+        throw std::logic_error(std::string("kontrola nije u odjeljku: ") + kontrola);
+    }
     QTabWidget* Kartice() const { return K<QTabWidget>("PageRezultati"); }
     QPlainTextEdit* Sazetak() const { return K<QPlainTextEdit>("MemoRezultati"); }
     QLabel* ObavijestZastarjelo() const { return K<QLabel>("ObavijestZastarjelo"); }
@@ -80,55 +89,79 @@ inline TVozacProzora V(TFormMain& prozor) {
     return TVozacProzora(prozor);
 }
 
-// The input column as a reader meets it, whatever the coordinates: every
-// control lies inside the column (clear of its scroll bar) and inside the
-// scrolled surface, no two controls overlap, the inputs stand in reading
-// order (top to bottom, left to right within a row) and the note comes last.
+// The input column as a reader meets it, whatever the coordinates (the
+// window shown): in each section every control lies inside the section's
+// surface, nothing is cut at its right edge (no sideways scrolling), no two
+// controls overlap, the inputs stand in reading order (top to bottom, left to
+// right within a row) in the section they belong to, and the note comes last
+// in its section; the commands stand under the sections, outside them.
 inline void ProvjeriStupacUnosa(const TVozacProzora& d) {
-    const QWidget* povrsina = d.Stupac()->widget();
-    const int desniRub =
-        d.PanelUlaza()->width() - d.Stupac()->verticalScrollBar()->sizeHint().width();
-    std::vector<const QWidget*> kontrole;
-    for (const QWidget* k : povrsina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!k->isHidden()) kontrole.push_back(k);
-    ASSERT_GT(kontrole.size(), 30u);
+    const std::vector<std::vector<const char*>> odjeljci = {
+        {"EdProjekt", "EdPozicija", "EdBrojPolja", "GridPolja", "CbSerija", "CbProfil", "CbCelik",
+         "ChkVlastitaTezina", "ChkLijeviUpet", "ChkDesniUpet"},
+        {"GridOpterecenja"},
+        {"ChkBTI", "EdLcr", "EdC1", "CbNacinMcr", "CbHvatiste"},
+        {"ChkHrbat"},
+        {"EdGamaGsup", "EdGamaGinf", "EdGamaQ", "EdGamaM0", "EdGamaM1", "EdPsi0Q", "EdPsi0S",
+         "EdPsi0W", "ChkKrovH", "EdGranicaUk", "EdGranicaProm"}};
     const auto ime = [](const QWidget* k) {
         const auto* label = qobject_cast<const QLabel*>(k);
         return (label ? label->text() : k->objectName()).toStdString();
     };
-    for (std::size_t i = 0; i < kontrole.size(); ++i) {
-        const QRect r = kontrole[i]->geometry();
-        EXPECT_TRUE(povrsina->rect().contains(r)) << ime(kontrole[i]);
-        EXPECT_GE(r.left(), 0) << ime(kontrole[i]);
-        EXPECT_LE(r.right(), desniRub) << ime(kontrole[i]);
-        for (std::size_t j = i + 1; j < kontrole.size(); ++j)
-            EXPECT_FALSE(r.intersects(kontrole[j]->geometry()))
-                << ime(kontrole[i]) << " / " << ime(kontrole[j]);
+    // The same row: tops level within a box height; else below.
+    const auto iza = [](const QWidget* a, const QWidget* b) {
+        const QRect ra = a->geometry(), rb = b->geometry();
+        const bool istiRed = rb.top() < ra.bottom() && ra.top() < rb.bottom();
+        return istiRed ? rb.left() > ra.right() : rb.top() > ra.bottom();
+    };
+    ASSERT_EQ(d.Odjeljci()->count(), static_cast<int>(odjeljci.size()));
+    const int prikazan = d.Odjeljci()->currentIndex();
+    std::size_t svih = 0;
+    for (int i = 0; i < d.Odjeljci()->count(); ++i) {
+        SCOPED_TRACE(d.Odjeljci()->tabText(i).toStdString());
+        d.Odjeljci()->setCurrentIndex(i);
+        QApplication::processEvents();
+        auto* stranica = qobject_cast<QScrollArea*>(d.Odjeljci()->widget(i));
+        ASSERT_NE(stranica, nullptr);
+        const QWidget* povrsina = stranica->widget();
+        EXPECT_EQ(stranica->horizontalScrollBar()->maximum(), 0);
+        std::vector<const QWidget*> kontrole;
+        for (const QWidget* k : povrsina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!k->isHidden()) kontrole.push_back(k);
+        svih += kontrole.size();
+        for (std::size_t a = 0; a < kontrole.size(); ++a) {
+            const QRect r = kontrole[a]->geometry();
+            EXPECT_TRUE(povrsina->rect().contains(r)) << ime(kontrole[a]);
+            for (std::size_t b = a + 1; b < kontrole.size(); ++b)
+                EXPECT_FALSE(r.intersects(kontrole[b]->geometry()))
+                    << ime(kontrole[a]) << " / " << ime(kontrole[b]);
+        }
+        const QWidget* prethodna = nullptr;
+        for (const char* naziv : odjeljci[static_cast<std::size_t>(i)]) {
+            const QWidget* k = d.K<QWidget>(naziv);
+            EXPECT_EQ(k->parentWidget(), povrsina) << naziv;
+            if (prethodna) {
+                EXPECT_TRUE(iza(prethodna, k)) << prethodna->objectName().toStdString() << " -> " << naziv;
+            }
+            prethodna = k;
+        }
+        for (const QWidget* k : kontrole) {
+            if (ime(k).rfind("Napomena", 0) != 0) continue;
+            for (const QWidget* druga : kontrole)
+                if (druga != k) EXPECT_GT(k->y(), druga->geometry().bottom()) << ime(druga);
+        }
     }
-    const char* const redoslijed[] = {
-        "EdProjekt",     "EdPozicija",   "EdBrojPolja", "GridPolja",       "GridOpterecenja",
-        "CbSerija",      "CbProfil",     "CbCelik",     "ChkVlastitaTezina",
-        "ChkLijeviUpet", "ChkDesniUpet", "EdGamaGsup",  "EdGamaGinf",
-        "EdGamaQ",       "EdGamaM0",     "EdGamaM1",    "EdPsi0Q",
-        "EdPsi0S",       "EdPsi0W",      "EdGranicaUk", "EdGranicaProm",
-        "ChkBTI",        "EdLcr",        "EdC1",        "CbNacinMcr",
-        "CbHvatiste",    "BtnProracun",  "BtnOdabir",   "BtnWord"};
+    d.Odjeljci()->setCurrentIndex(prikazan);
+    EXPECT_GT(svih, 30u);
     const QWidget* prethodna = nullptr;
-    for (const char* naziv : redoslijed) {
+    for (const char* naziv : {"BtnProracun", "BtnOdabir", "BtnWord", "BtnIzvjestajKao"}) {
         const QWidget* k = d.K<QWidget>(naziv);
+        EXPECT_EQ(k->parentWidget(), d.PanelUlaza()) << naziv;
+        EXPECT_GT(k->y(), d.Odjeljci()->geometry().bottom()) << naziv;
+        EXPECT_TRUE(d.PanelUlaza()->rect().contains(k->geometry())) << naziv;
         if (prethodna) {
-            const QRect a = prethodna->geometry();
-            const QRect b = k->geometry();
-            // The same row: tops level within a box height; else below.
-            const bool istiRed = b.top() < a.bottom() && a.top() < b.bottom();
-            EXPECT_TRUE(istiRed ? b.left() > a.right() : b.top() > a.bottom())
-                << prethodna->objectName().toStdString() << " -> " << naziv;
+            EXPECT_TRUE(iza(prethodna, k)) << prethodna->objectName().toStdString() << " -> " << naziv;
         }
         prethodna = k;
-    }
-    for (const QWidget* k : kontrole) {
-        if (ime(k).rfind("Napomena", 0) == 0) {
-            EXPECT_GT(k->y(), d.Tipka("BtnWord")->geometry().bottom());
-        }
     }
 }

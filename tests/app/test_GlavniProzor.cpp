@@ -113,6 +113,8 @@ TEST_F(Prozor, PocetnoStanjeJePrimjerDvajuJednakihPolja) {
 
 TEST_F(Prozor, StupacUnosaJeUredan) {
     EXPECT_EQ(P->size(), QSize(1320, 880));
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(P.get()));
     EXPECT_EQ(D.PanelUlaza()->width(), 460);
     ProvjeriStupacUnosa(D);
     // The designed sizes of the controls.
@@ -147,11 +149,23 @@ TEST_F(Prozor, StupacUnosaJeUredan) {
 }
 
 TEST_F(Prozor, SviNatpisiStanuUSvojeKontrole) {
-    for (const QLabel* label : D.Stupac()->widget()->findChildren<QLabel*>()) {
-        SCOPED_TRACE(label->text().toStdString());
-        EXPECT_GE(label->width(), label->sizeHint().width());
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(P.get()));
+    // Each section shown in turn, as the user sees it; a label that wraps
+    // may be narrower than its one line, never lower than its lines.
+    for (int i = 0; i < D.Odjeljci()->count(); ++i) {
+        D.Odjeljci()->setCurrentIndex(i);
+        QApplication::processEvents();
+        for (const QLabel* label : D.Odjeljci()->widget(i)->findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->text().toStdString());
+            if (label->wordWrap())
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            else
+                EXPECT_GE(label->width(), label->sizeHint().width());
+        }
     }
-    for (const QAbstractButton* tipka : D.Stupac()->widget()->findChildren<QAbstractButton*>()) {
+    for (const QAbstractButton* tipka : D.PanelUlaza()->findChildren<QAbstractButton*>()) {
+        if (!tipka->isVisible()) continue;
         SCOPED_TRACE(tipka->text().toStdString());
         EXPECT_GE(tipka->width(), tipka->sizeHint().width());
     }
@@ -545,7 +559,7 @@ TEST_F(Prozor, TabulatorIzRubnihCelijaIzlaziIzMreze) {
     D.Mreza()->setFocus();
     D.Mreza()->setCurrentCell(zadnji, 5);
     QTest::keyClick(D.Mreza(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), D.MrezaOpterecenja());
+    EXPECT_EQ(QApplication::focusWidget(), D.Lista("CbSerija"));
     // Also from an open editor: the typed value is kept and the focus moves on.
     D.Mreza()->setFocus();
     D.Mreza()->setCurrentCell(zadnji, 5);
@@ -553,7 +567,7 @@ TEST_F(Prozor, TabulatorIzRubnihCelijaIzlaziIzMreze) {
     ASSERT_NE(QApplication::focusWidget(), D.Mreza());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(P->Celija(5, zadnji + 1), "7");
-    EXPECT_EQ(QApplication::focusWidget(), D.MrezaOpterecenja());
+    EXPECT_EQ(QApplication::focusWidget(), D.Lista("CbSerija"));
     D.Mreza()->setFocus();
     D.Mreza()->setCurrentCell(0, 1);
     QTest::keyClick(D.Mreza(), Qt::Key_Backtab);

@@ -360,7 +360,7 @@ TEST_F(ProzorDatoteke, KotacicBezFokusaListaPomicePopisUnosa) {
     P->resize(1320, 400); // the input column scrolls
     P->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(P.get()));
-    QScrollBar* traka = D.Stupac()->verticalScrollBar();
+    QScrollBar* traka = D.Stranica("CbSerija")->verticalScrollBar();
     ASSERT_GT(traka->maximum(), 0);
     D.Okvir("EdProjekt")->setFocus();
     for (QComboBox* lista : {D.Lista("CbSerija"), D.Lista("CbProfil"), D.Lista("CbCelik")}) {
@@ -500,39 +500,25 @@ TEST_F(ProzorDatoteke, TabulatorProlaziStupacUnosaRedomKakoJeNapravljen) {
     P->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
     ASSERT_EQ(QApplication::focusWidget(), D.Okvir("EdProjekt"));
-    const std::vector<QWidget*> redoslijed = {D.Okvir("EdProjekt"),
-                                              D.Okvir("EdPozicija"),
-                                              D.Okvir("EdBrojPolja"),
-                                              D.Mreza(),
-                                              D.MrezaOpterecenja(),
-                                              D.Lista("CbSerija"),
-                                              D.Lista("CbProfil"),
-                                              D.Lista("CbCelik"),
-                                              D.Kvacica("ChkVlastitaTezina"),
-                                              D.Kvacica("ChkLijeviUpet"),
-                                              D.Kvacica("ChkDesniUpet"),
-                                              D.Okvir("EdGamaGsup"),
-                                              D.Okvir("EdGamaGinf"),
-                                              D.Okvir("EdGamaQ"),
-                                              D.Okvir("EdGamaM0"),
-                                              D.Okvir("EdGamaM1"),
-                                              D.Okvir("EdPsi0Q"),
-                                              D.Okvir("EdPsi0S"),
-                                              D.Okvir("EdPsi0W"),
-                                              D.Kvacica("ChkKrovH"),
-                                              D.Kvacica("ChkHrbat"),
-                                              D.Okvir("EdGranicaUk"),
-                                              D.Okvir("EdGranicaProm"),
-                                              D.Kvacica("ChkBTI"),
-                                              D.Okvir("EdLcr"),
-                                              D.Okvir("EdC1"),
-                                              D.Lista("CbNacinMcr"),
-                                              D.Tipka("BtnProracun"),
-                                              D.Tipka("BtnOdabir"),
-                                              D.Tipka("BtnWord")};
+    // Section by section (Tab from a section's last input shows the next
+    // one), then the commands under them.
+    const std::vector<QWidget*> redoslijed = {
+        D.Okvir("EdProjekt"),         D.Okvir("EdPozicija"),    D.Okvir("EdBrojPolja"),
+        D.Mreza(),                    D.Lista("CbSerija"),      D.Lista("CbProfil"),
+        D.Lista("CbCelik"),           D.Kvacica("ChkVlastitaTezina"),
+        D.Kvacica("ChkLijeviUpet"),   D.Kvacica("ChkDesniUpet"), D.MrezaOpterecenja(),
+        D.Kvacica("ChkBTI"),          D.Okvir("EdLcr"),          D.Okvir("EdC1"),
+        D.Lista("CbNacinMcr"),        D.Kvacica("ChkHrbat"),     D.Okvir("EdGamaGsup"),
+        D.Okvir("EdGamaGinf"),        D.Okvir("EdGamaQ"),        D.Okvir("EdGamaM0"),
+        D.Okvir("EdGamaM1"),          D.Okvir("EdPsi0Q"),        D.Okvir("EdPsi0S"),
+        D.Okvir("EdPsi0W"),           D.Kvacica("ChkKrovH"),     D.Okvir("EdGranicaUk"),
+        D.Okvir("EdGranicaProm"),     D.Tipka("BtnProracun"),    D.Tipka("BtnOdabir"),
+        D.Tipka("BtnWord"),           D.Tipka("BtnIzvjestajKao")};
     std::vector<QWidget*> prodjeno = {QApplication::focusWidget()};
-    for (int i = 0; i < 600 && prodjeno.back() != D.Tipka("BtnWord"); ++i) {
+    for (int i = 0; i < 600 && prodjeno.back() != D.Tipka("BtnIzvjestajKao"); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // Every stop is on screen: its section shown.
+        EXPECT_TRUE(QApplication::focusWidget()->isVisible());
         // Inside the grid Tab moves from cell to cell; the grid counts once.
         if (QApplication::focusWidget() != prodjeno.back())
             prodjeno.push_back(QApplication::focusWidget());
@@ -713,13 +699,20 @@ TEST(MaliEkran, ProzorStajeNaEkranIZadrzavaRasporedUnosa) {
     EXPECT_TRUE(podrucje.contains(p.frameGeometry().topLeft()));
     EXPECT_LT(p.height(), 880);
     EXPECT_EQ(V(p).PanelUlaza()->width(), 460);
-    // Inside the column the layout is the large screen's; the column scrolls
-    // to its last control.
+    // Inside the sections the layout is the large screen's; a section scrolls
+    // to its last control, and the commands stand on screen without scrolling.
     ProvjeriStupacUnosa(V(p));
-    EXPECT_GT(V(p).Stupac()->verticalScrollBar()->maximum(), 0);
-    V(p).Stupac()->ensureWidgetVisible(V(p).Tipka("BtnWord"));
-    EXPECT_TRUE(V(p).Stupac()->viewport()->rect().contains(
-        V(p).Tipka("BtnWord")->mapTo(V(p).Stupac()->viewport(), QPoint(0, 0))));
+    QScrollArea* greda = V(p).Stranica("ChkDesniUpet");
+    V(p).Odjeljci()->setCurrentWidget(greda);
+    QApplication::processEvents();
+    greda->ensureWidgetVisible(V(p).Kvacica("ChkDesniUpet"));
+    EXPECT_TRUE(greda->viewport()->rect().contains(
+        V(p).Kvacica("ChkDesniUpet")->mapTo(greda->viewport(), QPoint(0, 0))));
+    for (const char* naredba : {"BtnProracun", "BtnOdabir", "BtnWord", "BtnIzvjestajKao"}) {
+        const QPushButton* tipka = V(p).Tipka(naredba);
+        EXPECT_TRUE(p.rect().contains(QRect(tipka->mapTo(&p, QPoint(0, 0)), tipka->size())))
+            << naredba;
+    }
 }
 
 } // namespace

@@ -36,9 +36,14 @@ class RadnaPovrsina : public TProzorZaTest {
 };
 
 TEST_F(RadnaPovrsina, SvakiUnosImaOpisSJedinicomIClankom) {
-    QWidget* stupac = D.Stupac()->widget();
+    QWidget* stupac = D.PanelUlaza();
     int kontrola = 0;
-    for (QWidget* k : stupac->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* k : stupac->findChildren<QWidget*>()) {
+        // The inputs of the sections and the commands under them.
+        if (k->parentWidget() != stupac &&
+            !(k->parentWidget() && D.Odjeljci()->isAncestorOf(k->parentWidget()) &&
+              k->parentWidget()->objectName().startsWith("Odjeljak")))
+            continue;
         if (!qobject_cast<QLineEdit*>(k) && !qobject_cast<QComboBox*>(k) &&
             !qobject_cast<QAbstractButton*>(k) && k != D.Mreza())
             continue;

@@ -82,7 +82,7 @@ TEST_F(Tipkovnica, CtrlTabNapustaMrezu) {
         D.Mreza()->setCurrentCell(0, 2);
         if (urednik) QTest::keyClicks(D.Mreza(), "9");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::focusWidget(), D.MrezaOpterecenja());
+        EXPECT_EQ(QApplication::focusWidget(), D.Lista("CbSerija"));
         D.Mreza()->setFocus();
         D.Mreza()->setCurrentCell(1, 3);
         if (urednik) QTest::keyClicks(D.Mreza(), "8");
@@ -150,6 +150,10 @@ TEST_F(Tipkovnica, SvakoAltSlovoJednomIVodiDoSvojeKontrole) {
           TAlt{Qt::Key_F, "CbSerija"}, TAlt{Qt::Key_1, "EdC1"}}) {
         QTest::keyClick(QApplication::focusWidget(), a.tipka, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget(), D.K<QWidget>(a.kontrola)) << a.kontrola;
+        // Its section shown, the tab named as shown.
+        EXPECT_TRUE(D.K<QWidget>(a.kontrola)->isVisible()) << a.kontrola;
+        EXPECT_EQ(D.Odjeljci()->tabBar()->currentIndex(), D.Odjeljci()->currentIndex());
+        EXPECT_EQ(D.Odjeljci()->currentWidget(), D.Stranica(a.kontrola)) << a.kontrola;
     }
     // A button's letter presses it as a click would (shown pressed briefly).
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
