@@ -41,6 +41,17 @@ enum EDjelovanje : std::int32_t { DjelovanjeG = 0, DjelovanjeQ, DjelovanjeS, Dje
 inline constexpr int BrojDjelovanja = 4;
 // The most point loads, and the most partial line loads, on one beam.
 inline constexpr int MaxDodatnihOpterecenja = 20;
+// Loads closer than this (m) stand at one place: one mesh node carries them
+// all and the web takes them together. A millimetre is below any
+// construction tolerance, and no element of the model gets shorter.
+inline constexpr double RazmakIstogMjesta = 1e-3;
+// Whether two positions (m) are closer than RazmakIstogMjesta; a distance
+// typed as exactly 1 mm is not, whatever the rounding of the positions.
+inline bool IstoMjestoOpterecenja(double x1, double x2) {
+    constexpr double Zaokruzivanje = 1e-9;
+    const double d = x1 > x2 ? x1 - x2 : x2 - x1;
+    return d < RazmakIstogMjesta * (1 - Zaokruzivanje);
+}
 
 // A point load on span Polje (1-based), a metres from its left support, of
 // P kN (positive downward). Its member may also hold the beam laterally.

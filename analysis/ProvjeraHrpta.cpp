@@ -12,7 +12,7 @@ namespace {
 
 constexpr double MmPoM = 1000.0;
 constexpr double NmmUkNm = 1e6;
-// Two places closer than this (m) are one: the stations of a node repeat
+// Two stations closer than this (m) are one: the stations of a node repeat
 // its abscissa up to rounding.
 constexpr double IstoMjesto = 1e-6;
 // Relative to Wel,y fy / gamma_M0.
@@ -115,14 +115,15 @@ void ProvjeriHrbat(const TUlaz& ulaz, TRezultati& rez) {
         return ulaz.DuljinaLezaja[static_cast<std::size_t>(s)];
     };
 
-    // The point loads by place, in the order of the input's first load there.
+    // The point loads by place (closer than RazmakIstogMjesta, as the mesh
+    // takes them), in the order of the input's first load there.
     std::vector<TGrupa> grupe;
     for (std::size_t k = 0; k < ulaz.Sile.size(); ++k) {
         const TSila& s = ulaz.Sile[k];
         if (s.Polje < 1 || s.Polje > n || !s.PrekoPojasnice) continue;
         const double x = XSile(rez, s);
         auto g = std::find_if(grupe.begin(), grupe.end(),
-                              [&](const TGrupa& g) { return std::fabs(g.x - x) <= IstoMjesto; });
+                              [&](const TGrupa& g) { return IstoMjestoOpterecenja(g.x, x); });
         if (g == grupe.end()) {
             grupe.push_back({x, {}, s.ss, 0, -1});
             g = grupe.end() - 1;

@@ -1,5 +1,6 @@
 #include "UlazOpterecenja.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -122,7 +123,54 @@ void ProcitajDodatnaOpterecenja(const std::vector<TSilaTekst>& sile,
             r.Greska("mora biti 0 ≤ a < b ≤ " + Metri(L) + " (polje " + std::to_string(d.Polje) +
                          "; zadano a = " + Metri(d.a) + ", b = " + Metri(d.b) + ").",
                      d.a >= 0 && d.a < L ? 2 : 1);
+        // Shorter, it would be one place at both ends: a point load.
+        if (IstoMjestoOpterecenja(d.a, d.b))
+            r.Greska("od a = " + FormatirajBroj(d.a, 4) + " m do b = " + FormatirajBroj(d.b, 4) +
+                         " m kraće je od 1 mm; zadajte ga kao koncentriranu silu.",
+                     2);
         ulaz.DjelomicnaOpterecenja.push_back(d);
+    }
+    SpojiBliskaMjesta(ulaz);
+}
+
+namespace {
+
+// Every load position on span j (TUlaz or const TUlaz), for
+// SpojiBliskaMjesta and its contract.
+template <class U>
+auto PolozajiNaPolju(U& ulaz, int j) {
+    std::vector<decltype(&ulaz.Sile[0].a)> x;
+    for (auto& s : ulaz.Sile)
+        if (s.Polje == j) x.push_back(&s.a);
+    for (auto& d : ulaz.DjelomicnaOpterecenja)
+        if (d.Polje == j) {
+            x.push_back(&d.a);
+            x.push_back(&d.b);
+        }
+    return x;
+}
+
+} // namespace
+
+void SpojiBliskaMjesta(TUlaz& ulaz) {
+    for (int j = 1; j <= ulaz.BrojPolja; ++j) {
+        const double L = ulaz.Polja[static_cast<std::size_t>(j)].L;
+        std::vector<double*> x = PolozajiNaPolju(ulaz, j);
+        std::stable_sort(x.begin(), x.end(), [](const double* p, const double* q) { return *p < *q; });
+        bool ima = false;
+        double mjesto = 0;
+        for (double* p : x) {
+            if (IstoMjestoOpterecenja(*p, 0))
+                *p = 0;
+            else if (IstoMjestoOpterecenja(*p, L))
+                *p = L;
+            else if (ima && IstoMjestoOpterecenja(*p, mjesto))
+                *p = mjesto;
+            else {
+                mjesto = *p;
+                ima = true;
+            }
+        }
     }
 }
 
@@ -141,8 +189,22 @@ bool DodatnaOpterecenjaProvjerena(const TUlaz& u) {
         if (!polje(d.Polje) || !djelovanje(d.Djelovanje) || !std::isfinite(d.pa) ||
             !std::isfinite(d.pb))
             return false;
-        if (!(d.a >= 0 && d.a < d.b && d.b <= u.Polja[static_cast<std::size_t>(d.Polje)].L))
+        if (!(d.a >= 0 && d.a < d.b && d.b <= u.Polja[static_cast<std::size_t>(d.Polje)].L) ||
+            IstoMjestoOpterecenja(d.a, d.b))
             return false;
+    }
+    // What SpojiBliskaMjesta leaves: distinct places not closer than
+    // RazmakIstogMjesta to each other or to a support.
+    for (int j = 1; j <= u.BrojPolja; ++j) {
+        std::vector<const double*> x = PolozajiNaPolju(u, j);
+        const double L = u.Polja[static_cast<std::size_t>(j)].L;
+        std::sort(x.begin(), x.end(), [](const double* p, const double* q) { return *p < *q; });
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            const double v = *x[k];
+            if ((v != 0 && IstoMjestoOpterecenja(v, 0)) || (v != L && IstoMjestoOpterecenja(v, L)))
+                return false;
+            if (k > 0 && v != *x[k - 1] && IstoMjestoOpterecenja(v, *x[k - 1])) return false;
+        }
     }
     return true;
 }

@@ -37,7 +37,17 @@ const char* OznakaDjelovanja(int djelovanje);
 void ProcitajDodatnaOpterecenja(const std::vector<TSilaTekst>& sile,
                                 const std::vector<TDjelomicnoTekst>& djelomicna, TUlaz& ulaz);
 
+// Loads of one span closer than RazmakIstogMjesta (Proracun.h) put at one
+// place: a position within it of a support at the support, the others from
+// the left, each at the leftmost position of the run it starts (every
+// position closer than RazmakIstogMjesta to that one). Distinct places are
+// then at least RazmakIstogMjesta apart, so no element of the mesh is
+// shorter, and the loads of one place add up at its node. ProcitajUlaz does
+// it; a record built otherwise is put right by it.
+void SpojiBliskaMjesta(TUlaz& ulaz);
+
 // The same rules as a contract of the record: at most MaxDodatnihOpterecenja
 // of each, on spans 1..BrojPolja, a known action, finite values, 0 <= a <= L
-// (a < b for a partial load), and the formula for Mcr when there are any.
+// (a partial load at least RazmakIstogMjesta long), and loads that
+// SpojiBliskaMjesta leaves where they are.
 bool DodatnaOpterecenjaProvjerena(const TUlaz& ulaz);

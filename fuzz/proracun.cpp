@@ -118,8 +118,10 @@ TUlaz NapraviUlaz(FuzzedDataProvider& fdp, bool razumno) {
         d.Djelovanje = fdp.ConsumeIntegralInRange<std::int32_t>(0, BrojDjelovanja - 1);
         d.pa = broj(-50, 200);
         d.pb = broj(-50, 200);
-        if (d.a < d.b) u.DjelomicnaOpterecenja.push_back(d);
+        if (!IstoMjestoOpterecenja(d.a, d.b)) u.DjelomicnaOpterecenja.push_back(d);
     }
+    // Loads closer than a millimetre at one place, as the input rules put them.
+    SpojiBliskaMjesta(u);
     // The eigenvalue analysis does not take such loads.
     if (!u.Sile.empty() || !u.DjelomicnaOpterecenja.empty()) u.NacinMcr = 0;
     // The input rules refuse restraints closer than a hundredth of a span.

@@ -4,8 +4,13 @@
 // a restraining point load shortening the buckling length of the formula.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Dokazi.h"
 #include "Proracun.h"
+#include "ProvjeraHrpta.h"
 #include "Ulaz.h"
 
 namespace {
@@ -63,6 +68,10 @@ TEST(UlazOpterecenja, GreskeImenujuOpterecenje) {
          {{"2", "3", "3", "Q", "1", "1"}},
          "linijsko opterećenje 1: mora biti 0 ≤ a < b ≤ 6.00 m (polje 2; zadano a = 3.00 m, b "
          "= 3.00 m)."},
+        {{},
+         {{"2", "3", "3,0005", "Q", "1", "1"}},
+         "linijsko opterećenje 1: od a = 3.0000 m do b = 3.0005 m kraće je od 1 mm; zadajte ga "
+         "kao koncentriranu silu."},
         {{},
          {{"2", "1", "7", "Q", "1", "1"}},
          "linijsko opterećenje 1: mora biti 0 ≤ a < b ≤ 6.00 m (polje 2; zadano a = 1.00 m, b "
@@ -141,6 +150,80 @@ TEST(UlazOpterecenja, PridrzanjeSilomSkracujeLcr) {
         EXPECT_NEAR(DuljinaIzvijanjaPolja(u, 1), s.ocekivano, 1e-12) << "Lcr " << s.lcr;
         EXPECT_EQ(DuljinaIzvijanjaPolja(u, 2), u.Lcr > 0 ? u.Lcr : 6.0);
     }
+}
+
+// Loads closer than a millimetre are one place: one node at the leftmost of
+// them (or at the support they touch), their loads added there. Before, gaps
+// of 1e-8 to 1e-6 m made an element so short that the stiffness matrix was
+// no longer positive definite, and larger gaps put two nodes a hair apart.
+// Each case against the closed form of a simply supported span of 6 m under
+// the loads at their places: RA = sum P (L - x) / L, M(x) = RA x - sum over
+// the loads left of x of P (x - xi); design values with gamma_G,sup = 1,35.
+TEST(UlazOpterecenja, BliskaOpterecenjaSuJednoMjesto) {
+    struct TSlucaj {
+        const char* a1;
+        const char* a2;
+        double mjesto1, mjesto2; // where the two point loads (20 and 30 kN) stand
+    };
+    const TSlucaj slucajevi[] = {
+        {"2", "2,00000001", 2, 2},       {"2", "2,0000001", 2, 2},
+        {"2", "2,000001", 2, 2},         {"2,000001", "2", 2, 2},
+        {"2", "2,0009", 2, 2},           {"2", "2,001", 2, 2.001},
+        {"0,0009", "3", 0, 3},           {"5,9995", "5,9999999", 6, 6},
+        {"5,9985", "5,9995", 5.9985, 6},
+    };
+    constexpr double L = 6, P1 = 20, P2 = 30, GamaG = 1.35;
+    for (const TSlucaj& s : slucajevi) {
+        SCOPED_TRACE(std::string(s.a1) + " / " + s.a2);
+        TUlazTekst t = PrimjerUlaza();
+        t.Polja.assign(1, {"6", "0", "0", "0", "0"});
+        t.VlastitaTezina = false;
+        t.ProvjeriHrbat = true;
+        t.Sile = {{"1", s.a1, "G", "20"}, {"1", s.a2, "G", "30"}};
+        TUlaz u;
+        ProcitajUlaz(t, u);
+        EXPECT_EQ(u.Sile[0].a, s.mjesto1);
+        EXPECT_EQ(u.Sile[1].a, s.mjesto2);
+        TRezultati r;
+        ASSERT_NO_THROW(Proracunaj(u, r));
+        const double x1 = s.mjesto1, x2 = s.mjesto2;
+        const double RA = (P1 * (L - x1) + P2 * (L - x2)) / L;
+        const double RB = P1 + P2 - RA;
+        // Two nodes a millimetre apart cost the solver some digits (about
+        // 5e-6 of a reaction); one node costs none.
+        const double tol = x1 == x2 ? 1e-9 : 1e-3;
+        EXPECT_NEAR(r.Gk[0], RA, tol);
+        EXPECT_NEAR(r.Gk[1], RB, tol);
+        const auto M = [&](double x) {
+            return RA * x - (x > x1 ? P1 * (x - x1) : 0) - (x > x2 ? P2 * (x - x2) : 0);
+        };
+        EXPECT_NEAR(*std::max_element(r.MEdMax.begin(), r.MEdMax.end()),
+                    GamaG * std::max(M(x1), M(x2)), tol);
+        // The web takes the loads of one place together.
+        std::vector<std::string> mjesta;
+        for (const TProvjeraHrpta& h : r.Hrbat)
+            if (h.Lezaj < 0) mjesta.push_back(MjestoProvjereHrpta(h));
+        if (x1 == x2 && x1 > 0 && x1 < L) {
+            EXPECT_EQ(mjesta, std::vector<std::string>{"sile 1, 2"});
+        }
+    }
+}
+
+// A partial load starting a hair after a point load starts under it.
+TEST(UlazOpterecenja, DjelomicnoUzSiluPocinjeNaNjoj) {
+    TUlazTekst t = PrimjerUlaza();
+    t.Polja.assign(1, {"6", "0", "0", "0", "0"});
+    t.VlastitaTezina = false;
+    t.Sile = {{"1", "1", "G", "10"}};
+    t.DjelomicnaOpterecenja = {{"1", "1,0000001", "4", "G", "10", "10"}};
+    TUlaz u;
+    ProcitajUlaz(t, u);
+    EXPECT_EQ(u.DjelomicnaOpterecenja[0].a, 1);
+    TRezultati r;
+    ASSERT_NO_THROW(Proracunaj(u, r));
+    // 10 kN at 1 m and 30 kN centred at 2,5 m.
+    EXPECT_NEAR(r.Gk[0], 10 * 5.0 / 6 + 30 * 3.5 / 6, 1e-9);
+    EXPECT_NEAR(r.Gk[1], 10 * 1.0 / 6 + 30 * 2.5 / 6, 1e-9);
 }
 
 } // namespace
