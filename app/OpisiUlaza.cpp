@@ -32,8 +32,12 @@ void PostaviOpiseUlaza(QWidget& panel, QTableWidget& mrezaPolja) {
                      "ni s vjetrom (HRN EN 1991-1-1, 3.3.2(1)); svako od njih može biti "
                      "prevladavajuće, a snijeg i vjetar kombiniraju se međusobno."},
         {"ChkHrbat", "Otpornost hrpta na poprečne sile na ležajevima i pod koncentriranim "
-                     "silama (HRN EN 1993-1-5, točke 6 i 7.2); duljina ležaja 100 mm ako "
-                     "nije zadana u datoteci projekta."},
+                     "silama (HRN EN 1993-1-5, točke 6 i 7.2); podaci o ležajevima u "
+                     "tablici ispod."},
+        {"GridLezajeva", "Ležajevi za provjeru hrpta (HRN EN 1993-1-5, 6): po retku jedan ležaj "
+                         "s duljinom krutog ležaja ss, unosom reakcije kroz pojasnicu i, za "
+                         "krajnje ležajeve, razmakom do kraja nosača. Umetanjem ili brisanjem "
+                         "polja podaci ostaju uz svoj ležaj."},
         {"EdGamaGsup", "γG,sup – parcijalni faktor nepovoljnoga stalnog djelovanja, bez "
                        "jedinice (HRN EN 1990, tablica A1.2(B)); preporučeno 1,35."},
         {"EdGamaGinf", "γG,inf – parcijalni faktor povoljnoga stalnog djelovanja, bez "

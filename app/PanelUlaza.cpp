@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "GoreDolje.h"
+#include "MrezaLezajeva.h"
 #include "OdjeljciUlaza.h"
 #include "OpisiUlaza.h"
 #include "MrezaOpterecenja.h"
@@ -317,7 +318,26 @@ void TPanelUlaza::NapraviHrbat(const TUlazTekst& primjer) {
     ChkHrbat = NoviCheck(Q("Provjeri hrbat na lokalne sile (HRN EN 1993-1-5)"),
                          primjer.ProvjeriHrbat, "ChkHrbat");
     odjeljak->addWidget(ChkHrbat);
+    // The supports' records, shown while the check is on.
+    GridLezajeva = new TMrezaLezajeva(Povrsina);
+    GridLezajeva->setObjectName(QStringLiteral("GridLezajeva"));
+    GridLezajeva->setFixedWidth(SirinaMreze);
+    GridLezajeva->setMinimumHeight(VisinaMrezeOpterecenja);
+    GridLezajeva->setMaximumHeight(VisinaMreze + VisinaRetkaMreze);
+    GridLezajeva->Odbijeno = [this](const QString& poruka) { emit Poruka(poruka); };
+    odjeljak->addWidget(GridLezajeva, 1);
+    connect(ChkHrbat, &QCheckBox::toggled, this, [this] { PrikaziLezajeve(); });
+    connect(GridLezajeva, &QTableWidget::itemChanged, this, [this] {
+        GridLezajeva->Procitaj(LezajeviHrpta);
+        NakonIzmjene(GridLezajeva);
+    });
+    odjeljak->addWidget(NovaUputa(
+        Q("ss: duljina krutog ležaja (prazno = 100 mm); kroz pojasnicu: reakcija ulazi kroz "
+          "donju pojasnicu (isključiti za čeonu ploču); do kraja nosača: od ruba ležaja do "
+          "kraja nosača (prazno = 0). Koncentrirane sile imaju svoj ss u popisu opterećenja."),
+        QColor(96, 96, 96)));
     odjeljak->addStretch(1);
+    PrikaziLezajeve();
 }
 
 void TPanelUlaza::NapraviParametre(const TUlazTekst& primjer) {
@@ -498,6 +518,12 @@ bool TPanelUlaza::UredjujeSe() const {
                      GridOpterecenja->viewport()->isAncestorOf(fokus));
 }
 
+void TPanelUlaza::PrikaziLezajeve() {
+    if (!GridLezajeva) return; // the span grid is made before the supports' table
+    GridLezajeva->Prikazi(LezajeviHrpta, GridPolja->rowCount());
+    GridLezajeva->setVisible(ChkHrbat->isChecked());
+}
+
 void TPanelUlaza::NakonIzmjene(QWidget* izvor) {
     if (!Ucitavanje) emit Izmjena(izvor);
 }
@@ -552,6 +578,9 @@ void TPanelUlaza::EdBrojPoljaChange() {
         for (int stupac = 1; stupac < StupacaMreze; ++stupac)
             PostaviCeliju(*GridPolja, stupac, red - 1, redak[stupac - 1]);
     }
+    // A span beyond those remembered brings a new end support like the old one.
+    PrilagodiLezajeve(LezajeviHrpta, static_cast<std::size_t>(ZapamcenihRedaka()) + 1, true);
+    PrikaziLezajeve();
     Ucitavanje = ucitavanje;
 }
 
@@ -605,10 +634,12 @@ TProjekt TPanelUlaza::Projekt() const {
     t.ProvjeriBTI = ChkBTI->isChecked();
     t.KrovKategorijeH = ChkKrovH->isChecked();
     t.ProvjeriHrbat = ChkHrbat->isChecked();
-    // The bearing data have no boxes yet: kept as the design file gave them.
-    t.DuljinaLezaja = LezajeviHrpta.DuljinaLezaja;
-    t.PrekoPojasniceLezaja = LezajeviHrpta.PrekoPojasniceLezaja;
-    t.RazmakDoKraja = LezajeviHrpta.RazmakDoKraja;
+    // One record per support of every span row remembered.
+    TUlazTekst lezajevi = LezajeviHrpta;
+    PrilagodiLezajeve(lezajevi, t.Polja.size() + 1, true);
+    t.DuljinaLezaja = lezajevi.DuljinaLezaja;
+    t.PrekoPojasniceLezaja = lezajevi.PrekoPojasniceLezaja;
+    t.RazmakDoKraja = lezajevi.RazmakDoKraja;
     for (std::size_t k = 0; k < t.Faktori.size(); ++k)
         t.Faktori[k] = OkvirFaktora(k)->text().toStdString();
     GridOpterecenja->Procitaj(t.Sile, t.DjelomicnaOpterecenja);
@@ -621,6 +652,12 @@ TProjekt TPanelUlaza::Projekt() const {
 void TPanelUlaza::PostaviProjekt(const TProjekt& projekt) {
     const TUlazTekst& t = projekt.Ulaz;
     Ucitavanje = true;
+    // The supports' records first, one per support of the rows (missing ones
+    // take the defaults), so that the span count shows them.
+    LezajeviHrpta.DuljinaLezaja = t.DuljinaLezaja;
+    LezajeviHrpta.PrekoPojasniceLezaja = t.PrekoPojasniceLezaja;
+    LezajeviHrpta.RazmakDoKraja = t.RazmakDoKraja;
+    PrilagodiLezajeve(LezajeviHrpta, std::max<std::size_t>(t.Polja.size(), 1) + 1, false);
     EdProjekt->setText(Q(t.Projekt));
     EdPozicija->setText(Q(t.Pozicija));
     // The remembered rows first, then the span box shows as many as it says.
@@ -658,9 +695,7 @@ void TPanelUlaza::PostaviProjekt(const TProjekt& projekt) {
     ChkBTI->setChecked(t.ProvjeriBTI);
     ChkKrovH->setChecked(t.KrovKategorijeH);
     ChkHrbat->setChecked(t.ProvjeriHrbat);
-    LezajeviHrpta.DuljinaLezaja = t.DuljinaLezaja;
-    LezajeviHrpta.PrekoPojasniceLezaja = t.PrekoPojasniceLezaja;
-    LezajeviHrpta.RazmakDoKraja = t.RazmakDoKraja;
+    PrikaziLezajeve();
     GridOpterecenja->Postavi(t.Sile, t.DjelomicnaOpterecenja);
     CbNacinMcr->setCurrentIndex(t.NacinMcr);
     OsvjeziNacinMcr();
@@ -688,6 +723,19 @@ void TPanelUlaza::FokusNaGresku(const EGreskaUlaza& greska) {
         mreza->setCurrentCell(red, stupac);
         // The cell's editor opens with its text selected, ready to be retyped.
         mreza->editItem(mreza->item(red, stupac));
+        if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            editor->selectAll();
+        return;
+    }
+    if (greska.Kljuc == "DuljinaLezaja" || greska.Kljuc == "RazmakDoKraja") {
+        // A support's length in its row; the end distance in the end's row.
+        const bool duljina = greska.Kljuc == "DuljinaLezaja";
+        const int red = duljina ? greska.Polje - 1 : (greska.Polje == 1 ? 0 : GridLezajeva->rowCount() - 1);
+        if (red < 0 || red >= GridLezajeva->rowCount()) return;
+        Odjeljci->Pokazi(GridLezajeva);
+        GridLezajeva->setFocus();
+        GridLezajeva->setCurrentCell(red, duljina ? 1 : 3);
+        GridLezajeva->editItem(GridLezajeva->currentItem());
         if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             editor->selectAll();
         return;
@@ -751,6 +799,7 @@ void TPanelUlaza::UmetniPolje(int indeks) {
     auto& redovi = p.Ulaz.Polja;
     // The new span copies its neighbour, the usual case of equal spans.
     const auto uzor = redovi[static_cast<std::size_t>(std::min(indeks, polja - 1))];
+    UmetniLezaj(p.Ulaz, indeks, static_cast<int>(redovi.size()));
     redovi.insert(redovi.begin() + indeks, uzor);
     PomakniOpterecenja(p.Ulaz, indeks + 1, false);
     // No more rows remembered than a beam can have spans.
@@ -765,6 +814,7 @@ void TPanelUlaza::ObrisiPolje(int indeks) {
     const int polja = GridPolja->rowCount();
     if (polja <= 1 || indeks < 0 || indeks >= polja) return;
     TProjekt p = Projekt();
+    UkloniLezaj(p.Ulaz, indeks, static_cast<int>(p.Ulaz.Polja.size()));
     p.Ulaz.Polja.erase(p.Ulaz.Polja.begin() + indeks);
     PomakniOpterecenja(p.Ulaz, indeks + 1, true);
     p.BrojPolja = std::to_string(polja - 1);

@@ -24,6 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class TGoreDolje;
+class TMrezaLezajeva;
 class TOdjeljciUlaza;
 class TMrezaOpterecenja;
 class TMrezaPolja;
@@ -101,6 +102,8 @@ class TPanelUlaza : public QWidget {
     // The controls that follow the way Mcr is found.
     void OsvjeziNacinMcr();
     void NakonIzmjene(QWidget* izvor);
+    // The supports' table filled from LezajeviHrpta, shown with the web check.
+    void PrikaziLezajeve();
     // The sections, each made on its own surface in reading order.
     void NapraviGredu(const TUlazTekst& primjer);
     void NapraviOpterecenja();
@@ -137,7 +140,10 @@ class TPanelUlaza : public QWidget {
     QCheckBox* ChkDesniUpet = nullptr;
     QCheckBox* ChkKrovH = nullptr; // roof of category H
     QCheckBox* ChkHrbat = nullptr; // web under transverse forces
-    // The web check's bearing data of the opened design, written back as read.
+    TMrezaLezajeva* GridLezajeva = nullptr;
+    // The supports' records for the web check (DuljinaLezaja,
+    // PrekoPojasniceLezaja, RazmakDoKraja), one per support of every span row
+    // remembered; the table shows those of the design's spans.
     TUlazTekst LezajeviHrpta;
     QCheckBox* ChkBTI = nullptr;
     std::array<QLineEdit*, BrojFaktora> Faktori{};
