@@ -4,6 +4,7 @@
 #include "Brojevi.h"
 #include "Greska.h"
 #include "Odabir.h"
+#include "SeparatorZaTest.h"
 #include "UlazZaTest.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST(Odabir, GreskaSePropagira) {
 }
 
 TEST(Odabir, PorukaUspjeha) {
-    PostaviDecimalniSeparator(',');
+    const TSeparatorZaTest separator(',');
     TUlaz u = Ulaz(IPE, 6.0, 2.0);
     TRezultati r;
     r.Profil.Naziv = "IPE 270";

@@ -6,6 +6,7 @@
 #include "Brojevi.h"
 #include "Greska.h"
 #include "Sazetak.h"
+#include "SeparatorZaTest.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ namespace {
 // would round 40.125 and 0.0625 down.
 class SazetakTest : public ::testing::Test {
   protected:
+    TSeparatorZaTest separator_{','};
     void SetUp() override {
-        PostaviDecimalniSeparator(',');
         ulaz.BrojPolja = 2;
         ulaz.Celik = 2;
         ulaz.Polja[1].L = 6;
@@ -87,7 +88,7 @@ TEST_F(SazetakTest, DvaPoljaSaZarezom) {
 }
 
 TEST_F(SazetakTest, SaTockomIZadovoljava) {
-    PostaviDecimalniSeparator('.');
+    const TSeparatorZaTest separator('.');
     rez.Zadovoljava = true;
     rez.MaxIskoristivost = 0.87449;
     const auto l = SazetakRezultata(ulaz, rez);

@@ -6,6 +6,7 @@
 #include "Brojevi.h"
 #include "Greska.h"
 #include "Konstante.h"
+#include "SeparatorZaTest.h"
 #include "Ulaz.h"
 
 namespace {
@@ -30,7 +31,7 @@ enum Celija { L, G, Q, S, W };
 
 class ProcitajUlazTest : public ::testing::Test {
   protected:
-    void SetUp() override { PostaviDecimalniSeparator(','); }
+    TSeparatorZaTest separator_{','};
     TUlazTekst tekst = PrimjerUlaza();
     TUlaz ulaz;
 };
@@ -102,7 +103,7 @@ TEST_F(ProcitajUlazTest, GraniceProgibaIzKonstanti) {
 
 TEST_F(ProcitajUlazTest, ZarezITockaNeovisnoOSeparatoru) {
     for (const char sep : {',', '.'}) {
-        PostaviDecimalniSeparator(sep);
+        const TSeparatorZaTest separator(sep);
         for (const char* t : {"1.5", "1,5", " 1,5 "}) {
             tekst.Faktori[GamaQ] = t;
             tekst.Polja[0][W] = t;
@@ -158,7 +159,7 @@ void PrintTo(const SlucajGreske& s, std::ostream* os) {
 class GreskaUlazaTest : public ::testing::TestWithParam<SlucajGreske> {};
 
 TEST_P(GreskaUlazaTest, PrvaGreskaSPorukom) {
-    PostaviDecimalniSeparator(',');
+    const TSeparatorZaTest separator(',');
     TUlazTekst tekst = PrimjerUlaza();
     GetParam().promjena(tekst);
     TUlaz ulaz;

@@ -6,13 +6,14 @@
 
 #include "Brojevi.h"
 #include "GlavniProzor.h"
+#include "SeparatorZaTest.h"
 #include "VozacProzora.h"
 #include "ZapisDijaloga.h"
 
 class TProzorZaTest : public ::testing::Test {
   protected:
+    TSeparatorZaTest separator_{','};
     void SetUp() override {
-        PostaviDecimalniSeparator(',');
         P = std::make_unique<TFormMain>(&Zapis, [](const TUlaz&, const TRezultati&) {});
         D = TVozacProzora(*P);
     }

@@ -18,6 +18,7 @@
 #include "PanelUlaza.h"
 #include "Poruke.h"
 #include "Projekt.h"
+#include "SeparatorZaTest.h"
 #include "VozacProzora.h"
 #include "ZapisDijaloga.h"
 
@@ -29,8 +30,8 @@ QString Q(const char* tekst) {
 
 class DodatnaOpterecenja : public ::testing::Test {
   protected:
+    TSeparatorZaTest separator_{','};
     void SetUp() override {
-        PostaviDecimalniSeparator(',');
         ASSERT_TRUE(Mapa.isValid());
         P = NoviProzor(Zapis);
         D = TVozacProzora(*P);

@@ -23,6 +23,7 @@
 #include "Dijalozi.h"
 #include "GlavniProzor.h"
 #include "Greska.h"
+#include "SeparatorZaTest.h"
 #include "VozacProzora.h"
 #include "ZapisDijaloga.h"
 
@@ -30,8 +31,8 @@ namespace {
 
 class Prozor : public ::testing::Test {
   protected:
+    TSeparatorZaTest separator_{','};
     void SetUp() override {
-        PostaviDecimalniSeparator(',');
         P = std::make_unique<TFormMain>(&Zapis, [this](const TUlaz& ulaz, const TRezultati& rez) {
             Izvjestaji.push_back(ulaz.BrojPolja);
             UzCekanje = Zapis.CekaSe();

@@ -10,6 +10,7 @@
 #include "Brojevi.h"
 #include "GlavniProzor.h"
 #include "Proracun.h"
+#include "SeparatorZaTest.h"
 #include "TablicaIzvijanja.h"
 #include "ProzorZaTest.h"
 #include "UlazZaTest.h"
@@ -142,7 +143,7 @@ struct TOpis {
 };
 
 TEST(OpisKombinacije, KakoGaInzenjerPise) {
-    PostaviDecimalniSeparator(',');
+    const TSeparatorZaTest separator(',');
     const TOpis slucajevi[] = {
         {{1.35, 1, {0b011u, 0b010u, 0u}}, "1,35 G; ψ0 q (1, 2); vodeće s (2)"},
         {{1.0, 2, {0u, 0u, 0b101u}}, "1,00 G; vodeće w (1, 3)"},

@@ -16,6 +16,7 @@
 
 #include "Brojevi.h"
 #include "GlavniProzor.h"
+#include "SeparatorZaTest.h"
 #include "VozacProzora.h"
 #include "ZapisDijaloga.h"
 
@@ -34,8 +35,9 @@ std::string IzlazNaredbe(const std::string& naredba) {
 
 class LokalProzora : public ::testing::Test {
   protected:
+    // the separator the test found comes back after it
+    TSeparatorZaTest separator_{DecimalniSeparator()};
     void SetUp() override { PostaviSeparatorIzLokala(); }
-    void TearDown() override { PostaviDecimalniSeparator(','); }
 };
 
 TEST_F(LokalProzora, ProzorIKalkulatorPisuIstiSazetak) {

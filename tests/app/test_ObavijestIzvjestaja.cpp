@@ -14,6 +14,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <signal.h>
 #include <thread>
 
@@ -22,6 +23,7 @@
 #include "GlavniProzor.h"
 #include "Izvjestaj.h"
 #include "ObavijestIzvjestaja.h"
+#include "SeparatorZaTest.h"
 #include "SpremanjeIzvjestaja.h"
 #include "UlazZaTest.h"
 #include "VozacProzora.h"
@@ -48,9 +50,9 @@ struct TZapis : TDijalozi {
 // The cache folder of one test in a scratch folder.
 class IzvjestajProzora : public ::testing::Test {
   protected:
+    TSeparatorZaTest separator_{','};
     void SetUp() override {
-        PostaviDecimalniSeparator(',');
-        stariXdg = qgetenv("XDG_CACHE_HOME");
+        if (qEnvironmentVariableIsSet("XDG_CACHE_HOME")) stariXdg = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", korijen.filePath("cache").toUtf8());
         P = std::make_unique<TFormMain>(&Zapis);
         D = TVozacProzora(*P);
@@ -60,13 +62,16 @@ class IzvjestajProzora : public ::testing::Test {
     }
     void TearDown() override {
         P.reset();
-        qputenv("XDG_CACHE_HOME", stariXdg);
+        if (stariXdg)
+            qputenv("XDG_CACHE_HOME", *stariXdg);
+        else
+            qunsetenv("XDG_CACHE_HOME");
     }
     QStringList Dokumenti() const {
         return QDir(korijen.filePath("cache/nostrel")).entryList({"*.docx"}, QDir::Files);
     }
     QTemporaryDir korijen;
-    QByteArray stariXdg;
+    std::optional<QByteArray> stariXdg;
     TZapis Zapis;
     std::unique_ptr<TFormMain> P;
     TVozacProzora D;

@@ -29,6 +29,7 @@
 #include "KarticaSlike.h"
 #include "ObavijestIzvjestaja.h"
 #include "Prijevodi.h"
+#include "SeparatorZaTest.h"
 #include "Verzija.h"
 #include "VozacProzora.h"
 #include "ZapisDijaloga.h"
@@ -44,8 +45,8 @@ QString Q(const char* tekst) {
 
 class ProzorDatoteke : public ::testing::Test {
   protected:
+    TSeparatorZaTest separator_{','};
     void SetUp() override {
-        PostaviDecimalniSeparator(',');
         ASSERT_TRUE(Mapa.isValid());
         P = NoviProzor(Zapis);
         D = TVozacProzora(*P);
@@ -689,7 +690,7 @@ TEST(MaliEkran, ProzorStajeNaEkranIZadrzavaRasporedUnosa) {
     const QRect podrucje = QGuiApplication::primaryScreen()->availableGeometry();
     if (podrucje.width() >= 1320 && podrucje.height() >= 1000)
         GTEST_SKIP() << "ekran je dovoljno velik";
-    PostaviDecimalniSeparator(',');
+    const TSeparatorZaTest separator(',');
     TZapisDijaloga zapis;
     TFormMain p(&zapis);
     p.show();

@@ -16,6 +16,7 @@
 #include "Crtanje.h"
 #include "GlavniProzor.h"
 #include "KarticaSlike.h"
+#include "SeparatorZaTest.h"
 #include "UlazZaTest.h"
 #include "ProzorZaTest.h"
 #include "VozacProzora.h"
@@ -162,7 +163,7 @@ TEST_F(SlikeZaPrikaz, SlikaSeCrtaZaPrikazanuSirinuBezSkaliranja) {
 // Drawn for a width, then shown at it: the labels' capitals as high as in
 // the picture at its natural size (never smaller), and no text over another.
 TEST(IzgledZaSirinu, TekstOstajeCitljivINePreklapaSe) {
-    PostaviDecimalniSeparator(',');
+    const TSeparatorZaTest separator(',');
     const TUlaz u = UlazZaTest(10, TPolje{6.0, 4.0, 2.0, 3.0, -1.5});
     TRezultati r;
     Proracunaj(u, r);

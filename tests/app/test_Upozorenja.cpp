@@ -14,6 +14,7 @@
 
 #include "Brojevi.h"
 #include "PanelRezultata.h"
+#include "SeparatorZaTest.h"
 #include "SlipoviUnosa.h"
 #include "Ulaz.h"
 #include "VozacProzora.h"
@@ -27,8 +28,8 @@ QString Q(const char* tekst) {
 
 class ProzorUpozorenja : public ::testing::Test {
   protected:
+    TSeparatorZaTest separator_{','};
     void SetUp() override {
-        PostaviDecimalniSeparator(',');
         P = std::make_unique<TFormMain>(&Zapis);
         D = V(*P);
     }

@@ -21,6 +21,7 @@
 #include "Odabir.h"
 #include "Projekt.h"
 #include "Sazetak.h"
+#include "SeparatorZaTest.h"
 
 namespace {
 
@@ -107,8 +108,8 @@ bool ObicniKorisnikMozePokrenuti() {
 
 class Kalkulator : public ::testing::Test {
   protected:
+    TSeparatorZaTest separator_{','};
     void SetUp() override {
-        PostaviDecimalniSeparator(',');
         std::string predlozak = (fs::temp_directory_path() / "nostrel-calc-XXXXXX").string();
         ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
         mapa = predlozak;

@@ -23,6 +23,7 @@
 #include "Json.h"
 #include "Kalkulator.h"
 #include "Projekt.h"
+#include "SeparatorZaTest.h"
 #include "Serija.h"
 
 namespace {
@@ -87,8 +88,8 @@ const std::string TeskiNosac =
 
 class Serija : public ::testing::Test {
   protected:
+    TSeparatorZaTest separator_{','};
     void SetUp() override {
-        PostaviDecimalniSeparator(',');
         std::string predlozak = (fs::temp_directory_path() / "nostrel-serija-XXXXXX").string();
         ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
         mapa = predlozak;

@@ -15,6 +15,7 @@
 #include "Brojevi.h"
 #include "Json.h"
 #include "Kalkulator.h"
+#include "SeparatorZaTest.h"
 #include "SlipoviUnosa.h"
 #include "UlazJson.h"
 
@@ -61,7 +62,7 @@ std::vector<std::string> Tekstovi(const TJson* niz) {
 
 class Upozorenja : public ::testing::TestWithParam<TSlipUnosa> {
   protected:
-    void SetUp() override { PostaviDecimalniSeparator(','); }
+    TSeparatorZaTest separator_{','};
 };
 
 TEST_P(Upozorenja, UzRezultateUSvakomIzlazu) {
@@ -101,7 +102,7 @@ TEST_P(Upozorenja, UzRezultateUSvakomIzlazu) {
 // The batch: every line carries its design's warnings, in the table after
 // the position (the verdict "... – uz upozorenja") and in the JSON line.
 TEST(UpozorenjaSerije, SvakiRedakNosiSvoja) {
-    PostaviDecimalniSeparator(',');
+    const TSeparatorZaTest separator(',');
     std::string predlozak = (fs::temp_directory_path() / "nostrel-upozorenja-XXXXXX").string();
     ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
     const fs::path datoteka = fs::path(predlozak) / "slipovi.jsonl";
@@ -142,7 +143,7 @@ TEST(UpozorenjaSerije, SvakiRedakNosiSvoja) {
 // A batch line whose number cannot be read names the key and quotes the
 // text as typed, on stderr and in the table.
 TEST(UpozorenjaSerije, NecitljivBrojNaziviKljuc) {
-    PostaviDecimalniSeparator(',');
+    const TSeparatorZaTest separator(',');
     std::string predlozak = (fs::temp_directory_path() / "nostrel-upozorenja-XXXXXX").string();
     ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
     const fs::path datoteka = fs::path(predlozak) / "greske.jsonl";
@@ -162,7 +163,7 @@ TEST(UpozorenjaSerije, NecitljivBrojNaziviKljuc) {
 // An analysis that fails on implausible values names them: the user learns
 // what to change, not only that a number overflowed.
 TEST(UpozorenjaGreske, ProracunNavodiNeuobicajeneVrijednosti) {
-    PostaviDecimalniSeparator(',');
+    const TSeparatorZaTest separator(',');
     const TIshod opterecenje =
         Pokreni({"-"}, R"({"Polja": [{"L": 6, "g": 1e300, "q": 0, "s": 0, "w": 0}]})");
     EXPECT_EQ(opterecenje.kod, IzlazGreska);

@@ -9,6 +9,7 @@
 
 #include "Brojevi.h"
 #include "Greska.h"
+#include "SeparatorZaTest.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class FormatirajBrojTest : public ::testing::TestWithParam<SlucajFormata> {};
 
 TEST_P(FormatirajBrojTest, PisePoPraviluZaokruzivanja) {
     const SlucajFormata& s = GetParam();
-    PostaviDecimalniSeparator(s.separator);
+    const TSeparatorZaTest separator(s.separator);
     EXPECT_EQ(FormatirajBroj(s.vrijednost, s.decimala), s.ocekivano);
     // The separator given wins over the process-wide one.
     PostaviDecimalniSeparator(s.separator == ',' ? '.' : ',');
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlucajFormata{3.7, -1, ',', "4"}));
 
 TEST(FormatirajBroj, NeBrojIBeskonacnostNeRuseProgram) {
-    PostaviDecimalniSeparator(',');
+    const TSeparatorZaTest separator(',');
     EXPECT_EQ(FormatirajBroj(std::nan(""), 2), "NAN");
     EXPECT_EQ(FormatirajBroj(HUGE_VAL, 2), "INF");
     EXPECT_EQ(FormatirajBroj(-HUGE_VAL, 2), "-INF");
@@ -81,7 +82,7 @@ TEST(FormatirajBroj, NeBrojIBeskonacnostNeRuseProgram) {
 // decimal of the original. Values spread over many magnitudes and both signs.
 TEST(FormatirajBroj, NapisanoSeCitaNatrag) {
     for (const char sep : {',', '.'}) {
-        PostaviDecimalniSeparator(sep);
+        const TSeparatorZaTest separator(sep);
         std::uint64_t x = 0x9E3779B97F4A7C15ULL;
         for (int k = 0; k < 20000; ++k) {
             x ^= x << 13;
@@ -100,7 +101,7 @@ TEST(FormatirajBroj, NapisanoSeCitaNatrag) {
             ASSERT_LE(std::fabs(natrag - v), dopusteno) << v << " " << t;
         }
     }
-    PostaviDecimalniSeparator(',');
+    const TSeparatorZaTest separator(',');
     EXPECT_EQ(ProcitajBroj(FormatirajBroj(1e15, 2), 0), 1e15);
     EXPECT_EQ(ProcitajBroj(FormatirajBroj(-1.234567890123456e300, 2), 0), -1.23456789012346e300);
 }
@@ -114,7 +115,7 @@ struct SlucajPolja {
 class FormatirajPoljeTest : public ::testing::TestWithParam<SlucajPolja> {};
 
 TEST_P(FormatirajPoljeTest, PoravnavaDesnoIProsirujeSe) {
-    PostaviDecimalniSeparator(',');
+    const TSeparatorZaTest separator(',');
     const SlucajPolja& s = GetParam();
     EXPECT_EQ(FormatirajPolje(s.vrijednost, s.sirina, s.decimala), s.ocekivano);
 }
@@ -151,7 +152,7 @@ constexpr double Zamjena = 7.25;
 
 TEST_P(ProcitajBrojTest, PrihvacaIliOdbija) {
     const SlucajCitanja& s = GetParam();
-    PostaviDecimalniSeparator(s.separator);
+    const TSeparatorZaTest separator(s.separator);
     if (s.poruka == nullptr) {
         EXPECT_EQ(ProcitajBroj(s.tekst, Zamjena), s.ocekivano);
         return;
@@ -241,6 +242,7 @@ class SeparatorIzLokalaTest : public ::testing::TestWithParam<SlucajLokala> {
   protected:
     static constexpr const char* Varijable[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
     std::optional<std::string> stare[3];
+    TSeparatorZaTest separator_{','};
 
     void SetUp() override {
         for (int i = 0; i < 3; ++i)
@@ -253,7 +255,6 @@ class SeparatorIzLokalaTest : public ::testing::TestWithParam<SlucajLokala> {
             else
                 unsetenv(Varijable[i]);
         }
-        PostaviDecimalniSeparator(',');
     }
     static void Postavi(const char* ime, const char* v) {
         if (*v == '\0')
@@ -295,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
 
 TEST(DecimalniSeparator, SamoZarezIliTocka) {
-    PostaviDecimalniSeparator(';');
+    const TSeparatorZaTest separator(';');
     EXPECT_EQ(DecimalniSeparator(), '.');
     PostaviDecimalniSeparator(',');
     EXPECT_EQ(DecimalniSeparator(), ',');

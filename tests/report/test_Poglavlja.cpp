@@ -9,6 +9,7 @@
 #include "Konstante.h"
 #include "Poglavlja.h"
 #include "Pomoc.h"
+#include "SeparatorZaTest.h"
 #include "SlipoviUnosa.h"
 #include "Snimac.h"
 #include "UlazJson.h"
@@ -763,8 +764,8 @@ namespace {
 // separator, and the conclusion "… – uz upozorenja"; nothing for a
 // plausible design.
 TEST(IzvjestajUpozorenja, OkvirPrijePrvogPoglavljaIZakljucak) {
-    for (const char separator : {',', '.'}) {
-        PostaviDecimalniSeparator(separator);
+    for (const char sep : {',', '.'}) {
+        const TSeparatorZaTest separator(sep);
         for (const TSlipUnosa& s : SlipoviUnosa()) {
             TUlaz u;
             ProcitajUlazJson(s.Json, u);
@@ -779,7 +780,7 @@ TEST(IzvjestajUpozorenja, OkvirPrijePrvogPoglavljaIZakljucak) {
             if (s.Upozorenja.empty())
                 EXPECT_EQ(*(datum + 1), "H1|1. Ulazni podaci") << s.Opis;
             else
-                EXPECT_EQ(*(datum + 1), okvir) << s.Opis << " " << separator;
+                EXPECT_EQ(*(datum + 1), okvir) << s.Opis << " " << sep;
             // Bold, in red when the beam fails.
             auto zakljucak = Pocinju(b, "Pb11|Profil ");
             for (const std::string& crveno : Pocinju(b, "Pbr11|Profil "))
@@ -793,7 +794,6 @@ TEST(IzvjestajUpozorenja, OkvirPrijePrvogPoglavljaIZakljucak) {
                 << zakljucak[0];
         }
     }
-    PostaviDecimalniSeparator(',');
 }
 
 } // namespace

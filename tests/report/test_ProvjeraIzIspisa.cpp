@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -42,7 +43,11 @@ std::vector<double> Brojevi(const std::vector<std::string>& blokovi, const std::
             std::string t = m[k].str();
             for (char& z : t)
                 if (z == ',') z = '.';
-            v.push_back(std::stod(t));
+            // from_chars, not stod: the C locale follows LANG in a Qt program
+            double x = 0;
+            const auto [kraj, greska] = std::from_chars(t.data(), t.data() + t.size(), x);
+            EXPECT_TRUE(greska == std::errc() && kraj == t.data() + t.size()) << t;
+            v.push_back(x);
         }
         return v;
     }
