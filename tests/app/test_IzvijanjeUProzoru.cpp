@@ -118,7 +118,7 @@ TEST_F(IzvijanjeUProzoru, AnalizaPokazujeAlfaSegmentIRaspored) {
 // A point load whose member holds the beam laterally cuts the span: the
 // table names the segment the analysis checked, from that restraint on.
 TEST(TablicaIzvijanja, SegmentOdPridrzanjaSilom) {
-    PostaviDecimalniSeparator(',');
+    const TSeparatorZaTest separator(',');
     TUlaz u = UlazZaTest(1, TPolje{6.0, 10.0, 5.0, 0.0, 0.0});
     u.NacinMcr = 1;
     TSila s;
