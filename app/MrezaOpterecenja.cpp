@@ -1,18 +1,24 @@
 #include "MrezaOpterecenja.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QRegularExpression>
 
 namespace {
 
 constexpr int StupacPolja = 1, StupacVrste = 2, StupacDjelovanja = 3, StupacA = 4, StupacB = 5,
-              StupacVrijednosti = 6, StupacPb = 7, StupacPridrzanja = 8;
+              StupacVrijednosti = 6, StupacPb = 7, StupacPridrzanja = 8, StupacSs = 9,
+              StupacPojasnice = 10;
 constexpr int Redaka = 2 * MaxDodatnihOpterecenja;
-// A point load's web-check data without a column, kept with its row.
-constexpr int UlogaSs = Qt::UserRole, UlogaPrekoPojasnice = Qt::UserRole + 1;
 
-const char* const Zaglavlje[StupacaOpterecenja] = {"", "Polje", "Vrsta", "Djel.", "a [m]",
-                                                   "b [m]", "P, pa", "pb", "Pridrž."};
-const int Sirine[StupacaOpterecenja] = {26, 40, 56, 36, 46, 46, 50, 46, 50};
+const char* const Zaglavlje[StupacaOpterecenja] = {
+    "",      "Polje", "Vrsta",   "Djel.",   "a od lijevog ležaja\npolja [m]", "b [m]",
+    "P, pa", "pb",    "Pridrž.", "ss [mm]", "Kroz pojasnicu"};
+const int Sirine[StupacaOpterecenja] = {26, 40, 62, 40, 112, 46, 50, 46, 50, 50, 92};
 
 QString Q(const std::string& t) {
     return QString::fromStdString(t);
@@ -28,18 +34,150 @@ EVrsta Vrsta(const QString& tekst) {
     if (QStringLiteral("linijsko").startsWith(t)) return EVrsta::Linijsko;
     return EVrsta::Nepoznata;
 }
-// Restraint: "da" (or any start of it), blank or "ne".
-bool Pridrzava(const QString& tekst) {
+// A yes/no cell: "da" (or any start of it), "ne" or blank (its default).
+bool Da(const QString& tekst) {
     const QString t = tekst.trimmed().toLower();
     return !t.isEmpty() && QStringLiteral("da").startsWith(t);
 }
-bool PoznatoPridrzanje(const QString& tekst) {
-    const QString t = tekst.trimmed().toLower();
-    return t.isEmpty() || t == QStringLiteral("ne") || Pridrzava(tekst);
+bool Ne(const QString& tekst) {
+    return tekst.trimmed().toLower() == QStringLiteral("ne");
+}
+bool PoznatDaNe(const QString& tekst) {
+    return tekst.trimmed().isEmpty() || Ne(tekst) || Da(tekst);
+}
+bool Pridrzava(const QString& tekst) {
+    return Da(tekst);
+}
+// Through the flange unless the cell says "ne".
+bool KrozPojasnicu(const QString& tekst) {
+    return !Ne(tekst);
 }
 
+// Whether a kind uses a column: a point load has no b and pb, a partial load
+// no restraint, ss or flange.
+bool Koristi(EVrsta vrsta, int stupac) {
+    if (vrsta == EVrsta::Linijsko)
+        return stupac != StupacPridrzanja && stupac != StupacSs && stupac != StupacPojasnice;
+    if (vrsta == EVrsta::Sila) return stupac != StupacB && stupac != StupacPb;
+    return true;
+}
+
+// The grid's view of its text cells: the kind and the action chosen from
+// lists, the restraint and the flange as check boxes (their cells hold "da",
+// "ne" or blank, as typed or pasted), and the cells a row's kind does not use
+// greyed out.
+class TDelegatOpterecenja : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static bool Kvacica(int stupac) { return stupac == StupacPridrzanja || stupac == StupacPojasnice; }
+    static bool Ukljucena(int stupac, const QString& tekst) {
+        return stupac == StupacPridrzanja ? Da(tekst) : KrozPojasnicu(tekst);
+    }
+    static QStringList Izbor(int stupac) {
+        if (stupac == StupacVrste) return {QStringLiteral("sila"), QStringLiteral("linijsko")};
+        if (stupac == StupacDjelovanja)
+            return {QStringLiteral("G"), QStringLiteral("Q"), QStringLiteral("S"), QStringLiteral("W")};
+        return {};
+    }
+
+    QWidget* createEditor(QWidget* roditelj, const QStyleOptionViewItem& opcija,
+                          const QModelIndex& indeks) const override {
+        if (Kvacica(indeks.column())) return nullptr;
+        const QStringList izbor = Izbor(indeks.column());
+        if (izbor.isEmpty()) return QStyledItemDelegate::createEditor(roditelj, opcija, indeks);
+        auto* lista = new QComboBox(roditelj);
+        lista->addItems(izbor);
+        return lista;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& indeks) const override {
+        auto* lista = qobject_cast<QComboBox*>(editor);
+        if (!lista) return QStyledItemDelegate::setEditorData(editor, indeks);
+        // The typed text's item ("l" is linijsko, "q" is Q); a blank kind is a point load.
+        const QString t = indeks.data().toString().trimmed().toLower();
+        int odabir = 0;
+        for (int i = 0; i < lista->count(); ++i)
+            if (!t.isEmpty() && lista->itemText(i).toLower().startsWith(t)) odabir = i;
+        lista->setCurrentIndex(odabir);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& indeks) const override {
+        auto* lista = qobject_cast<QComboBox*>(editor);
+        if (!lista) return QStyledItemDelegate::setModelData(editor, model, indeks);
+        // The cell keeps what was typed while it means the same choice.
+        const QString staro = indeks.data().toString().trimmed().toLower();
+        if (!staro.isEmpty() && lista->currentText().toLower().startsWith(staro)) return;
+        model->setData(indeks, lista->currentText());
+    }
+
+    void paint(QPainter* slikar, const QStyleOptionViewItem& opcija,
+               const QModelIndex& indeks) const override {
+        QStyleOptionViewItem o = opcija;
+        initStyleOption(&o, indeks);
+        const auto* mreza = qobject_cast<const QTableWidget*>(o.widget);
+        const bool prazan = mreza && Prazan(*mreza, indeks.row());
+        const EVrsta vrsta =
+            Vrsta(indeks.sibling(indeks.row(), StupacVrste).data().toString());
+        if (indeks.column() > 0 && !prazan && !Koristi(vrsta, indeks.column()))
+            o.backgroundBrush = o.palette.brush(QPalette::Disabled, QPalette::Window);
+        const QString tekst = indeks.data().toString();
+        if (!Kvacica(indeks.column()) || !PoznatDaNe(tekst)) {
+            QStyledItemDelegate::paint(slikar, o, indeks);
+            return;
+        }
+        // A check box in place of the text.
+        o.text.clear();
+        QStyle* stil = o.widget ? o.widget->style() : QApplication::style();
+        stil->drawControl(QStyle::CE_ItemViewItem, &o, slikar, o.widget);
+        if (prazan && indeks.column() == StupacPojasnice) return; // nothing to say yet
+        QStyleOptionButton kvacica;
+        kvacica.rect = Mjesto(o);
+        kvacica.state = QStyle::State_Enabled |
+                        (Ukljucena(indeks.column(), tekst) ? QStyle::State_On : QStyle::State_Off);
+        stil->drawPrimitive(QStyle::PE_IndicatorCheckBox, &kvacica, slikar, o.widget);
+    }
+
+    bool editorEvent(QEvent* dogadjaj, QAbstractItemModel* model,
+                     const QStyleOptionViewItem& opcija, const QModelIndex& indeks) override {
+        if (!Kvacica(indeks.column()) || !PoznatDaNe(indeks.data().toString()))
+            return QStyledItemDelegate::editorEvent(dogadjaj, model, opcija, indeks);
+        bool prebaci = false;
+        if (dogadjaj->type() == QEvent::MouseButtonRelease) {
+            const auto* mis = static_cast<QMouseEvent*>(dogadjaj);
+            prebaci = mis->button() == Qt::LeftButton && opcija.rect.contains(mis->position().toPoint());
+        } else if (dogadjaj->type() == QEvent::KeyPress) {
+            const int tipka = static_cast<QKeyEvent*>(dogadjaj)->key();
+            prebaci = tipka == Qt::Key_Space || tipka == Qt::Key_Select;
+        } else if (dogadjaj->type() == QEvent::MouseButtonDblClick) {
+            return true; // no text editor
+        }
+        if (!prebaci) return false;
+        const bool ukljucena = Ukljucena(indeks.column(), indeks.data().toString());
+        // The restraint is "da" or blank; the flange blank (its default) or "ne".
+        const QString novo = indeks.column() == StupacPridrzanja
+                                 ? (ukljucena ? QString() : QStringLiteral("da"))
+                                 : (ukljucena ? QStringLiteral("ne") : QString());
+        model->setData(indeks, novo);
+        return true;
+    }
+
+    static bool Prazan(const QTableWidget& mreza, int red) {
+        for (int stupac = 1; stupac < StupacaOpterecenja; ++stupac) {
+            const QTableWidgetItem* stavka = mreza.item(red, stupac);
+            if (stavka && !stavka->text().trimmed().isEmpty()) return false;
+        }
+        return true;
+    }
+
+  private:
+    static QRect Mjesto(const QStyleOptionViewItem& o) {
+        const int a = std::min(13, o.rect.height() - 2);
+        return QRect(o.rect.center().x() - a / 2, o.rect.center().y() - a / 2, a, a);
+    }
+};
+
 // The grid column of each cell the core names, by its column of the record.
-constexpr int StupciSile[] = {StupacPolja, StupacA, StupacDjelovanja, StupacVrijednosti};
+constexpr int StupciSile[] = {StupacPolja, StupacA, StupacDjelovanja, StupacVrijednosti, StupacSs};
 constexpr int StupciDjelomicnog[] = {StupacPolja, StupacA,           StupacB,
                                      StupacDjelovanja, StupacVrijednosti, StupacPb};
 
@@ -54,13 +192,14 @@ TMrezaOpterecenja::TMrezaOpterecenja(QWidget* roditelj)
     QHeaderView* zaglavlje = horizontalHeader();
     zaglavlje->setMinimumSectionSize(0);
     zaglavlje->setSectionResizeMode(QHeaderView::Fixed);
-    zaglavlje->setFixedHeight(18);
+    zaglavlje->setFixedHeight(2 * fontMetrics().height() + 4); // "a od lijevog ležaja / polja [m]"
     zaglavlje->setHighlightSections(false);
     zaglavlje->setSectionsClickable(false);
     for (int stupac = 0; stupac < StupacaOpterecenja; ++stupac) {
         setColumnWidth(stupac, Sirine[stupac]);
         setHorizontalHeaderItem(stupac, new QTableWidgetItem(QString::fromUtf8(Zaglavlje[stupac])));
     }
+    setItemDelegate(new TDelegatOpterecenja(this));
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setTabKeyNavigation(true);
     NajviseRedaka = Redaka;
@@ -82,11 +221,17 @@ TMrezaOpterecenja::TMrezaOpterecenja(QWidget* roditelj)
         "„sila” – koncentrirana sila P; „linijsko” – djelomično linijsko opterećenje od pa "
         "u a do pb u b (dovoljno je s ili l).",
         "Djelovanje: G stalno, Q uporabno, S snijeg, W vjetar.",
-        "a [m] – razmak sile ili početka opterećenja od lijevog ležaja polja.",
+        "a [m] – razmak sile ili početka opterećenja od lijevog ležaja polja. Sila nad "
+        "unutarnjim ležajem: polje desno od ležaja i a = 0 (nad desnim krajnjim ležajem: "
+        "zadnje polje i a = L).",
         "b [m] – kraj linijskog opterećenja od lijevog ležaja polja (a < b ≤ L).",
         "P [kN] sile ili pa [kN/m] linijskog opterećenja u a (karakteristično; + prema dolje).",
         "pb [kN/m] – linijsko opterećenje u b (karakteristično; + prema dolje).",
-        "„da” kada element koji unosi silu (npr. sekundarni nosač) bočno pridržava nosač."};
+        "Kvačica kada element koji unosi silu (npr. sekundarni nosač) bočno pridržava nosač.",
+        "ss [mm] – duljina krutog unosa sile za provjeru hrpta (HRN EN 1993-1-5, 6.3); "
+        "prazno = 0.",
+        "Sila ulazi kroz gornju pojasnicu; isključite za spoj na hrbat ili čeonu ploču (tada "
+        "se hrbat pod silom ne provjerava)."};
     for (int stupac = 0; stupac < StupacaOpterecenja; ++stupac)
         horizontalHeaderItem(stupac)->setToolTip(QString::fromUtf8(opisi[stupac]));
 }
@@ -97,9 +242,7 @@ QString TMrezaOpterecenja::Tekst(int red, int stupac) const {
 }
 
 bool TMrezaOpterecenja::Prazan(int red) const {
-    for (int stupac = 1; stupac < StupacaOpterecenja; ++stupac)
-        if (!Tekst(red, stupac).trimmed().isEmpty()) return false;
-    return true;
+    return TDelegatOpterecenja::Prazan(*this, red);
 }
 
 void TMrezaOpterecenja::Procitaj(std::vector<TSilaTekst>& sile,
@@ -120,10 +263,8 @@ void TMrezaOpterecenja::Procitaj(std::vector<TSilaTekst>& sile,
         s.Djelovanje = S(Tekst(red, StupacDjelovanja));
         s.P = S(Tekst(red, StupacVrijednosti));
         s.Pridrzanje = Pridrzava(Tekst(red, StupacPridrzanja));
-        const QTableWidgetItem* broj = item(red, 0);
-        s.ss = S(broj->data(UlogaSs).toString());
-        s.PrekoPojasnice = broj->data(UlogaPrekoPojasnice).isNull() ||
-                           broj->data(UlogaPrekoPojasnice).toBool();
+        s.ss = S(Tekst(red, StupacSs));
+        s.PrekoPojasnice = KrozPojasnicu(Tekst(red, StupacPojasnice));
         sile.push_back(s);
     }
 }
@@ -131,8 +272,6 @@ void TMrezaOpterecenja::Procitaj(std::vector<TSilaTekst>& sile,
 void TMrezaOpterecenja::Postavi(const std::vector<TSilaTekst>& sile,
                                 const std::vector<TDjelomicnoTekst>& djelomicna) {
     for (int red = 0; red < rowCount(); ++red) {
-        item(red, 0)->setData(UlogaSs, QVariant());
-        item(red, 0)->setData(UlogaPrekoPojasnice, QVariant());
         for (int stupac = 1; stupac < StupacaOpterecenja; ++stupac)
             item(red, stupac)->setText(QString());
     }
@@ -148,8 +287,8 @@ void TMrezaOpterecenja::Postavi(const std::vector<TSilaTekst>& sile,
         celija(StupacA, s.a);
         celija(StupacVrijednosti, s.P);
         celija(StupacPridrzanja, s.Pridrzanje ? "da" : "");
-        item(red, 0)->setData(UlogaSs, Q(s.ss));
-        item(red, 0)->setData(UlogaPrekoPojasnice, s.PrekoPojasnice);
+        celija(StupacSs, s.ss);
+        celija(StupacPojasnice, s.PrekoPojasnice ? "" : "ne");
         ++red;
     }
     for (const TDjelomicnoTekst& d : djelomicna) {
@@ -179,9 +318,12 @@ void TMrezaOpterecenja::Provjeri() const {
         const EVrsta vrsta = Vrsta(Tekst(red, StupacVrste));
         if (vrsta == EVrsta::Nepoznata)
             throw GreskaRetka(red + 1, StupacVrste, "vrsta mora biti „sila” ili „linijsko”.");
-        if (!PoznatoPridrzanje(Tekst(red, StupacPridrzanja)))
+        if (!PoznatDaNe(Tekst(red, StupacPridrzanja)))
             throw GreskaRetka(red + 1, StupacPridrzanja,
                               "pridržanje mora biti „da”, „ne” ili prazno.");
+        if (!PoznatDaNe(Tekst(red, StupacPojasnice)))
+            throw GreskaRetka(red + 1, StupacPojasnice,
+                              "kroz pojasnicu mora biti „da”, „ne” ili prazno.");
         if (vrsta == EVrsta::Sila) {
             for (const int stupac : {StupacB, StupacPb})
                 if (!Tekst(red, stupac).trimmed().isEmpty())
@@ -196,6 +338,11 @@ void TMrezaOpterecenja::Provjeri() const {
             if (Pridrzava(Tekst(red, StupacPridrzanja)))
                 throw GreskaRetka(red + 1, StupacPridrzanja,
                                   "bočno pridržanje zadaje se samo uz koncentriranu silu.");
+            for (const int stupac : {StupacSs, StupacPojasnice})
+                if (!Tekst(red, stupac).trimmed().isEmpty())
+                    throw GreskaRetka(red + 1, stupac,
+                                      "ss i unos kroz pojasnicu zadaju se samo uz koncentriranu "
+                                      "silu.");
             if (++linijskih > MaxDodatnihOpterecenja)
                 throw GreskaRetka(red + 1, StupacVrste,
                                   "najviše " + std::to_string(MaxDodatnihOpterecenja) +
@@ -213,10 +360,15 @@ EGreskaUlaza TMrezaOpterecenja::URedak(const EGreskaUlaza& greska) const {
         if ((Vrsta(Tekst(red, StupacVrste)) == EVrsta::Linijsko) == sila) continue;
         if (++k < greska.Polje) continue;
         int stupac = StupacPolja;
-        if (sila && greska.Stupac >= 0 && greska.Stupac < 4) stupac = StupciSile[greska.Stupac];
+        if (sila && greska.Stupac >= 0 && greska.Stupac < 5) stupac = StupciSile[greska.Stupac];
         if (!sila && greska.Stupac >= 0 && greska.Stupac < 6)
             stupac = StupciDjelomicnog[greska.Stupac];
-        return GreskaRetka(red + 1, stupac, greska.what());
+        // The row the user sees names the load: the core's own count of
+        // the load among its kind ("sila 2: …") would only confuse.
+        static const QRegularExpression brojTereta(
+            QStringLiteral("^(sila|linijsko opterećenje|djelomično linijsko opterećenje) \\d+: "));
+        const QString poruka = QString::fromStdString(greska.what()).remove(brojTereta);
+        return GreskaRetka(red + 1, stupac, poruka.toStdString());
     }
     return greska;
 }

@@ -3,7 +3,9 @@
 // row per load, a point load ("sila": P in kN at a) or a partial, linearly
 // varying line load ("linijsko": pa at a to pb at b, kN/m), each with its
 // span, action (G, Q, S, W) and, for a point load, whether its member also
-// restrains the beam laterally. Paste, Delete and Tab as in the span grid.
+// restrains the beam laterally, its stiff bearing length ss and whether it
+// enters through the flange: every datum of a load in its row, so that a
+// load cleared takes all of them with it. Paste, Delete and Tab as in the span grid.
 // Blank rows are no load; the design keeps the point loads and the partial
 // loads as two lists, each in the order of its rows.
 #include <vector>
@@ -12,8 +14,9 @@
 #include "Ulaz.h"
 #include "UlazOpterecenja.h"
 
-// Columns: row number, span, kind, action, a, b, P or pa, pb, restraint.
-inline constexpr int StupacaOpterecenja = 9;
+// Columns: row number, span, kind, action, a, b, P or pa, pb, restraint, and
+// for the web check a point load's ss and whether it enters through the flange.
+inline constexpr int StupacaOpterecenja = 11;
 
 class TMrezaOpterecenja : public TMrezaPolja {
     Q_OBJECT

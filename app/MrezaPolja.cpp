@@ -138,10 +138,10 @@ void TMrezaPolja::Zalijepi(const QString& tekst) {
         if (Odbijeno) Odbijeno(poruka);
     };
     if (stupacaBloka > mjestaStupaca) {
-        // The last column by its header's symbol ("w" of "w [kN/m]").
+        // The last column by its header without the unit ("w" of "w [kN/m]").
         const QTableWidgetItem* zadnji = horizontalHeaderItem(columnCount() - 1);
-        const QString stupac =
-            zadnji ? zadnji->text().section(QChar(' '), 0, 0) : QString::number(columnCount());
+        const QString stupac = zadnji ? zadnji->text().section(QStringLiteral(" ["), 0, 0)
+                                      : QString::number(columnCount());
         odbij(QStringLiteral("Zalijepljeni blok ima %1 %2, a od odabrane ćelije do stupca %3 ima "
                              "mjesta za %4.")
                   .arg(stupacaBloka)

@@ -158,11 +158,11 @@ TEST_F(DodatnaOpterecenja, LijepljenjeBrisanjeIPonistavanje) {
     // A block wider than the columns to the right is refused whole.
     m->clearSelection();
     m->setCurrentCell(5, 2);
-    QApplication::clipboard()->setText("1\tsila\tG\t2\t\t12\t\tda\n");
+    QApplication::clipboard()->setText("1\tsila\tG\t2\t\t12\t\tda\t100\tne\n");
     QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(Zapis.Poruke.size(), 1u);
-    EXPECT_EQ(Q(Zapis.Poruke[0].c_str()), Q("Zalijepljeni blok ima 8 stupaca, a od odabrane "
-                                            "ćelije do stupca Pridrž. ima mjesta za 7."));
+    EXPECT_EQ(Zapis.Poruke[0], "Zalijepljeni blok ima 10 stupaca, a od odabrane "
+                               "ćelije do stupca Kroz pojasnicu ima mjesta za 9.");
     EXPECT_EQ(Celija(6, 2), "");
 }
 
@@ -177,17 +177,16 @@ TEST_F(DodatnaOpterecenja, GreskaImenujeRedakICeliju) {
         // The core's rule, the load counted among its kind, the row of the grid.
         {{"1", "linijsko", "Q", "0", "2", "1", "1", ""},
          {"1", "sila", "G", "7", "", "12", "", ""},
-         "Greška u ulaznim podacima: Dodatna opterećenja, redak 3 – sila 1: razmak a = 7,00 m "
+         "Greška u ulaznim podacima: Dodatna opterećenja, redak 3 – razmak a = 7,00 m "
          "izvan polja 1 (od 0 do 6,00 m).",
          3, 4},
         {{"1", "sila", "G", "1", "", "5", "", ""},
          {"1", "linijsko", "W", "4", "3", "1", "1", ""},
-         "Greška u ulaznim podacima: Dodatna opterećenja, redak 3 – linijsko opterećenje 1: mora "
-         "biti 0 ≤ a < b ≤ 6,00 m (polje 1; zadano a = 4,00 m, b = 3,00 m).",
+         "Greška u ulaznim podacima: Dodatna opterećenja, redak 3 – mora biti 0 ≤ a < b ≤ 6,00 m (polje 1; zadano a = 4,00 m, b = 3,00 m).",
          3, 5},
         {{"1", "sila", "G", "1", "", "5", "", ""},
          {"1", "sila", "X", "2", "", "5", "", ""},
-         "Greška u ulaznim podacima: Dodatna opterećenja, redak 3 – sila 2: djelovanje mora "
+         "Greška u ulaznim podacima: Dodatna opterećenja, redak 3 – djelovanje mora "
          "biti G, Q, S ili W.",
          3, 3},
         // The grid's own rules.

@@ -3,6 +3,8 @@
 // deleted (and comes back with undo), reaches the calculation and the file,
 // and is named by its support when it cannot be read.
 #include <QApplication>
+#include <QComboBox>
+#include <array>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -142,6 +144,59 @@ TEST_F(LezajeviUProzoru, SpremljenoIOtvorenoIGreskaNaSvomLezaju) {
     }
     EXPECT_TRUE(P->Projekt().Ulaz.DuljinaLezaja.empty());
     EXPECT_EQ(ProjektUJson(P->Projekt()).find("PrekoPojasnice"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A point load's ss and flange switch are cells of its row: shown when
+// opened, toggled as a check box, cleared with the load.
+TEST_F(LezajeviUProzoru, SsIPojasnicaSileIduSRetkom) {
+    TProjekt p = P->Projekt();
+    TSilaTekst s;
+    s.Polje = "1";
+    s.a = "2";
+    s.Djelovanje = "G";
+    s.P = "50";
+    s.ss = "200";
+    s.PrekoPojasnice = false;
+    p.Ulaz.Sile = {s};
+    P->PostaviProjekt(p);
+    TMrezaOpterecenja* m = D.MrezaOpterecenja();
+    EXPECT_EQ(m->item(0, 9)->text(), "200");
+    EXPECT_EQ(m->item(0, 10)->text(), "ne");
+    // Space on the flange's cell switches it back on (blank, the default).
+    P->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(P.get()));
+    D.Odjeljci()->setCurrentWidget(D.Stranica("GridOpterecenja"));
+    m->setFocus();
+    m->setCurrentCell(0, 10);
+    QTest::keyClick(m, Qt::Key_Space);
+    EXPECT_EQ(m->item(0, 10)->text(), "");
+    EXPECT_TRUE(P->Projekt().Ulaz.Sile.at(0).PrekoPojasnice);
+    QTest::keyClick(m, Qt::Key_Space);
+    EXPECT_FALSE(P->Projekt().Ulaz.Sile.at(0).PrekoPojasnice);
+    // The row cleared and a new load typed: nothing of the old one stays.
+    m->setRangeSelected(QTableWidgetSelectionRange(0, 1, 0, 10), true);
+    QTest::keyClick(m, Qt::Key_Delete);
+    for (int stupac = 1; stupac <= 6; ++stupac)
+        m->item(0, stupac)->setText(Q(std::array<const char*, 6>{"1", "sila", "Q", "3", "", "80"}
+                                          [static_cast<std::size_t>(stupac - 1)]));
+    const std::string zapis = ProjektUJson(P->Projekt());
+    EXPECT_EQ(zapis.find("\"ss\""), std::string::npos) << zapis;
+    const TUlazTekst t = ProcitajProjekt(zapis).Ulaz;
+    ASSERT_EQ(t.Sile.size(), 1u);
+    EXPECT_EQ(t.Sile[0].P, "80");
+    EXPECT_TRUE(t.Sile[0].ss.empty());
+    EXPECT_TRUE(t.Sile[0].PrekoPojasnice);
+    // The kind is chosen from a list.
+    m->setCurrentCell(0, 2);
+    m->editItem(m->item(0, 2));
+    auto* lista = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->count(), 2);
+    EXPECT_EQ(lista->currentText(), "sila");
 }
 
 } // namespace
