@@ -323,17 +323,20 @@ std::string IzvjestajUMemoriji(const TUlaz& ulaz, const TRezultati& rez, const b
     GraditeljDocx word;
     const QDateTime sada = VrijemeIzvjestaja();
     PisiIzvjestaj(ulaz, rez, radna.Put(), DatumIzvjestaja(sada), sada, word);
-    const QByteArray paket = Paket(word.Dokument());
-    if (!pdf) return std::string(paket.constData(), static_cast<std::size_t>(paket.size()));
+    return DokumentIliPdf(Paket(word.Dokument()), pdf, radna.Put(), napredak);
+}
 
-    const std::string docx = radna.Put() + ImeRadnogDokumenta;
+std::string DokumentIliPdf(const QByteArray& paket, const bool pdf, const std::string& radna,
+                           const TNapredak& napredak) {
+    if (!pdf) return std::string(paket.constData(), static_cast<std::size_t>(paket.size()));
+    const std::string docx = radna + ImeRadnogDokumenta;
     try {
         ZapisiNovuDatoteku(docx, std::string_view(paket.constData(), paket.size()));
     } catch (const EGreskaDatoteke& e) {
         throw EGreska("Nije moguće zapisati privremeni dokument " + docx + ": " + e.what() + ".");
     }
     if (napredak.Javi) napredak.Javi(20, "Pretvorba u PDF (LibreOffice)…");
-    const std::string izradjen = PretvoriUPdf(docx, radna.Put(), napredak.Prekinuto);
+    const std::string izradjen = PretvoriUPdf(docx, radna, napredak.Prekinuto);
     try {
         return ProcitajCijeluDatoteku(izradjen);
     } catch (const EGreskaDatoteke& e) {
@@ -343,7 +346,10 @@ std::string IzvjestajUMemoriji(const TUlaz& ulaz, const TRezultati& rez, const b
 
 void SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& put,
                      const TNapredak& napredak, const std::string& radnaMapa) {
-    const std::string sadrzaj = IzvjestajUMemoriji(ulaz, rez, JePdf(put), napredak, radnaMapa);
+    ZapisiDokument(put, IzvjestajUMemoriji(ulaz, rez, JePdf(put), napredak, radnaMapa), napredak);
+}
+
+void ZapisiDokument(const std::string& put, const std::string& sadrzaj, const TNapredak& napredak) {
     if (napredak.Prekinuto && napredak.Prekinuto()) throw EPrekinuto();
     if (napredak.Javi) napredak.Javi(95, "Spremanje…");
     // Written only when the whole report is complete: an earlier file of that

@@ -1,5 +1,6 @@
 #pragma once
 // The calculation report as a Word document.
+#include <QByteArray>
 #include <QDateTime>
 #include <chrono>
 #include <functional>
@@ -63,6 +64,17 @@ void SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string
 // Throws EGreska, EPrekinuto when stopped.
 std::string IzvjestajUMemoriji(const TUlaz& ulaz, const TRezultati& rez, bool pdf,
                                const TNapredak& napredak = {}, const std::string& radnaMapa = "");
+
+// The finished .docx package as the bytes of the file asked for: the package
+// itself, or when `pdf` its PDF, converted by LibreOffice inside the private
+// folder `radna` (ending with '/'). Throws EGreska, EPrekinuto when stopped.
+std::string DokumentIliPdf(const QByteArray& paket, bool pdf, const std::string& radna,
+                           const TNapredak& napredak);
+// Writes a complete document's bytes to `put` as a shell redirection would
+// (ZapisiKaoPreusmjerenje), after a last stop request. Throws EGreska,
+// EPrekinuto.
+void ZapisiDokument(const std::string& put, const std::string& sadrzaj,
+                    const TNapredak& napredak = {});
 
 // SpremiIzvjestaj without progress (the headless calculator).
 void IzradiIzvjestajUDatoteku(const TUlaz& ulaz, const TRezultati& rez, const std::string& put);

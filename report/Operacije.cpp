@@ -115,3 +115,17 @@ std::string TekstOcjene(double eta) {
 std::string TekstKraja(bool upet) {
     return upet ? "upet" : "zglobno oslonjen";
 }
+
+void BlokNaJednojStranici(const std::vector<TRedak>& retci, int velicina, TWord& w) {
+    WordOdlomak& format = w.Selekcija.ParagraphFormat();
+    format.KeepWithNext(WordTrue);
+    format.KeepTogether(WordTrue);
+    for (std::size_t i = 0; i < retci.size(); ++i) {
+        if (i + 1 == retci.size()) format.KeepWithNext(WordFalse);
+        if (retci[i].Neuspjeh)
+            DodajNeuspjeh(retci[i].Tekst, velicina, PoravnanjeLijevo, w);
+        else
+            DodajOdlomak(retci[i].Tekst, retci[i].Bold, velicina, PoravnanjeLijevo, w);
+    }
+    format.KeepTogether(WordFalse);
+}

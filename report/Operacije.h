@@ -25,6 +25,16 @@ void DodajOdlomak(const std::string& tekst, bool bold, int velicina, int poravna
 // A failed check's paragraph: bold and red (where the reader shows colour);
 // the colour is given back afterwards, the bold stays like DodajOdlomak's.
 void DodajNeuspjeh(const std::string& tekst, int velicina, int poravnanje, TWord& w);
+// Lines that belong together (one span's checks, one verification case),
+// printed on one page: every line keeps with the next but the last, and no
+// line breaks across pages; each line a paragraph as DodajOdlomak or, for a
+// failed check, DodajNeuspjeh writes it.
+struct TRedak {
+    std::string Tekst;
+    bool Bold = false;
+    bool Neuspjeh = false; // a failed check: bold and red
+};
+void BlokNaJednojStranici(const std::vector<TRedak>& retci, int velicina, TWord& w);
 // One heading paragraph (razina 1 or 2) in the built-in heading style.
 void DodajNaslov(const std::string& tekst, int razina, TWord& w);
 // One picture, embedded, in a centred paragraph of its own; sirina in points.

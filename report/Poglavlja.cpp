@@ -50,28 +50,6 @@ void Napomena(const std::string& t, TWord& w) {
     DodajOdlomak(t, false, VelicinaNapomene, PoravnanjeLijevo, w);
 }
 
-// The lines of one span's checks, printed on one page: every line keeps with
-// the next but the last, and no line breaks across pages. Texts, order and
-// formatting are those of single paragraphs.
-struct TRedak {
-    std::string Tekst;
-    bool Bold = false;
-    bool Neuspjeh = false; // a failed check: bold and red
-};
-void BlokNaJednojStranici(const std::vector<TRedak>& retci, TWord& w) {
-    WordOdlomak& format = w.Selekcija.ParagraphFormat();
-    format.KeepWithNext(WordTrue);
-    format.KeepTogether(WordTrue);
-    for (std::size_t i = 0; i < retci.size(); ++i) {
-        if (i + 1 == retci.size()) format.KeepWithNext(WordFalse);
-        if (retci[i].Neuspjeh)
-            DodajNeuspjeh(retci[i].Tekst, VelicinaTeksta, PoravnanjeLijevo, w);
-        else
-            DodajOdlomak(retci[i].Tekst, retci[i].Bold, VelicinaTeksta, PoravnanjeLijevo, w);
-    }
-    format.KeepTogether(WordFalse);
-}
-
 // One table row: the cells joined by TABs.
 std::string Red(std::initializer_list<std::string> celije) {
     std::string red;
@@ -674,7 +652,7 @@ void DokaziNosivosti(const TUlaz& ulaz, const TRezultati& rez, const TProfil& pr
                         {Br(p.MEd, 2), Br(p.MbRd, 2), Br(p.EtaBTI, 3), TekstOcjene(p.EtaBTI)}),
                  false, NeZadovoljava(p.EtaBTI)});
         }
-        BlokNaJednojStranici(blok, w);
+        BlokNaJednojStranici(blok, VelicinaTeksta, w);
     }
 }
 
@@ -726,7 +704,7 @@ void DokaziUporabljivosti(const TUlaz& ulaz, const TRezultati& rez, const TSlike
                     {Br(p.W2, 2), granicaProm, Br(p.W2Lim, 2), Br(p.W2, 2), Br(p.W2Lim, 2),
                      Br(p.EtaW2, 3), TekstOcjene(p.EtaW2)}),
              false, NeZadovoljava(p.EtaW2)});
-        BlokNaJednojStranici(blok, w);
+        BlokNaJednojStranici(blok, VelicinaTeksta, w);
     }
 }
 

@@ -26,10 +26,15 @@ std::string TekstZaglavlja(const TUlaz& ulaz) {
 }
 
 void PisiZaglavljeIPodnozje(const TUlaz& ulaz, int sirinaTeksta, WordDokument& dokument) {
+    PisiZaglavljeIPodnozje(TekstZaglavlja(ulaz), NazivPrograma, sirinaTeksta, dokument);
+}
+
+void PisiZaglavljeIPodnozje(const std::string& lijevo, const std::string& desno, int sirinaTeksta,
+                            WordDokument& dokument) {
     WordSekcija& sekcija = dokument.Sections().Item(1);
 
     WordRaspon& zaglavlje = sekcija.Headers().Item(ZaglavljeGlavno).Range();
-    zaglavlje.Text(PretvoriOznake(TekstZaglavlja(ulaz)) + u'\t' + QString::fromUtf8(NazivPrograma));
+    zaglavlje.Text(PretvoriOznake(lijevo) + u'\t' + PretvoriOznake(desno));
     zaglavlje.Font().Size(VelicinaZaglavlja);
     zaglavlje.ParagraphFormat().TabStops().Add(sirinaTeksta, TabulatorDesno);
     WordRub& crta = zaglavlje.ParagraphFormat().Borders().Item(RubDolje);
@@ -54,12 +59,16 @@ void PisiZaglavljeIPodnozje(const TUlaz& ulaz, int sirinaTeksta, WordDokument& d
 }
 
 void PisiSvojstva(const TUlaz& ulaz, const QDateTime& vrijeme, WordDokument& dokument) {
-    WordSvojstva& svojstva = dokument.BuiltInDocumentProperties();
     std::string naslov = "Statički proračun";
     if (!Prazan(ulaz.Pozicija)) naslov += Crtica + ulaz.Pozicija;
+    PisiSvojstva(naslov, ulaz.Projekt, vrijeme, dokument);
+}
+
+void PisiSvojstva(const std::string& naslov, const std::string& tema, const QDateTime& vrijeme,
+                  WordDokument& dokument) {
+    WordSvojstva& svojstva = dokument.BuiltInDocumentProperties();
     svojstva.Item(SvojstvoNaslov).Value(PretvoriOznake(naslov));
-    svojstva.Item(SvojstvoTema)
-        .Value(Prazan(ulaz.Projekt) ? QString() : PretvoriOznake(ulaz.Projekt));
+    svojstva.Item(SvojstvoTema).Value(Prazan(tema) ? QString() : PretvoriOznake(tema));
     svojstva.Item(SvojstvoAutor).Value(ProgramSVerzijom());
     svojstva.Item(SvojstvoZadnjiAutor).Value(ProgramSVerzijom());
     svojstva.Item(SvojstvoAplikacija).Value(ProgramSVerzijom());

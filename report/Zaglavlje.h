@@ -14,8 +14,14 @@ std::string TekstZaglavlja(const TUlaz& ulaz);
 // tab stop at `sirinaTeksta` points), 8 pt, a thin rule below; footer
 // "Stranica X od Y" centred, 8 pt, X and Y as page-number fields.
 void PisiZaglavljeIPodnozje(const TUlaz& ulaz, int sirinaTeksta, WordDokument& dokument);
+// The same with the header's two texts given (left, and right at the tab stop).
+void PisiZaglavljeIPodnozje(const std::string& lijevo, const std::string& desno, int sirinaTeksta,
+                            WordDokument& dokument);
 
 // Title "Statički proračun – <Pozicija>" ("Statički proračun" without a
 // position), subject the project, author and application the program with its
 // version, created and last saved at `vrijeme`.
 void PisiSvojstva(const TUlaz& ulaz, const QDateTime& vrijeme, WordDokument& dokument);
+// The same with the title and subject given.
+void PisiSvojstva(const std::string& naslov, const std::string& tema, const QDateTime& vrijeme,
+                  WordDokument& dokument);
