@@ -96,6 +96,13 @@ class TSignaliSamoOvojNiti {
 // of the user database; empty when neither is known. Windows: %USERPROFILE%.
 std::string MapaKorisnika();
 
+// The operating system this program runs on, as a verification report names
+// it: on Linux the distribution's name (os-release PRETTY_NAME, when there is
+// one) with the kernel's name, release and machine ("Debian GNU/Linux 12
+// (bookworm), Linux 6.1.0-18-amd64, x86_64"); on Windows its version and
+// build ("Windows 10.0, build 19045, x86_64"). Never empty.
+std::string OpisSustava();
+
 // The full path of the program `ime` in the folder of this executable, never
 // looked up through PATH or the library search path; empty when that folder
 // cannot be found.

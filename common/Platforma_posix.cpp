@@ -2,6 +2,7 @@
 #include "Platforma.h"
 
 #include <sched.h>
+#include <sys/utsname.h>
 #include <signal.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <string_view>
 #include <thread>
@@ -200,4 +202,26 @@ std::string PrepustiProgramu(const std::string& put, const std::vector<std::stri
     if (greska == ENOENT) return "program '" + put + "' ne postoji.";
     if (greska == EACCES) return "program '" + put + "' nije dopušteno pokrenuti.";
     return "program '" + put + "' nije moguće pokrenuti (" + std::strerror(greska) + ").";
+}
+
+std::string OpisSustava() {
+    std::string opis;
+    // os-release: lines KEY=value, the value possibly in double quotes.
+    for (const char* put : {"/etc/os-release", "/usr/lib/os-release"}) {
+        std::ifstream f(put);
+        std::string red;
+        while (opis.empty() && std::getline(f, red))
+            if (red.rfind("PRETTY_NAME=", 0) == 0) {
+                opis = red.substr(12);
+                if (opis.size() >= 2 && opis.front() == '"' && opis.back() == '"')
+                    opis = opis.substr(1, opis.size() - 2);
+            }
+        if (!opis.empty()) break;
+    }
+    struct utsname u;
+    if (uname(&u) == 0) {
+        opis += (opis.empty() ? "" : ", ") + std::string(u.sysname) + " " + u.release + ", " +
+                u.machine;
+    }
+    return opis.empty() ? "nepoznat sustav" : opis;
 }

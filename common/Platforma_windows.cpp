@@ -255,3 +255,26 @@ std::string PrepustiProgramu(const std::string& put, const std::vector<std::stri
     std::fflush(nullptr);
     ExitProcess(kod);
 }
+
+std::string OpisSustava() {
+    // RtlGetVersion gives the true version; GetVersionEx answers what the
+    // program's manifest declares.
+    using TRtlGetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+    OSVERSIONINFOW v{};
+    v.dwOSVersionInfoSize = sizeof(v);
+    bool poznato = false;
+    if (HMODULE ntdll = GetModuleHandleW(L"ntdll.dll")) {
+        const auto rtl = reinterpret_cast<TRtlGetVersion>(
+            reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
+        poznato = rtl != nullptr && rtl(&v) == 0;
+    }
+    SYSTEM_INFO si{};
+    GetNativeSystemInfo(&si);
+    const char* arhitektura = si.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64 ? "x86_64"
+                              : si.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_ARM64 ? "arm64"
+                              : si.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_INTEL ? "x86"
+                                                                                           : "?";
+    if (!poznato) return std::string("Windows, ") + arhitektura;
+    return "Windows " + std::to_string(v.dwMajorVersion) + "." + std::to_string(v.dwMinorVersion) +
+           ", build " + std::to_string(v.dwBuildNumber) + ", " + arhitektura;
+}
