@@ -6,6 +6,7 @@
 #include "Crtanje.h"
 #include "Pisma.h"
 #include "Izvjestaj.h"
+#include "IzvjestajVerifikacije.h"
 #include "Pdf.h"
 #include "Platforma.h"
 
@@ -61,6 +62,15 @@ TVanjskiIzlazi QtIzlazi(std::unique_ptr<QGuiApplication>& aplikacija) {
             TNapredak napredak;
             napredak.Prekinuto = prekinuto;
             SpremiIzvjestaj(ulaz, rez, put, napredak);
+        });
+    };
+    izlazi.IzvjestajVerifikacije = [&aplikacija](const std::vector<TIshodVerifikacije>& ishodi,
+                                                 const std::string& put) {
+        OsigurajAplikaciju(aplikacija);
+        SPrekidomSignalima([&](const TPrekid& prekinuto) {
+            TNapredak napredak;
+            napredak.Prekinuto = prekinuto;
+            SpremiVerifikaciju(ishodi, put, napredak);
         });
     };
     // The batch: the pictures and reports run side by side on the workers and

@@ -29,6 +29,7 @@ constexpr const char* Uporaba =
     "         nostrel-calc --serija (DATOTEKA.jsonl | MAPA) [--odabir] [--json [--puno] | "
     "--sazetak]\n"
     "                      [--slike MAPA] [--izvjestaj-mapa MAPA]\n"
+    "         nostrel-calc --verifikacija [DATOTEKA.docx|DATOTEKA.pdf]\n"
     "  ULAZ.json     ulazni podaci: JSON objekt s poljima projektnog ulaza\n"
     "  -             ulazni podaci sa standardnog ulaza\n"
     "  --primjer     početni primjer (dva polja od 6,00 m, IPE 300, S355)\n"
@@ -41,7 +42,9 @@ constexpr const char* Uporaba =
     "  --serija      mnogo proračuna: jedan JSON objekt po retku datoteke ili\n"
     "                datoteke *.nostrel u mapi; rezultati redom, po jedan redak\n"
     "  --puno        uz --serija --json i tablice po točkama i čvorovima\n"
-    "  --izvjestaj-mapa MAPA  uz --serija izvještaj svakog proračuna u postojeću mapu\n";
+    "  --izvjestaj-mapa MAPA  uz --serija izvještaj svakog proračuna u postojeću mapu\n"
+    "  --verifikacija  provjera programa na ovom računalu: svi slučajevi verifikacije;\n"
+    "                bez datoteke tablica na standardni izlaz, s datotekom izvještaj\n";
 
 } // namespace
 
@@ -93,6 +96,8 @@ struct TNaredba {
     std::optional<std::string> Serija;
     bool Puno = false;
     std::optional<std::string> IzvjestajMapa;
+    bool Verifikacija = false;
+    std::optional<std::string> IzvjestajVerifikacije;
 };
 
 struct EUporaba : EGreska {
@@ -135,11 +140,25 @@ TNaredba ProcitajNaredbu(const std::vector<std::string>& argumenti) {
             n.Puno = true;
         } else if (a == "--izvjestaj-mapa") {
             vrijednost(n.IzvjestajMapa);
+        } else if (a == "--verifikacija") {
+            if (n.Verifikacija) throw EUporaba("opcija " + a + " zadana je više puta.");
+            n.Verifikacija = true;
+            // The report's file, when one follows.
+            if (i + 1 < argumenti.size() && !argumenti[i + 1].empty() &&
+                argumenti[i + 1][0] != '-')
+                n.IzvjestajVerifikacije = argumenti[++i];
         } else if (!a.empty() && a[0] == '-') {
             throw EUporaba("nepoznata opcija '" + a + "'.");
         } else {
             izvor(TNaredba::EIzvor::Datoteka, a);
         }
+    }
+    if (n.Verifikacija) {
+        // The verification runs its own cases: nothing else goes with it.
+        if (n.Izvor != TNaredba::EIzvor::Nema || n.Odabir || n.Json || n.Sazetak || n.Slike ||
+            n.Izvjestaj || n.Puno || n.IzvjestajMapa)
+            throw EUporaba("uz --verifikacija zadaje se samo datoteka izvještaja.");
+        return n;
     }
     if (n.Izvor == TNaredba::EIzvor::Nema) throw EUporaba("nije zadan ulaz.");
     if (n.Serija) {
@@ -176,7 +195,7 @@ int Prijavi(std::ostream& greske, const char* prefiks, const std::exception& e) 
 bool TrebaSlikeIliIzvjestaj(const std::vector<std::string>& argumenti) {
     try {
         const TNaredba n = ProcitajNaredbu(argumenti);
-        return n.Slike || n.Izvjestaj || n.IzvjestajMapa;
+        return n.Slike || n.Izvjestaj || n.IzvjestajMapa || n.IzvjestajVerifikacije;
     } catch (const EUporaba&) {
         return false;
     }
@@ -228,6 +247,44 @@ int PokreniSerijuNaredbe(const TNaredba& naredba, std::ostream& izlaz, std::ostr
     return PokreniSeriju(p, izlaz, greske, vanjski);
 }
 
+// Every verification case on this machine: the summary on standard output,
+// or the report into the file named; the failing cases named on `greske`
+// (exit 1), the report written all the same.
+int PokreniVerifikaciju(const TNaredba& naredba, std::ostream& izlaz, std::ostream& greske,
+                        const TVanjskiIzlazi& vanjski, const TOkolina& okolina) {
+    try {
+        if (naredba.IzvjestajVerifikacije) {
+            if (!vanjski.IzvjestajVerifikacije)
+                throw EGreska("program je izgrađen bez izvještaja (bez Qt-a).");
+            ProvjeriDatotekuIzvjestaja(*naredba.IzvjestajVerifikacije);
+        }
+    } catch (const std::exception& e) {
+        return Prijavi(greske, PrefiksIzvjestaj, e);
+    }
+    const std::vector<TIshodVerifikacije> ishodi = IzvrsiVerifikaciju(
+        okolina.Verifikacija ? *okolina.Verifikacija : SlucajeviVerifikacije());
+    if (naredba.IzvjestajVerifikacije) {
+        try {
+            vanjski.IzvjestajVerifikacije(ishodi, *naredba.IzvjestajVerifikacije);
+        } catch (const std::exception& e) {
+            return Prijavi(greske, PrefiksIzvjestaj, e);
+        }
+    } else {
+        for (const std::string& red : SazetakVerifikacije(ishodi))
+            izlaz << red << "\n";
+        izlaz.flush();
+        if (!izlaz) {
+            greske << "Greška pri pisanju rezultata na standardni izlaz.\n";
+            return IzlazGreska;
+        }
+    }
+    if (!SveZadovoljava(ishodi)) {
+        greske << BezKontrolnihZnakova(PorukaVerifikacije(ishodi)) << "\n";
+        return IzlazGreska;
+    }
+    return IzlazUspjeh;
+}
+
 } // namespace
 
 int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& standardniUlaz,
@@ -241,6 +298,7 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
         return IzlazUporaba;
     }
     if (naredba.Serija) return PokreniSerijuNaredbe(naredba, izlaz, greske, vanjski, okolina);
+    if (naredba.Verifikacija) return PokreniVerifikaciju(naredba, izlaz, greske, vanjski, okolina);
 
     TUlaz ulaz;
     try {

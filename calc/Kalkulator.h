@@ -14,6 +14,7 @@
 #include "RezultatiJson.h"
 #include "Ulaz.h"
 #include "UlazJson.h"
+#include "Verifikacija.h"
 
 
 // What needs Qt: the six pictures into a folder (ending with '/') and the
@@ -32,6 +33,9 @@ struct TVanjskiIzlazi {
     using TPrimiSliku = std::function<void(const std::string& ime, const std::string& podaci)>;
     std::function<void(const TUlaz&, const TRezultati&, const TPrimiSliku&)> NacrtajSlike;
     std::function<std::string(const TUlaz&, const TRezultati&)> IzvjestajUMemoriji;
+    // The verification report (--verifikacija FILE) into a .docx or PDF file.
+    std::function<void(const std::vector<TIshodVerifikacije>&, const std::string&)>
+        IzvjestajVerifikacije;
 };
 
 inline constexpr int IzlazUspjeh = 0;
@@ -44,7 +48,8 @@ inline constexpr int IzlazNutarnjaGreska = 3;
 // impossible (Windows), as a shell reports SIGINT.
 inline constexpr int IzlazPrekid = 130;
 
-// True when the command line is valid and asks for pictures or a report:
+// True when the command line is valid and asks for pictures or a report (a
+// verification report too):
 // the Qt-free calculator then hands the whole run to its companion program.
 bool TrebaSlikeIliIzvjestaj(const std::vector<std::string>& argumenti);
 
@@ -61,6 +66,8 @@ struct TOkolina {
     bool Napredak = false;     // a batch may show its progress line on `greske` (a terminal)
     bool IzlazNaTerminalu = false; // standard output is a terminal too
     bool UhvatiPrekid = false; // a batch takes over Ctrl+C (the program, not a test)
+    // The cases --verifikacija runs; null: the program's table (a test gives its own).
+    const std::vector<TSlucajVerifikacije>* Verifikacija = nullptr;
 };
 int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& standardniUlaz,
                       std::ostream& izlaz, std::ostream& greske,

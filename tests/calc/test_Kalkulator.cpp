@@ -375,7 +375,63 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--primjer", "-x"},
                       std::vector<std::string>{"--primjer", "--slike"},
                       std::vector<std::string>{"--primjer", "--izvjestaj"},
-                      std::vector<std::string>{"--primjer", "--slike", "a", "--slike", "b"}));
+                      std::vector<std::string>{"--primjer", "--slike", "a", "--slike", "b"},
+                      std::vector<std::string>{"--verifikacija", "--json"},
+                      std::vector<std::string>{"--primjer", "--verifikacija"},
+                      std::vector<std::string>{"--verifikacija", "a.docx", "b.docx"},
+                      std::vector<std::string>{"--verifikacija", "--verifikacija"}));
+
+// --verifikacija: every case of the table, the summary on stdout and exit 0;
+// a failing case (here a reference of g L^2 / 10 for g L^2 / 8) gives exit 1
+// and names the case, the summary and the report made all the same.
+TEST_F(Kalkulator, Verifikacija) {
+    const TIshod sve = Pokreni({"--verifikacija"});
+    EXPECT_EQ(sve.kod, IzlazUspjeh) << sve.greske;
+    EXPECT_EQ(sve.greske, "");
+    EXPECT_EQ(sve.izlaz.rfind("Oznaka  Veličina", 0), 0u);
+    const std::string kraj = "Slučajeva: " + std::to_string(SlucajeviVerifikacije().size()) +
+                             "   zadovoljava: " + std::to_string(SlucajeviVerifikacije().size()) +
+                             "   ne zadovoljava: 0\n";
+    ASSERT_GE(sve.izlaz.size(), kraj.size());
+    EXPECT_EQ(sve.izlaz.substr(sve.izlaz.size() - kraj.size()), kraj);
+
+    std::vector<TSlucajVerifikacije> slucajevi{SlucajeviVerifikacije().at(0),
+                                               SlucajeviVerifikacije().at(0)};
+    slucajevi[1].Oznaka = "Z1";
+    slucajevi[1].Referenca = [] { return 36.0; };
+    TOkolina okolina;
+    okolina.Verifikacija = &slucajevi;
+    std::vector<std::string> izvjestaji;
+    TVanjskiIzlazi vanjski;
+    vanjski.IzvjestajVerifikacije = [&](const std::vector<TIshodVerifikacije>& ishodi,
+                                        const std::string& put) {
+        EXPECT_EQ(ishodi.size(), 2u);
+        izvjestaji.push_back(put);
+    };
+    for (const bool datoteka : {false, true}) {
+        std::istringstream ulaz;
+        std::ostringstream izlaz, greske;
+        std::vector<std::string> argumenti{"--verifikacija"};
+        if (datoteka) argumenti.push_back((mapa / "v.docx").string());
+        EXPECT_EQ(PokreniKalkulator(argumenti, ulaz, izlaz, greske, vanjski, okolina), IzlazGreska);
+        EXPECT_EQ(greske.str(), "Greška u verifikaciji: ne zadovoljava 1 od 2 slučajeva: Z1 (M u "
+                                "sredini polja).\n");
+        // The summary, failing row included, when no file is named.
+        EXPECT_EQ(izlaz.str().find("ne zadovoljava\nSlučajeva: 2") != std::string::npos,
+                  !datoteka)
+            << izlaz.str();
+    }
+    EXPECT_EQ(izvjestaji, std::vector<std::string>{(mapa / "v.docx").string()});
+
+    // Without the report's companion (a build without Qt) the file is refused
+    // before any case runs.
+    const TIshod bezQt = Pokreni({"--verifikacija", (mapa / "v.docx").string()});
+    EXPECT_EQ(bezQt.kod, IzlazGreska);
+    EXPECT_EQ(bezQt.greske,
+              "Greška pri izradi Word dokumenta: program je izgrađen bez izvještaja (bez Qt-a).\n");
+    EXPECT_TRUE(TrebaSlikeIliIzvjestaj({"--verifikacija", "v.pdf"}));
+    EXPECT_FALSE(TrebaSlikeIliIzvjestaj({"--verifikacija"}));
+}
 
 // Unhappy input files: each a clear message and exit 1, nothing on stdout.
 TEST_F(Kalkulator, LoseUlazneDatoteke) {
@@ -736,6 +792,14 @@ TEST_F(Kalkulator, ProgramCrtaSlikeIPiseIzvjestajBezZaslona) {
         PokreniProgram(mapa, "--primjer --slike '" + (mapa / "nema").string() + "'");
     EXPECT_EQ(nema.kod, 1);
     EXPECT_EQ(nema.greske.rfind("Greška pri izradi slika: ", 0), 0u);
+
+    // The verification report through the companion program.
+    const fs::path verifikacija = mapa / "verifikacija.docx";
+    const TProgram v = PokreniProgram(mapa, "--verifikacija '" + verifikacija.string() + "'",
+                                      "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+    EXPECT_EQ(v.kod, 0) << v.greske;
+    EXPECT_EQ(v.izlaz, "");
+    EXPECT_EQ(Procitaj(verifikacija).substr(0, 2), "PK");
 }
 #endif
 
