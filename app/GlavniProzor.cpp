@@ -371,6 +371,8 @@ void TFormMain::NapraviIzbornik() {
     QAction* upute =
         ime(pomoc->addAction(Q("&Upute"), this, [this] { NaredbaUpute(); }), "AkcUpute");
     upute->setShortcut(QKeySequence(Qt::Key_F1));
+    ime(pomoc->addAction(Q("&Verifikacija…"), this, [this] { NaredbaVerifikacija(); }),
+        "AkcVerifikacija");
     ime(pomoc->addAction(Q("&O programu"), this, [this] { NaredbaOProgramu(); }), "AkcOProgramu");
     // The commands under the input column by their keys, from anywhere in
     // the window: F9 calculates, Ctrl+F9 selects the profile, Ctrl+P makes
@@ -541,8 +543,27 @@ void TFormMain::NaredbaIzvjestajKao() {
     const QString osnova = datoteka.isEmpty() ? QDir(QDir::homePath()).filePath(Q("izvjestaj"))
                                               : QFileInfo(datoteka).absolutePath() + Q("/") +
                                                     QFileInfo(datoteka).completeBaseName();
-    QString put = QString::fromStdString(Dijalozi.DatotekaZaSpremanje(
-        "Spremi izvještaj", (osnova + Q(".docx")).toStdString(), FilterIzvjestaja));
+    SpremiDokumentKao("Spremi izvještaj", osnova, [this](const std::string& put) {
+        return SpremanjeIzvjestaja(UlazProracuna, RezultatiProracuna, put);
+    });
+}
+
+void TFormMain::NaredbaVerifikacija() {
+    // Every verification case on this machine, then its report where the
+    // user chooses; failing cases are named as the calculator names them.
+    const std::vector<TIshodVerifikacije> ishodi = IzvrsiVerifikaciju(SlucajeviVerifikacije());
+    SpremiDokumentKao("Spremi izvještaj verifikacije",
+                      QDir(QDir::homePath()).filePath(Q("verifikacija")),
+                      [this, &ishodi](const std::string& put) {
+                          return SpremiVerifikacijuSNapretkom(this, ishodi, put);
+                      });
+    if (!SveZadovoljava(ishodi)) Dijalozi.Poruka(PorukaVerifikacije(ishodi));
+}
+
+void TFormMain::SpremiDokumentKao(const char* naslov, const QString& osnova,
+                                  const std::function<bool(const std::string&)>& spremi) {
+    QString put = QString::fromStdString(
+        Dijalozi.DatotekaZaSpremanje(naslov, (osnova + Q(".docx")).toStdString(), FilterIzvjestaja));
     if (put.isEmpty()) return;
     if (QFileInfo(put).suffix().isEmpty()) put += Q(".docx");
     // Messages name the file as the system writes paths (C:\\… on Windows).
@@ -550,7 +571,7 @@ void TFormMain::NaredbaIzvjestajKao() {
     // The progress of a long conversion is shown by the saving itself.
     try {
         const std::string datoteka = put.toStdString();
-        if (SpremanjeIzvjestaja(UlazProracuna, RezultatiProracuna, datoteka)) {
+        if (spremi(datoteka)) {
             // The document just saved is one Enter away.
             TObavijestIzvjestaja& obavijest = Izlazi->ObavijestIzvjestaja();
             obavijest.PrikaziSpremljeno(datoteka);

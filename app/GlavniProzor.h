@@ -64,6 +64,8 @@ class TFormMain : public QWidget {
     void NaredbaSpremiKao();
     void NaredbaIzvjestajKao();
     void NaredbaOProgramu();
+    // Pomoć → Verifikacija: every verification case, its report saved as the user chooses.
+    void NaredbaVerifikacija();
     // F1: the user guide the program carries, in a window of its own.
     void NaredbaUpute();
     // The size, place and maximised state the user left the window in
@@ -109,6 +111,11 @@ class TFormMain : public QWidget {
     void showEvent(QShowEvent* dogadjaj) override;
 
   private:
+    // Asks for a .docx or .pdf file named after `osnova` (path without the
+    // extension), saves through `spremi` (false: cancelled) and shows the
+    // notice with the saved file; a failure as a message.
+    void SpremiDokumentKao(const char* naslov, const QString& osnova,
+                           const std::function<bool(const std::string&)>& spremi);
     void NapraviIzbornik();
     void PrilagodiEkranu();
     void PrikaziRezultate();

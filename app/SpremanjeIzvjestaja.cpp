@@ -6,14 +6,15 @@
 #include <QProgressDialog>
 
 #include "Izvjestaj.h"
+#include "IzvjestajVerifikacije.h"
 
 namespace {
 // Room beside a caption for a window manager's icon and buttons.
 constexpr int RubNaslova = 160;
-} // namespace
 
-bool SpremiIzvjestajSNapretkom(QWidget* roditelj, const TUlaz& ulaz, const TRezultati& rez,
-                               const std::string& put) {
+// Runs `posao` behind the dialog; false when the user cancelled.
+bool SNapretkom(QWidget* roditelj, const std::string& put,
+                const std::function<void(const TNapredak&)>& posao) {
     QProgressDialog dijalog(QString::fromUtf8("Izrada izvještaja…"), QString::fromUtf8("Odustani"),
                             0, 100, roditelj);
     // The caption names the file whole; the dialog is wide enough for it and
@@ -41,9 +42,25 @@ bool SpremiIzvjestajSNapretkom(QWidget* roditelj, const TUlaz& ulaz, const TRezu
         return dijalog.wasCanceled();
     };
     try {
-        SpremiIzvjestaj(ulaz, rez, put, napredak, PrivremenaMapa());
+        posao(napredak);
     } catch (const EPrekinuto&) {
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool SpremiIzvjestajSNapretkom(QWidget* roditelj, const TUlaz& ulaz, const TRezultati& rez,
+                               const std::string& put) {
+    return SNapretkom(roditelj, put, [&](const TNapredak& napredak) {
+        SpremiIzvjestaj(ulaz, rez, put, napredak, PrivremenaMapa());
+    });
+}
+
+bool SpremiVerifikacijuSNapretkom(QWidget* roditelj, const std::vector<TIshodVerifikacije>& ishodi,
+                                  const std::string& put) {
+    return SNapretkom(roditelj, put, [&](const TNapredak& napredak) {
+        SpremiVerifikaciju(ishodi, put, napredak, PrivremenaMapa());
+    });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Proracun.h"
+#include "Verifikacija.h"
 
 class QWidget;
 
@@ -13,3 +14,7 @@ class QWidget;
 // when the user cancelled (nothing was written); throws EGreska on failure.
 bool SpremiIzvjestajSNapretkom(QWidget* roditelj, const TUlaz& ulaz, const TRezultati& rez,
                                const std::string& put);
+
+// The verification report saved the same way.
+bool SpremiVerifikacijuSNapretkom(QWidget* roditelj, const std::vector<TIshodVerifikacije>& ishodi,
+                                  const std::string& put);

@@ -601,6 +601,32 @@ TEST_F(ProzorDatoteke, SpremljeniIzvjestajSeMozeOtvoritiIzObavijesti) {
     EXPECT_TRUE(obavijest->Oznaka->text().contains(ime));
 }
 
+// Pomoć → Verifikacija: every verification case runs, the report is saved
+// where the user chose (a real .docx, the extension added), the notice names
+// it; with every case satisfied there is no message.
+TEST_F(ProzorDatoteke, VerifikacijaIzIzbornikaPomoc) {
+    const bool imao = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+    const QByteArray stari = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", Mapa.filePath(Q("cache")).toUtf8());
+    QAction* akcija = D.Akcija("AkcVerifikacija");
+    ASSERT_NE(akcija, nullptr);
+    EXPECT_EQ(akcija->text(), Q("&Verifikacija…"));
+    Zapis.ZaSpremanje = Put("provjera");
+    akcija->trigger();
+    ASSERT_FALSE(Zapis.DijaloziDatoteka.empty());
+    EXPECT_EQ(Zapis.DijaloziDatoteka.back(), "Spremi izvještaj verifikacije");
+    EXPECT_EQ(Zapis.PredlozeniPut, QDir(QDir::homePath()).filePath(Q("verifikacija.docx")).toStdString());
+    QFile f(Mapa.filePath(Q("provjera.docx")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("PK\x03\x04"));
+    EXPECT_EQ(D.ObavijestIzvjestaja()->Dokument(), Mapa.filePath(Q("provjera.docx")));
+    EXPECT_TRUE(Zapis.Poruke.empty());
+    if (imao)
+        qputenv("XDG_CACHE_HOME", stari);
+    else
+        qunsetenv("XDG_CACHE_HOME");
+}
+
 TEST_F(ProzorDatoteke, IzbornikDatoteka) {
     ASSERT_EQ(D.Izbornik()->actions().size(), 3);
     EXPECT_EQ(D.Izbornik()->actions()[0]->text(), "&Datoteka");

@@ -86,7 +86,8 @@ TEST_F(RadnaPovrsina, F1OtvaraUpute) {
     EXPECT_FALSE(upute->isModal());
     const QString tekst = upute->findChild<QTextBrowser*>()->toPlainText();
     for (const char* dio : {"Ulazni podaci", "Metode", "Pretpostavke i granice", "HRN EN 1990",
-                            "6.3.2.2", "razmak pridržanja", "xvfb-run"})
+                            "6.3.2.2", "razmak pridržanja", "xvfb-run", "Pomoć → Verifikacija…",
+                            "nostrel-calc --verifikacija"})
         EXPECT_TRUE(tekst.contains(Q(dio))) << dio;
     EXPECT_EQ(D.Akcija("AkcUpute")->shortcut(), QKeySequence(Qt::Key_F1));
 }
