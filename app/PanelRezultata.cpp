@@ -312,8 +312,9 @@ void TPanelRezultata::PrikaziTablicuBTI(const TTablicaIzvijanja& tablica) {
             auto* stavka = new QTableWidgetItem(QString::fromStdString(tablica.Redci[r][s]));
             // Numbers line up on the right, texts on the left.
             const std::string& stupac = tablica.Zaglavlje[s];
-            const bool tekst = stupac == "Mcr prema" || stupac == "Mjerodavni segment" ||
-                               stupac == "Raspored opterećenja";
+            const bool tekst = stupac == "Mcr prema" || stupac.rfind("Mjerodavni segment", 0) == 0 ||
+                               stupac == "Raspored opterećenja" ||
+                               stupac.rfind("Bočna pridržanja", 0) == 0;
             stavka->setTextAlignment(Qt::AlignVCenter | (tekst ? Qt::AlignLeft : Qt::AlignRight));
             TablicaBTI->setItem(static_cast<int>(r), static_cast<int>(s), stavka);
         }

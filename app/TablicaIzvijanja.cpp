@@ -1,6 +1,5 @@
 #include "TablicaIzvijanja.h"
 
-#include <cmath>
 
 #include "Brojevi.h"
 #include "Pridrzanja.h"
@@ -22,27 +21,24 @@ std::string Polja(std::uint32_t maska, int brojPolja) {
     return tekst;
 }
 
-// The segment between lateral restraints (the analysis's own list) that holds
-// the station x. A station on a support belongs to the span's end segment
-// there; one on a restraint inside the span borders two segments and is named
-// by itself.
-std::string Segment(const TUlaz& ulaz, const TRezultati& rez, int polje, const TRezPolje& p) {
-    if (p.AnvelopaBTI == 0 || polje >= static_cast<int>(rez.XLezaj.size())) return "–";
-    const double lijevo = rez.XLezaj[static_cast<std::size_t>(polje - 1)];
+// The governing segment as the analysis recorded it (and the report prints
+// it): its ends in m from the span's left support; "–" when no segment
+// governs (no positive critical load factor).
+std::string Segment(const TRezPolje& p) {
+    const TSegmentBTI& s = p.SegmentBTI;
+    if (!(p.AlfaCr > 0) || !(s.Do > s.Od)) return "–";
+    return Br(s.Od, 2) + " – " + Br(s.Do, 2) + " m";
+}
+
+// The lateral restraints the analysis used in the span, in m from its left
+// support: the supports, the regular ones every Lcr and the restraining loads.
+std::string Pridrzanja(const TUlaz& ulaz, int polje) {
     const std::vector<TSegmentPolja> segmenti = SegmentiPolja(PridrzanjaPolja(ulaz, polje));
-    const double L = segmenti.back().Do;
-    const double tolerancija = 1e-9 * std::max(1.0, L);
-    const std::string stanica = "x = " + Br(p.XBTI, 2) + " m";
-    const double u = p.XBTI - lijevo;
-    std::size_t k = 0;
-    if (L - u < tolerancija) k = segmenti.size() - 1;
-    else if (u >= tolerancija)
-        for (; k + 1 < segmenti.size(); ++k) {
-            if (std::fabs(u - segmenti[k].Do) < tolerancija) return stanica;
-            if (u < segmenti[k].Do) break;
-        }
-    return Br(lijevo + segmenti[k].Od, 2) + " – " + Br(lijevo + segmenti[k].Do, 2) + " m (" +
-           stanica + ")";
+    if (segmenti.empty()) return "–";
+    std::string tekst = Br(segmenti.front().Od, 2);
+    for (const TSegmentPolja& s : segmenti)
+        tekst += "; " + Br(s.Do, 2);
+    return tekst + " m";
 }
 
 } // namespace
@@ -69,8 +65,9 @@ TTablicaIzvijanja TablicaIzvijanja(const TUlaz& ulaz, const TRezultati& rez) {
                    "χLT",   "Mb,Rd [kNm]", "MEd [kNm]", "MEd / Mb,Rd"};
     if (analiza) t.Zaglavlje.insert(t.Zaglavlje.begin() + 3, "αcr");
     if (analiza) {
-        t.Zaglavlje.push_back("Mjerodavni segment");
+        t.Zaglavlje.push_back("Mjerodavni segment (od lijevog ležaja polja)");
         t.Zaglavlje.push_back("Raspored opterećenja");
+        t.Zaglavlje.push_back("Bočna pridržanja (od lijevog ležaja polja)");
     }
     const int hvatiste = ulaz.HvatisteOpterecenja >= 0 && ulaz.HvatisteOpterecenja <= 2
                              ? ulaz.HvatisteOpterecenja
@@ -90,8 +87,9 @@ TTablicaIzvijanja TablicaIzvijanja(const TUlaz& ulaz, const TRezultati& rez) {
         red.push_back(Br(analiza ? p.MEdBTI : p.MEd, 2));
         red.push_back(Br(p.EtaBTI, 3));
         if (analiza) {
-            red.push_back(Segment(ulaz, rez, i, p));
+            red.push_back(Segment(p));
             red.push_back(OpisKombinacije(p.KombinacijaBTI, ulaz.BrojPolja));
+            red.push_back(Pridrzanja(ulaz, i));
         }
         t.Redci.push_back(std::move(red));
     }

@@ -3,7 +3,8 @@
 // the window to show under the summary (EN 1993-1-1 6.3.2): how Mcr was found,
 // Mcr, the slenderness, the reduction factor, the resistance and the ratio;
 // for the eigenvalue analysis also the critical load factor, the governing
-// segment and the load arrangement behind it. Plain C++: no widget.
+// segment as the analysis recorded it (the report's own), the load
+// arrangement behind it and the span's lateral restraints. Plain C++: no widget.
 #include <string>
 #include <vector>
 

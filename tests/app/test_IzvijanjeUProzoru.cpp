@@ -93,7 +93,7 @@ TEST_F(IzvijanjeUProzoru, AnalizaPokazujeAlfaSegmentIRaspored) {
     D.Okvir("EdLcr")->setText("2");
     D.Tipka("BtnProracun")->click();
     ASSERT_TRUE(Zapis.Poruke.empty()) << Zapis.Poruke[0];
-    ASSERT_EQ(Tablica()->columnCount(), 12);
+    ASSERT_EQ(Tablica()->columnCount(), 13);
     for (int red = 0; red < 2; ++red) {
         SCOPED_TRACE(red);
         EXPECT_EQ(Celija(red, "Mcr prema"), Q("analiza vlastitih vrijednosti, gornji pojas"));
@@ -104,9 +104,15 @@ TEST_F(IzvijanjeUProzoru, AnalizaPokazujeAlfaSegmentIRaspored) {
         EXPECT_GT(alfa, 1);
         EXPECT_NEAR(Broj(Celija(red, "Mcr [kNm]")), alfa * mEd, 0.002 * alfa * mEd + 0.01);
         EXPECT_EQ(mEd, std::round(P->Rezultati().Polja[red + 1].MEdBTI * 100) / 100);
-        // A segment of 2 m inside the span, or the station on a restraint.
-        const QString segment = Celija(red, "Mjerodavni segment");
-        EXPECT_TRUE(segment.contains(" m")) << segment.toStdString();
+        // A segment of 2 m between the restraints every 2 m, as the analysis
+        // recorded it.
+        const TSegmentBTI& s = P->Rezultati().Polja[red + 1].SegmentBTI;
+        EXPECT_NEAR(s.Do - s.Od, 2.0, 1e-9);
+        EXPECT_EQ(Celija(red, "Mjerodavni segment (od lijevog ležaja polja)"),
+                  QString::fromStdString(FormatirajBroj(s.Od, 2) + " – " +
+                                         FormatirajBroj(s.Do, 2) + " m"));
+        EXPECT_EQ(Celija(red, "Bočna pridržanja (od lijevog ležaja polja)"),
+                  Q("0,00; 2,00; 4,00; 6,00 m"));
         EXPECT_TRUE(Celija(red, "Raspored opterećenja").startsWith(Q("1,35 G")))
             << Celija(red, "Raspored opterećenja").toStdString();
     }
@@ -130,11 +136,38 @@ TEST(TablicaIzvijanja, SegmentOdPridrzanjaSilom) {
     TRezultati rez;
     Proracunaj(u, rez);
     const TTablicaIzvijanja t = TablicaIzvijanja(u, rez);
-    ASSERT_EQ(t.Zaglavlje[10], "Mjerodavni segment");
+    ASSERT_EQ(t.Zaglavlje[10], "Mjerodavni segment (od lijevog ležaja polja)");
     // The largest moment stands near midspan, in the longer segment 1,5 – 6 m.
     ASSERT_GT(rez.Polja[1].XBTI, 2.0);
-    EXPECT_EQ(t.Redci[0][10].rfind("1,50 – 6,00 m (x = ", 0), 0u) << t.Redci[0][10];
+    EXPECT_EQ(t.Redci[0][10], "1,50 – 6,00 m");
+    EXPECT_EQ(t.Redci[0][12], "0,00; 1,50; 6,00 m");
     EXPECT_EQ(t.Redci[0][2], "4,50");
+}
+
+// Restraining loads every 2 m on a simply supported span of 6 m under a
+// uniform load: the moment is largest and most uniform between 2 and 4 m,
+// so that segment governs; the table names it as the analysis recorded it
+// for the report (its 4.2 prints SegmentBTI), not the span.
+TEST(TablicaIzvijanja, SegmentJeAnalizin) {
+    const TSeparatorZaTest separator(',');
+    TUlaz u = UlazZaTest(1, TPolje{6.0, 10.0, 5.0, 0.0, 0.0});
+    u.NacinMcr = 1;
+    for (const double a : {2.0, 4.0}) {
+        TSila s;
+        s.Polje = 1;
+        s.a = a;
+        s.P = 5;
+        s.Pridrzanje = true;
+        u.Sile.push_back(s);
+    }
+    TRezultati rez;
+    Proracunaj(u, rez);
+    const TTablicaIzvijanja t = TablicaIzvijanja(u, rez);
+    const TSegmentBTI& s = rez.Polja[1].SegmentBTI;
+    EXPECT_NEAR(s.Od, 2.0, 1e-9);
+    EXPECT_NEAR(s.Do, 4.0, 1e-9);
+    EXPECT_EQ(t.Redci[0][10], "2,00 – 4,00 m");
+    EXPECT_EQ(t.Redci[0][12], "0,00; 2,00; 4,00; 6,00 m");
 }
 
 struct TOpis {
