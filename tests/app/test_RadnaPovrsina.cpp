@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QTableWidget>
+#include <QAbstractButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -90,6 +92,38 @@ TEST_F(RadnaPovrsina, F1OtvaraUpute) {
                             "nostrel-calc --verifikacija"})
         EXPECT_TRUE(tekst.contains(Q(dio))) << dio;
     EXPECT_EQ(D.Akcija("AkcUpute")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+// The guide names every labelled input of the window as the window labels it
+// (without its Alt letter, unit remark or colon): a new input without a word
+// in the guide fails here.
+TEST_F(RadnaPovrsina, UputeSpominjuSvakiOznaceniUnos) {
+    P->NaredbaUpute();
+    auto* upute = P->findChild<QDialog*>("Upute");
+    ASSERT_NE(upute, nullptr);
+    const QString tekst = upute->findChild<QTextBrowser*>()->toPlainText().simplified();
+    const auto naziv = [](QString natpis) {
+        natpis.remove(QChar('&')).replace(QChar('\n'), QChar(' '));
+        natpis = natpis.section(QChar(':'), 0, 0).section(QStringLiteral(" ("), 0, 0);
+        return natpis.simplified();
+    };
+    QStringList nazivi;
+    QWidget* panel = D.PanelUlaza();
+    for (const QLabel* natpis : panel->findChildren<QLabel*>())
+        if (natpis->buddy()) nazivi << naziv(natpis->text());
+    for (const QAbstractButton* tipka : panel->findChildren<QAbstractButton*>())
+        if (!tipka->text().isEmpty()) nazivi << naziv(tipka->text());
+    for (const QTableWidget* tablica : panel->findChildren<QTableWidget*>())
+        for (int stupac = 0; stupac < tablica->columnCount(); ++stupac)
+            if (const QTableWidgetItem* z = tablica->horizontalHeaderItem(stupac))
+                nazivi << naziv(z->text());
+    for (int i = 0; i < D.Odjeljci()->count(); ++i)
+        nazivi << D.Odjeljci()->tabText(i);
+    nazivi.removeAll(QString());
+    nazivi.removeDuplicates();
+    EXPECT_GE(nazivi.size(), 45);
+    for (const QString& n : nazivi)
+        EXPECT_TRUE(tekst.contains(n)) << n.toStdString();
 }
 
 TEST_F(RadnaPovrsina, UmetanjeIBrisanjePoljaSPonistavanjem) {
