@@ -10,6 +10,7 @@
 #include "Dijelovi.h"
 #include "Graditelj.h"
 #include "Izvjestaj.h"
+#include "IzvjestajVerifikacije.h"
 #include "Ulaz.h"
 #include "UlazZaTest.h"
 
@@ -54,6 +55,24 @@ void BM_PdfDesetPolja(benchmark::State& stanje) {
         IzradiIzvjestajUDatoteku(ulaz, rez, put);
 }
 BENCHMARK(BM_PdfDesetPolja)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The verification: every case of the table run, then its report written as
+// .docx and as PDF. Budget: under 10 s in all, the PDF's conversion included.
+void BM_VerifikacijaSlucajevi(benchmark::State& stanje) {
+    for (auto _ : stanje)
+        benchmark::DoNotOptimize(IzvrsiVerifikaciju(SlucajeviVerifikacije()));
+}
+BENCHMARK(BM_VerifikacijaSlucajevi)->Unit(benchmark::kMillisecond);
+
+void BM_VerifikacijaIzvjestaj(benchmark::State& stanje) {
+    QTemporaryDir mapa;
+    const std::string put =
+        mapa.filePath(stanje.range(0) ? QStringLiteral("v.pdf") : QStringLiteral("v.docx"))
+            .toStdString();
+    for (auto _ : stanje)
+        SpremiVerifikaciju(IzvrsiVerifikaciju(SlucajeviVerifikacije()), put);
+}
+BENCHMARK(BM_VerifikacijaIzvjestaj)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
