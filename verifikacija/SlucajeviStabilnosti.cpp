@@ -239,4 +239,19 @@ void DodajSlucajeveStabilnosti(std::vector<TSlucajVerifikacije>& s) {
                  "FRd na ležaju A, tip (c)", "kN", Vrijednost(351.0272), 0.001, [] {
                      return ProvjeraHrptaLezaja(Izracunato(NosacHrpta({"8"}, "4")), 0).FRd;
                  }});
+    s.push_back({"H4", Hrbat,
+                 std::string(ulazHrpta) +
+                     "prosta greda L = 8 m čiji kraj stoji c = 20 mm izvan ruba nalijeganja "
+                     "krajnjeg ležaja A: reakcija blizu neukrućenog kraja, tip (c).",
+                 std::string(zajednickoHrpta) +
+                     "Tip (c): kF = 2 + 6·(ss + c)/hw = 2 + 6·95/373 = 3,5282 ≤ 6; Fcr = 1137,1 kN "
+                     "(6.5); le = kF·E·tw²/(2·fy·hw) = 206,9 > ss + c, pa le = 95 mm (6.13); "
+                     "ly = min(264,45 (6.10); le + tf·√(m1/2 + (le/tf)² + m2) = 212,11 (6.11); "
+                     "le + tf·√(m1 + m2) = 176,22 (6.12)) = 176,22 mm; λF = 0,6879; "
+                     "χF = 0,7269; FRd = 391,08 kN",
+                 "FRd na ležaju A, tip (c), c = 20 mm", "kN", Vrijednost(391.0767), 0.001, [] {
+                     TUlazTekst t = NosacHrpta({"8"}, "4");
+                     t.RazmakDoKraja = {"20", "0"};
+                     return ProvjeraHrptaLezaja(Izracunato(t), 0).FRd;
+                 }});
 }

@@ -54,7 +54,7 @@ TEST(Verifikacija, TablicaJePotpuna) {
     // Mcr, web.
     for (const auto& [skupina, broj] : std::map<char, int>{{'S', 20}, {'E', 7}, {'D', 3},
                                                            {'P', 18}, {'K', 8}, {'R', 4},
-                                                           {'X', 6}, {'M', 8}, {'H', 3}})
+                                                           {'X', 6}, {'M', 8}, {'H', 4}})
         EXPECT_EQ(skupine[skupina], broj) << skupina;
 }
 
