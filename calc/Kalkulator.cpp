@@ -85,6 +85,12 @@ void ProvjeriDatotekuIzvjestaja(const std::string& put) {
         throw EGreska("Nije moguće zapisati izvještaj u datoteku " + put + ": " + m.Greska + ".");
 }
 
+// A report can be made (the program has its companion) and saved at `put`.
+void ProvjeriMoguciIzvjestaj(bool imaIzradu, const std::string& put) {
+    if (!imaIzradu) throw EGreska("program je izgrađen bez izvještaja (bez Qt-a).");
+    ProvjeriDatotekuIzvjestaja(put);
+}
+
 struct TNaredba {
     enum class EIzvor { Nema, Datoteka, StandardniUlaz, Primjer, Serija } Izvor = EIzvor::Nema;
     std::string Put;
@@ -253,11 +259,9 @@ int PokreniSerijuNaredbe(const TNaredba& naredba, std::ostream& izlaz, std::ostr
 int PokreniVerifikaciju(const TNaredba& naredba, std::ostream& izlaz, std::ostream& greske,
                         const TVanjskiIzlazi& vanjski, const TOkolina& okolina) {
     try {
-        if (naredba.IzvjestajVerifikacije) {
-            if (!vanjski.IzvjestajVerifikacije)
-                throw EGreska("program je izgrađen bez izvještaja (bez Qt-a).");
-            ProvjeriDatotekuIzvjestaja(*naredba.IzvjestajVerifikacije);
-        }
+        if (naredba.IzvjestajVerifikacije)
+            ProvjeriMoguciIzvjestaj(static_cast<bool>(vanjski.IzvjestajVerifikacije),
+                                    *naredba.IzvjestajVerifikacije);
     } catch (const std::exception& e) {
         return Prijavi(greske, PrefiksIzvjestaj, e);
     }
@@ -325,11 +329,9 @@ int PokreniKalkulator(const std::vector<std::string>& argumenti, std::istream& s
         return Prijavi(greske, PrefiksSlike, e);
     }
     try {
-        if (naredba.Izvjestaj) {
-            if (!vanjski.IzradiIzvjestaj)
-                throw EGreska("program je izgrađen bez izvještaja (bez Qt-a).");
-            ProvjeriDatotekuIzvjestaja(*naredba.Izvjestaj);
-        }
+        if (naredba.Izvjestaj)
+            ProvjeriMoguciIzvjestaj(static_cast<bool>(vanjski.IzradiIzvjestaj),
+                                    *naredba.Izvjestaj);
     } catch (const std::exception& e) {
         return Prijavi(greske, PrefiksIzvjestaj, e);
     }

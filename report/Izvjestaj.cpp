@@ -32,11 +32,6 @@ constexpr const char* MimeDocx =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
 constexpr int CekanjeXdgMime = 5000; // ms
 
-// Page set-up: 57 pt (about 2 cm) on every side of an A4 page (595 pt wide);
-// 3 pt after each Normal paragraph.
-constexpr int MarginaStranice = 57;
-constexpr int SirinaStranice = 595;
-constexpr int RazmakPoslijeNormal = 3;
 
 std::string BezKosihCrta(std::string put) {
     while (put.size() > 1 && put.back() == '/')
@@ -220,13 +215,7 @@ void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& 
     word.ScreenUpdating(false);
     WordDokument& dokument = word.Documents().Add();
     WordSelekcija& selekcija = word.Selection();
-    WordPostavkeStranice& stranica = dokument.PageSetup();
-    stranica.TopMargin(MarginaStranice);
-    stranica.BottomMargin(MarginaStranice);
-    stranica.LeftMargin(MarginaStranice);
-    stranica.RightMargin(MarginaStranice);
-    dokument.Styles().Item(StilNormal).ParagraphFormat().SpaceAfter(RazmakPoslijeNormal);
-    PisiZaglavljeIPodnozje(ulaz, SirinaStranice - 2 * MarginaStranice, dokument);
+    PisiZaglavljeIPodnozje(ulaz, PostaviStranicu(dokument), dokument);
     PisiSvojstva(ulaz, vrijeme, dokument);
 
     TWord w{dokument, selekcija};

@@ -11,14 +11,8 @@
 
 namespace {
 
-// The calculation report's page and type sizes.
-constexpr int MarginaStranice = 57;
-constexpr int SirinaStranice = 595;
-constexpr int RazmakPoslijeNormal = 3;
-constexpr int VelicinaNaslova = 16;
-constexpr int VelicinaPodnaslova = 11;
-constexpr int VelicinaTeksta = 10;
-constexpr int VelicinaNapomene = 9;
+// The summary table has eight columns: a size smaller than the calculation
+// report's tables.
 constexpr int VelicinaTablice = 8;
 
 const std::string NaslovDokumenta = "Verifikacija programa";
@@ -132,15 +126,9 @@ void PisiVerifikaciju(const std::vector<TIshodVerifikacije>& ishodi, const std::
                       const std::string& datum, const QDateTime& vrijeme, WordAplikacija& word) {
     word.ScreenUpdating(false);
     WordDokument& dokument = word.Documents().Add();
-    WordPostavkeStranice& stranica = dokument.PageSetup();
-    stranica.TopMargin(MarginaStranice);
-    stranica.BottomMargin(MarginaStranice);
-    stranica.LeftMargin(MarginaStranice);
-    stranica.RightMargin(MarginaStranice);
-    dokument.Styles().Item(StilNormal).ParagraphFormat().SpaceAfter(RazmakPoslijeNormal);
     // Every page names what was verified, where and when.
     PisiZaglavljeIPodnozje(NaslovDokumenta + " – " + sustav, Program() + " – " + datum,
-                           SirinaStranice - 2 * MarginaStranice, dokument);
+                           PostaviStranicu(dokument), dokument);
     PisiSvojstva(NaslovDokumenta + " " + NazivPrograma, sustav, vrijeme, dokument);
     TWord w{dokument, word.Selection()};
     Naslovnica(ishodi, sustav, datum, w);

@@ -129,3 +129,16 @@ void BlokNaJednojStranici(const std::vector<TRedak>& retci, int velicina, TWord&
     }
     format.KeepTogether(WordFalse);
 }
+
+int PostaviStranicu(WordDokument& dokument) {
+    constexpr int MarginaStranice = 57;
+    constexpr int SirinaStranice = 595; // A4
+    constexpr int RazmakPoslijeNormal = 3;
+    WordPostavkeStranice& stranica = dokument.PageSetup();
+    stranica.TopMargin(MarginaStranice);
+    stranica.BottomMargin(MarginaStranice);
+    stranica.LeftMargin(MarginaStranice);
+    stranica.RightMargin(MarginaStranice);
+    dokument.Styles().Item(StilNormal).ParagraphFormat().SpaceAfter(RazmakPoslijeNormal);
+    return SirinaStranice - 2 * MarginaStranice;
+}

@@ -18,6 +18,17 @@ inline constexpr char SeparatorCelija = '\t';
 // always take the decimal comma, whatever the user's regional settings.
 inline constexpr char SeparatorIzvjestaja = ',';
 inline constexpr int BojaZaglavlja = 217 * 65536 + 217 * 256 + 217; // light grey 217/217/217
+// The house style's type sizes (points): body text, notes, the title block's
+// title and subtitle.
+inline constexpr int VelicinaTeksta = 10;
+inline constexpr int VelicinaNapomene = 9;
+inline constexpr int VelicinaNaslova = 16;
+inline constexpr int VelicinaPodnaslova = 11;
+
+// The house page of every document: A4 with 57 pt (about 2 cm) margins on
+// every side, 3 pt after each Normal paragraph. Returns the width of the
+// text between the margins, points.
+int PostaviStranicu(WordDokument& dokument);
 
 void IdiNaKraj(TWord& w);
 // One paragraph; bold and size stay in force at the insertion point.

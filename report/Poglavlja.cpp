@@ -22,10 +22,6 @@ namespace {
 
 // Formatting of the paragraphs: regular 10 pt left unless a block says
 // otherwise.
-constexpr int VelicinaTeksta = 10;
-constexpr int VelicinaNapomene = 9;
-constexpr int VelicinaNaslova = 16;
-constexpr int VelicinaPodnaslova = 11;
 constexpr int VelicinaTablice = 9;
 constexpr int VelicinaTabliceReakcija = 8;
 

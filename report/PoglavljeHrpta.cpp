@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int VelicinaTeksta = 10;
-constexpr int VelicinaNapomene = 9;
 constexpr double Mm3UCm3 = 1e-3;
 
 std::string Br(double x, int d) {
