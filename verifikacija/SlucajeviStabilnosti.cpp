@@ -144,7 +144,9 @@ void DodajSlucajeveStabilnosti(std::vector<TSlucajVerifikacije>& s) {
                                  "jednoliko opterećenje ") +
                          v.Naziv + "; program: cijeli proračun s analizom vlastitih vrijednosti.",
                      std::string(izvorSN003) + "jednoliko opterećenje C1 = 1,127, C2 = 0,454: Mcr = " +
-                         VrijednostVerifikacije(ref, ',') + " kNm",
+                         VrijednostVerifikacije(ref, ',') +
+                         " kNm. Izraz je približan: tolerancija 1 % u središtu posmika, 3 % na "
+                         "pojasu.",
                      std::string("Mcr, jednoliko opt. ") + (v.Hvatiste == 1   ? "gore"
                                                             : v.Hvatiste == 0 ? "u središtu"
                                                                               : "dolje"),
@@ -159,7 +161,10 @@ void DodajSlucajeveStabilnosti(std::vector<TSlucajVerifikacije>& s) {
                                  "P = 50 kN u sredini raspona ") +
                          v.Naziv + "; program: cijeli proračun s analizom vlastitih vrijednosti.",
                      std::string(izvorSN003) + "sila u sredini C1 = 1,348, C2 = 0,630: Mcr = " +
-                         VrijednostVerifikacije(ref, ',') + " kNm",
+                         VrijednostVerifikacije(ref, ',') +
+                         " kNm. Jedinstveni C1 i C2 za sve parametre torzije: izraz je ovdje "
+                         "približan (točnije rješenje u slučajevima s Rayleigh–Ritzovim "
+                         "postupkom), pa je tolerancija 2 % u središtu posmika i 5 % na pojasu.",
                      std::string("Mcr, sila u sredini ") + (v.Hvatiste == 1 ? "gore" : "u središtu"),
                      "kNm", Vrijednost(ref), v.Tolerancija,
                      [v] { return Izracunato(NosacSile(v.Hvatiste)).Polja[1].Mcr; }});
