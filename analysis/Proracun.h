@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Konstante.h"
+#include "OtpornostHrpta.h"
 #include "Profili.h"
 
 using TVek = std::vector<double>;
@@ -223,7 +224,20 @@ struct TProvjeraHrpta {
     double hw = 0, ss = 0, c = 0, kF = 0, Fcr = 0, m1 = 0, m2 = 0, le = 0, ly = 0;
     double ssZadano = 0; // the bearing length given, before ss <= hw
     std::int32_t JednadzbaLy = 10;
+    std::array<double, 3> LyJednadzbi{}; // type (c): (6.10), (6.11), (6.12)
     double LambdaF = 0, ChiF = 0, Leff = 0;
+    // Both branches of m2 self-consistent: the other one (6.5(1)).
+    bool ObjeGrane = false;
+    TGranaM2 Druga;
+    // The types weighed, the smallest resistance governing: FRd of each type
+    // considered (0: not), [a, b, c]. UzKraj: the stiff bearing's near edge
+    // is less than hw from an unstiffened end (other than an end support's
+    // own end), cKraja from end KrajC (0 left, 1 right), so type (c) is
+    // weighed too.
+    std::array<double, 3> FRdTipa{};
+    bool UzKraj = false;
+    std::int32_t KrajC = -1;
+    double cKraja = 0;
 };
 
 struct TRezultati {

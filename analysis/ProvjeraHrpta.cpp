@@ -65,6 +65,9 @@ void Upisi(TProvjeraHrpta& p, const TOtpornostHrpta& o) {
     p.le = o.le;
     p.ly = o.ly;
     p.JednadzbaLy = o.JednadzbaLy;
+    p.LyJednadzbi = o.LyJednadzbi;
+    p.ObjeGrane = o.ObjeGrane;
+    p.Druga = o.Druga;
     p.LambdaF = o.LambdaF;
     p.ChiF = o.ChiF;
     p.Leff = o.Leff;
@@ -94,6 +97,20 @@ void Dovrsi(const TUlaz& ulaz, const TRezultati& rez, bool gornja, bool donja,
 }
 
 } // namespace
+
+std::array<double, 2> RazmakDoKrajeva(const TUlaz& ulaz, double duljina, double x, double ss) {
+    // Beyond an end support bearing through the flange the beam runs on for
+    // half its bearing length and RazmakDoKraja; on an end plate or cleats it
+    // is taken to end at the support's axis (an unstiffened end, the safe
+    // side).
+    const auto preko = [&](int s, std::size_t k) {
+        const auto us = static_cast<std::size_t>(s);
+        return ulaz.PrekoPojasniceLezaja[us] ? ulaz.RazmakDoKraja[k] + ulaz.DuljinaLezaja[us] / 2
+                                             : 0.0;
+    };
+    return {preko(0, 0) + MmPoM * x - ss / 2,
+            preko(ulaz.BrojPolja, 1) + MmPoM * (duljina - x) - ss / 2};
+}
 
 std::string MjestoProvjereHrpta(const TProvjeraHrpta& p) {
     if (p.Lezaj >= 0) return std::string("ležaj ") + static_cast<char>('A' + p.Lezaj);
@@ -153,19 +170,44 @@ void ProvjeriHrbat(const TUlaz& ulaz, TRezultati& rez) {
                 g.lezaj = s;
     }
 
-    // The type and resistance of a support's or a place's check.
-    const auto tipIOtpornost = [&](int lezaj, bool sPilom, double ss) {
-        const bool kraj = lezaj == 0 || lezaj == n;
-        const double c =
-            lezaj == 0 ? ulaz.RazmakDoKraja[0] : (lezaj == n ? ulaz.RazmakDoKraja[1] : 0.0);
-        if (lezaj < 0) return otpornost(UnosTipA, ss, 0);
-        if (!sPilom) return otpornost(kraj ? UnosTipC : UnosTipA, ss, c);
-        TOtpornostHrpta b = otpornost(UnosTipB, ss, 0);
-        if (kraj) {
-            const TOtpornostHrpta tc = otpornost(UnosTipC, ss, c);
-            if (tc.FRd < b.FRd) b = tc;
+    // The types a check weighs, the smallest resistance governing. Its own:
+    // a load over a support (a) and (b), the reaction of an end support (c)
+    // with its RazmakDoKraja (both at an end support with a load over it),
+    // elsewhere (a). Besides, a stiff bearing whose near edge is less than hw
+    // from an end cannot spread the force to that side: type (c) from there.
+    const double duljina = rez.XLezaj[static_cast<std::size_t>(n)];
+    const double hw = profil.h - 2 * profil.tf;
+    const auto odredi = [&](TProvjeraHrpta& p, int lezaj, bool sPilom, double ss) {
+        const bool krajnji = lezaj == 0 || lezaj == n;
+        const std::size_t svojKraj = lezaj == 0 ? 0 : 1;
+        TOtpornostHrpta najmanja;
+        bool ima = false;
+        const auto uzmi = [&](const TOtpornostHrpta& o, std::size_t kraj, double c) {
+            double& tipa = p.FRdTipa[static_cast<std::size_t>(o.Tip)];
+            if (o.Tip == UnosTipC && (tipa == 0 || o.FRd < tipa)) {
+                p.KrajC = static_cast<std::int32_t>(kraj);
+                p.cKraja = c;
+            }
+            tipa = tipa > 0 ? std::min(tipa, o.FRd) : o.FRd;
+            if (!ima || o.FRd < najmanja.FRd) najmanja = o;
+            ima = true;
+        };
+        if (!krajnji || sPilom) uzmi(otpornost(UnosTipA, ss, 0), 0, 0);
+        if (sPilom) uzmi(otpornost(UnosTipB, ss, 0), 0, 0);
+        if (krajnji) {
+            const double c = ulaz.RazmakDoKraja[svojKraj];
+            uzmi(otpornost(UnosTipC, ss, c), svojKraj, c);
         }
-        return b;
+        const std::array<double, 2> doKraja = RazmakDoKrajeva(ulaz, duljina, p.X, ss);
+        for (std::size_t k = 0; k < 2; ++k) {
+            if ((krajnji && k == svojKraj) || !(doKraja[k] < hw)) continue;
+            // A bearing reaching past the end bears with its part on the beam.
+            const double c = std::max(doKraja[k], 0.0);
+            const double naNosacu = std::max(ss + std::min(doKraja[k], 0.0), 0.0);
+            p.UzKraj = true;
+            uzmi(otpornost(UnosTipC, naNosacu, c), k, c);
+        }
+        Upisi(p, najmanja);
     };
 
     for (int s = 0; s <= n; ++s) {
@@ -183,7 +225,7 @@ void ProvjeriHrbat(const TUlaz& ulaz, TRezultati& rez) {
         p.X = rez.XLezaj[us];
         p.FEd = rez.REdMax[us];
         p.ssZadano = ss;
-        Upisi(p, tipIOtpornost(s, sPilom, ss));
+        odredi(p, s, sPilom, ss);
         Dovrsi(ulaz, rez, sPilom, true, p);
         rez.Hrbat.push_back(p);
     }
@@ -197,7 +239,7 @@ void ProvjeriHrbat(const TUlaz& ulaz, TRezultati& rez) {
         p.X = g.x;
         p.FEd = g.FEd;
         p.ssZadano = ss;
-        Upisi(p, tipIOtpornost(sLezajem ? g.lezaj : -1, sLezajem, ss));
+        odredi(p, sLezajem ? g.lezaj : -1, sLezajem, ss);
         Dovrsi(ulaz, rez, true, sLezajem, p);
         rez.Hrbat.push_back(p);
     }

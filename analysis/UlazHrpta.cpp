@@ -1,6 +1,7 @@
 // The inputs of the web check (EN 1993-1-5 6): bearing lengths, the flange
 // switches of the supports and the distances of the end supports to the ends.
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "Brojevi.h"
@@ -26,6 +27,18 @@ std::string Lezaj(int s) {
     return std::string("ležaj ") + static_cast<char>('A' + s);
 }
 
+// A per-support list, when given, holds one value for each support of the
+// design: a shorter one would leave supports to a guess, a longer one is a
+// value meant for a support the design does not have.
+void ProvjeriBrojLezajeva(std::size_t zadano, int brojPolja, const char* kljuc) {
+    const auto lezajeva = static_cast<std::size_t>(brojPolja) + 1;
+    if (zadano == 0 || zadano == lezajeva) return;
+    throw EGreskaUlaza(std::string("\"") + kljuc + "\": broj vrijednosti je " +
+                           std::to_string(zadano) + ", a mora biti " + std::to_string(lezajeva) +
+                           " (po jedna za svaki ležaj, A do " + static_cast<char>('A' + brojPolja) + ").",
+                       kljuc);
+}
+
 } // namespace
 
 void ProcitajUlazHrpta(const TUlazTekst& tekst, TUlaz& ulaz) {
@@ -33,14 +46,17 @@ void ProcitajUlazHrpta(const TUlazTekst& tekst, TUlaz& ulaz) {
     ulaz.DuljinaLezaja = TUlaz::PocetneDuljineLezaja();
     ulaz.PrekoPojasniceLezaja = TUlaz::PocetnaPrekoPojasnice();
     ulaz.RazmakDoKraja = {0.0, 0.0};
-    // Entries beyond the design's supports are kept by the caller, not read.
+    ProvjeriBrojLezajeva(tekst.DuljinaLezaja.size(), ulaz.BrojPolja, "DuljinaLezaja");
+    ProvjeriBrojLezajeva(tekst.PrekoPojasniceLezaja.size(), ulaz.BrojPolja, "PrekoPojasnice");
     for (int s = 0; s <= ulaz.BrojPolja; ++s) {
         const auto us = static_cast<std::size_t>(s);
         if (us < tekst.DuljinaLezaja.size()) {
             const double d = Broj(tekst.DuljinaLezaja[us], PocetnaDuljinaLezaja,
                                   Lezaj(s) + ", duljina ležaja", "DuljinaLezaja", s + 1);
-            if (!(d > 0))
-                throw EGreskaUlaza(Lezaj(s) + ": duljina ležaja mora biti veća od nule.",
+            // 0: a support without a stiff bearing (a knife edge), the safe
+            // side of any bearing.
+            if (!(d >= 0))
+                throw EGreskaUlaza(Lezaj(s) + ": duljina ležaja ne može biti negativna.",
                                    "DuljinaLezaja", s + 1);
             ulaz.DuljinaLezaja[us] = d;
         }
@@ -62,7 +78,7 @@ void ProcitajUlazHrpta(const TUlazTekst& tekst, TUlaz& ulaz) {
 
 bool UlazHrptaProvjeren(const TUlaz& u) {
     for (const double d : u.DuljinaLezaja)
-        if (!(d > 0 && std::isfinite(d))) return false;
+        if (!(d >= 0 && std::isfinite(d))) return false;
     for (const double c : u.RazmakDoKraja)
         if (!(c >= 0 && std::isfinite(c))) return false;
     return true;

@@ -1,11 +1,15 @@
 #include "Upozorenja.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <functional>
 
 #include "Brojevi.h"
+#include "Profili.h"
+#include "ProvjeraHrpta.h"
 #include "Ulaz.h"
 
 namespace {
@@ -179,6 +183,43 @@ const TPravilo Pravila[] = {
                 w.push_back(std::string(ime) + " " + Vrijednost(n) + " – uobičajeno je od L/" +
                             Vrijednost(NajmanjaGranicaProgiba) + " do L/" +
                             Vrijednost(NajvecaGranicaProgiba) + "; provjerite unos.");
+    },
+    // The web check takes a stiff bearing length of 0 as given (the safe
+    // side): at a support that is a knife edge, and under a point load near
+    // an unstiffened end (type (c) with ss = 0) it can govern the design.
+    [](const TUlaz& u, std::vector<std::string>& w) {
+        if (!u.ProvjeriHrbat) return;
+        for (int s = 0; s <= u.BrojPolja; ++s) {
+            const auto us = static_cast<std::size_t>(s);
+            if (u.PrekoPojasniceLezaja[us] && u.DuljinaLezaja[us] == 0)
+                w.push_back(Provjerite(std::string("Ležaj ") + static_cast<char>('A' + s) +
+                                           ", duljina ležaja",
+                                       0, "reakcija se unosi bez krutog ležaja", " mm"));
+        }
+        if (!PostojiProfil(u.Serija, u.ProfilIdx)) return;
+        TProfil profil;
+        UcitajProfil(u.Serija, u.ProfilIdx, profil);
+        const double hw = profil.h - 2 * profil.tf;
+        std::array<double, MaxBrojPolja + 1> xLezaja{};
+        for (std::int32_t i = 1; i <= u.BrojPolja; ++i)
+            xLezaja[static_cast<std::size_t>(i)] =
+                xLezaja[static_cast<std::size_t>(i - 1)] + u.Polja[static_cast<std::size_t>(i)].L;
+        const double duljina = xLezaja[static_cast<std::size_t>(u.BrojPolja)];
+        for (std::size_t k = 0; k < u.Sile.size(); ++k) {
+            const TSila& f = u.Sile[k];
+            if (!f.PrekoPojasnice || f.ss != 0 || f.Polje < 1 || f.Polje > u.BrojPolja) continue;
+            const double x = xLezaja[static_cast<std::size_t>(f.Polje - 1)] + f.a;
+            const std::array<double, 2> c = RazmakDoKrajeva(u, duljina, x, 0);
+            const double blize = std::min(c[0], c[1]);
+            if (blize < hw)
+                w.push_back(Provjerite("Sila " + std::to_string(k + 1) + ", ss", 0,
+                                       "sila je " + FormatirajBroj(std::max(blize, 0.0), 0) +
+                                           " mm od kraja nosača (bliže od hw = " +
+                                           FormatirajBroj(hw, 1) +
+                                           " mm): bez krutog ležaja otpornost hrpta ondje je "
+                                           "mala",
+                                       " mm"));
+        }
     },
 };
 

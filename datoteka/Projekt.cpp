@@ -330,8 +330,17 @@ int BrojPoljaIzTeksta(std::string_view tekst) {
 TUlazTekst UlazProjekta(const TProjekt& projekt) {
     TUlazTekst ulaz = projekt.Ulaz;
     if (ulaz.Polja.empty()) ulaz.Polja.emplace_back();
-    ulaz.Polja.resize(static_cast<std::size_t>(BrojPoljaIzTeksta(projekt.BrojPolja)),
-                      ulaz.Polja.back());
+    const std::size_t redaka = ulaz.Polja.size();
+    const auto n = static_cast<std::size_t>(BrojPoljaIzTeksta(projekt.BrojPolja));
+    ulaz.Polja.resize(n, ulaz.Polja.back());
+    // A per-support list that also holds the supports of the remembered
+    // spans: the design's supports are its first n + 1. Any other length is
+    // the input rules' to refuse.
+    const auto skrati = [&](auto& niz) {
+        if (redaka > n && niz.size() == redaka + 1) niz.resize(n + 1);
+    };
+    skrati(ulaz.DuljinaLezaja);
+    skrati(ulaz.PrekoPojasniceLezaja);
     return ulaz;
 }
 

@@ -35,7 +35,8 @@ int BrojPoljaIzTeksta(std::string_view tekst);
 
 // The design the boxes describe: the first BrojPoljaIzTeksta(BrojPolja) rows;
 // where fewer rows are remembered, the last one is copied, as the window's
-// grid grows.
+// grid grows; per-support lists that cover the remembered rows too are cut to
+// the design's supports.
 TUlazTekst UlazProjekta(const TProjekt& projekt);
 
 // Reads the keys of a parsed JSON object onto `projekt` (the calculator's

@@ -101,4 +101,73 @@ TEST(OtpornostHrpta, TipoviIGraneM2) {
     }
 }
 
+// 6.5(1) sets m2 by lambda_F, which depends on m2 through ly: where both
+// branches are self-consistent (lambda_F > 0,5 with m2, lambda_F <= 0,5
+// without) the smaller resistance governs. Worked by hand (E = 210000,
+// gamma_M1 = 1):
+// IPE 300 (h 300, b 150, tw 7,1, tf 10,7; hw 278,6; m1 = 150 / 7,1,
+// m2 = 0,02 (278,6 / 10,7)^2), S355, type (a), ss = 0: Fcr = 0,9 * 6 * E *
+// 7,1^3 / 278,6 = 1456,82 kN; with m2 ly = 21,4 (1 + sqrt(m1 + m2)) =
+// 147,43 mm, lambda_F = 0,5051 > 0,5, FRd = 355 * (0,5 / 0,5051) * 147,43 *
+// 7,1 = 367,9 kN; with m2 = 0 ly = 21,4 (1 + sqrt(m1)) = 119,76 mm,
+// lambda_F = 0,4552 <= 0,5, FRd = 355 * 119,76 * 7,1 = 301,9 kN.
+// IPE 240 (h 240, b 120, tw 6,2, tf 9,8; hw 220,4), S235, type (b), ss = 0:
+// with m2 lambda_F = 0,5066, FRd = 181,2 kN; with m2 = 0 ly = 19,6 (1 +
+// sqrt(120 / 6,2)) = 105,83 mm, lambda_F = 0,4643, FRd = 154,2 kN; type (a)
+// there has lambda_F = 0,387 with m2, so m2 = 0 alone: 154,2 kN.
+// Type (c) near an unstiffened end, IPE 300, S235: c = 0, ss = 0: kF = 2,
+// le = 0, ly = (6.11) = 10,7 sqrt(m1 / 2) = 34,78 mm (m2 = 0: with m2
+// lambda_F = 0,425 <= 0,5), lambda_F = 0,346, FRd = 235 * 34,78 * 7,1 = 58,0
+// kN; c = 30: kF = 2 + 6 * 30 / 278,6, le = ss + c = 30 (kF E tw^2 / (2 fy
+// hw) = 213,9), ly = (6.11) = 30 + 10,7 sqrt(m1 / 2 + (30 / 10,7)^2) =
+// 75,93 mm, lambda_F = 0,444, FRd = 126,7 kN.
+TEST(OtpornostHrpta, ObjeGraneM2ITipCUzKraj) {
+    const double m1 = 150 / 7.1, m2 = 0.02 * std::pow(278.6 / 10.7, 2);
+    const double ly0 = 21.4 * (1 + std::sqrt(m1));
+    const double lyM2 = 21.4 * (1 + std::sqrt(m1 + m2));
+    const double Fcr = 0.9 * 6 * 210000 * std::pow(7.1, 3) / 278.6;
+    const double lamM2 = std::sqrt(lyM2 * 7.1 * 355 / Fcr);
+    const double ly240 = 19.6 * (1 + std::sqrt(120 / 6.2));
+    const double le30 = 30, ly30 = le30 + 10.7 * std::sqrt(m1 / 2 + std::pow(le30 / 10.7, 2));
+    struct {
+        const char* naziv;
+        int indeks;
+        double fy;
+        ETipUnosaSile tip;
+        double ss, c;
+        double FRd, zaokruzeno; // hand value, the rounded value
+        bool objeGrane;
+        double FRdDruge; // the other branch, where both hold
+        int jednadzba;
+    } const slucajevi[] = {
+        {"IPE 300 (a)", 10, 355, UnosTipA, 0, 0, 355 * ly0 * 7.1 / 1000, 301.9, true,
+         355 * (0.5 / lamM2) * lyM2 * 7.1 / 1000, 10},
+        {"IPE 240 (b)", 8, 235, UnosTipB, 0, 0, 235 * ly240 * 6.2 / 1000, 154.2, true, 181.2, 10},
+        {"IPE 240 (a)", 8, 235, UnosTipA, 0, 0, 235 * ly240 * 6.2 / 1000, 154.2, false, 0, 10},
+        {"IPE 300 (c), c = 0", 10, 235, UnosTipC, 0, 0,
+         235 * 10.7 * std::sqrt(m1 / 2) * 7.1 / 1000, 58.0, false, 0, 11},
+        {"IPE 300 (c), c = 30", 10, 235, UnosTipC, 0, 30, 235 * ly30 * 7.1 / 1000, 126.7, false, 0,
+         11},
+    };
+    for (const auto& s : slucajevi) {
+        const TProfil p = Profil(0, s.indeks);
+        const TOtpornostHrpta r = OtpornostHrpta(p, s.fy, 1.0, s.tip, s.ss, s.c);
+        EXPECT_NEAR(r.FRd, s.FRd, 1e-9 * s.FRd) << s.naziv;
+        EXPECT_NEAR(r.FRd, s.zaokruzeno, 0.05) << s.naziv;
+        EXPECT_EQ(r.m2, 0.0) << s.naziv;
+        EXPECT_EQ(r.JednadzbaLy, s.jednadzba) << s.naziv;
+        EXPECT_EQ(r.ObjeGrane, s.objeGrane) << s.naziv;
+        if (s.objeGrane) {
+            EXPECT_NEAR(r.Druga.FRd, s.FRdDruge, 0.05) << s.naziv;
+            EXPECT_GT(r.Druga.LambdaF, 0.5) << s.naziv;
+            EXPECT_NEAR(r.Druga.m2, 0.02 * std::pow((p.h - 2 * p.tf) / p.tf, 2), 1e-12) << s.naziv;
+        }
+    }
+    // Type (c): the three lengths of 6.5(3) at c = 30, m2 = 0.
+    const TOtpornostHrpta c30 = OtpornostHrpta(Profil(0, 10), 235, 1.0, UnosTipC, 0, 30);
+    EXPECT_NEAR(c30.LyJednadzbi[0], ly0, 1e-9);
+    EXPECT_NEAR(c30.LyJednadzbi[1], ly30, 1e-9);
+    EXPECT_NEAR(c30.LyJednadzbi[2], 30 + 10.7 * std::sqrt(m1), 1e-9);
+}
+
 } // namespace

@@ -119,6 +119,19 @@ TEST(DatotekaProjekta, ZapamceniRedoviIznadBrojaPolja) {
     ProcitajUlazJson(ProjektUJson(p), ulaz);
     EXPECT_EQ(ulaz.BrojPolja, 1);
     EXPECT_EQ(ulaz.Polja[1].L, 5);
+    // Per-support lists over every remembered row are cut to the design's
+    // supports; a list over the design's supports alone is the design's.
+    p.Ulaz.ProvjeriHrbat = true;
+    p.Ulaz.DuljinaLezaja = {"60", "70", "80", "90"};
+    ProcitajUlazJson(ProjektUJson(p), ulaz);
+    EXPECT_EQ(ulaz.DuljinaLezaja[0], 60);
+    EXPECT_EQ(ulaz.DuljinaLezaja[1], 70);
+    p.Ulaz.DuljinaLezaja = {"60", "70"};
+    ProcitajUlazJson(ProjektUJson(p), ulaz);
+    EXPECT_EQ(ulaz.DuljinaLezaja[1], 70);
+    p.Ulaz.DuljinaLezaja = {"60", "70", "80"};
+    EXPECT_THROW(ProcitajUlazJson(ProjektUJson(p), ulaz), EGreska);
+    p.Ulaz.DuljinaLezaja.clear();
     // More spans than rows: the last remembered row is copied.
     p.BrojPolja = "5";
     const TUlazTekst pet = UlazProjekta(p);
@@ -288,8 +301,19 @@ TEST(DatotekaProjekta, ProvjeraHrpta) {
     EXPECT_EQ(u.DuljinaLezaja[1], 100);
     EXPECT_EQ(u.DuljinaLezaja[2], 80.5);
     EXPECT_EQ(u.RazmakDoKraja[0], 20);
+    // A support without a stiff bearing: 0 is the safe side, read as given.
+    ProcitajUlazJson(R"({"ProvjeriHrbat": true, "DuljinaLezaja": [0, 100, 0]})", u);
+    EXPECT_EQ(u.DuljinaLezaja[0], 0);
+    EXPECT_EQ(u.DuljinaLezaja[2], 0);
+    // The example has two spans: three supports, one value each.
     const std::pair<const char*, const char*> greske[] = {
-        {R"({"DuljinaLezaja": [100, 0]})", "ležaj B: duljina ležaja mora biti veća od nule."},
+        {R"({"DuljinaLezaja": [100, -5, 100]})", "ležaj B: duljina ležaja ne može biti negativna."},
+        {R"({"DuljinaLezaja": [100, 0]})",
+         "\"DuljinaLezaja\": broj vrijednosti je 2, a mora biti 3 (po jedna za svaki ležaj, A do "
+         "C)."},
+        {R"({"PrekoPojasnice": [true, true, true, false]})",
+         "\"PrekoPojasnice\": broj vrijednosti je 4, a mora biti 3 (po jedna za svaki ležaj, A "
+         "do C)."},
         {R"({"RazmakDoKraja": [0, -5]})",
          "razmak desnog ležaja do kraja nosača ne može biti negativan."},
         {R"({"RazmakDoKraja": [0]})",

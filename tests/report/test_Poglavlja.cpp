@@ -819,14 +819,17 @@ TEST(IzvjestajHrpta, DvaPoljaSaSilomNadLezajem) {
     for (const std::string& blok : b)
         sve += blok + "\n";
     // Hand values (IPE 300, S355, gamma_M1 = 1): F_Rd 321,9 (c, ss 100),
-    // 367,9 (a, ss 0), 281,0 (b, ss 0) kN; FEd 1,35 x 6,25, 20, 57,5, 30 kN.
+    // 281,0 (b, ss 0) kN; type (a), ss 0: with m2 = 0,02 (278,6 / 10,7)^2 =
+    // 13,559 lambda_F = 0,505 and FRd 367,9 kN, with m2 = 0 lambda_F = 0,455
+    // and FRd 301,9 kN, both self-consistent, the smaller taken.
+    // FEd 1,35 x 6,25, 20, 57,5, 30 kN.
     for (const char* tekst :
          {"4.3 Hrbat pod poprečnim silama (HRN EN 1993-1-5)",
           "Ležaj A, x = 0,00 m – tip (c) slike 6.1", "Sila 1, x = 3,00 m – tip (a) slike 6.1",
           "Ležaj B, x = 6,00 m – tip (b) slike 6.1", "Sila 2, x = 6,00 m – tip (b) slike 6.1",
           "Sila 3, x = 9,00 m – tip (a) slike 6.1", "Ležaj C, x = 12,00 m – tip (c) slike 6.1",
           "FEd = REd,max = 8,44 kN", "FEd = REd,max = 77,63 kN", "FEd = 40,50 kN", "FEd = 27,00 kN",
-          "= 321,9 kN  (6.1)", "= 367,9 kN  (6.1)", "= 281,0 kN  (6.1)",
+          "= 321,9 kN  (6.1)", "= 301,9 kN  (6.1)", "= 281,0 kN  (6.1)",
           "otpornost hrpta na unos sila provjerena je u točki 4.3"})
         EXPECT_NE(sve.find(tekst), std::string::npos) << tekst;
     // A load on web cleats and a support without a flange bearing are named

@@ -74,6 +74,27 @@ inline const std::vector<TSlipUnosa>& SlipoviUnosa() {
         // The buckling rules only where the check uses the value.
         {"C1 i Lcr bez provjere BTI", R"({"ProvjeriBTI": false, "C1": 50, "Lcr": -2})", {}},
         {"C1 uz analizu vlastitih vrijednosti", R"({"NacinMcr": 1, "C1": 50})", {}},
+        // The web check: a stiff bearing length of 0 at a support, and under
+        // a point load 150 mm from the end (half the 100 mm bearing of
+        // support A and 100 mm), within hw = 300 - 2 * 10,7 of IPE 300.
+        {"ležaj B i sila uz kraj bez krutog ležaja",
+         R"({"ProvjeriHrbat": true, "DuljinaLezaja": [100, 0, 100],
+             "Sile": [{"Polje": 1, "a": "0,1", "Djelovanje": "G", "P": 20},
+                      {"Polje": 2, "a": 3, "Djelovanje": "G", "P": 20}]})",
+         {"Ležaj B, duljina ležaja = 0 mm – reakcija se unosi bez krutog ležaja; provjerite unos.",
+          "Sila 1, ss = 0 mm – sila je 150 mm od kraja nosača (bliže od hw = 278,6 mm): bez "
+          "krutog ležaja otpornost hrpta ondje je mala; provjerite unos."}},
+        // Only where the check uses the value: a bearing on an end plate, a
+        // load on cleats, a load hw from the end (50 + 228,6 mm), the check off.
+        {"hrbat: nula gdje ne utječe",
+         R"({"ProvjeriHrbat": true, "DuljinaLezaja": [100, 100, 0],
+             "PrekoPojasnice": [true, true, false],
+             "Sile": [{"Polje": 1, "a": "0,1", "Djelovanje": "G", "P": 20,
+                       "PrekoPojasnice": false},
+                      {"Polje": 1, "a": "0,2286", "Djelovanje": "G", "P": 20}]})",
+         {}},
+        {"hrbat isključen", R"({"DuljinaLezaja": [0, 0, 0],
+             "Sile": [{"Polje": 1, "a": 0, "Djelovanje": "G", "P": 20}]})", {}},
         // Plausible values on the edges of the rules.
         {"rubovi pravila",
          R"({"GamaGsup": 1, "GamaGinf": 1, "GamaQ": 2, "GamaM0": 1, "GamaM1": 1,
