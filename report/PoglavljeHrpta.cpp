@@ -1,5 +1,6 @@
 #include "PoglavljeHrpta.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,24 +37,63 @@ const char* NazivTipa(std::int32_t tip) {
     }
 }
 
+const char* const SlovoTipa[] = {"(a)", "(b)", "(c)"};
+
+// Why the check takes its type: where it weighs more than one, the reason
+// and each type's resistance, the smallest governing.
+void IzborTipa(const TProvjeraHrpta& h, TWord& w) {
+    std::string tipovi;
+    int broj = 0;
+    for (std::size_t t = 0; t < h.FRdTipa.size(); ++t)
+        if (h.FRdTipa[t] > 0) {
+            tipovi += std::string(broj++ ? ";  " : "") + "tip " + SlovoTipa[t] + " FRd = " +
+                      Br(h.FRdTipa[t], 1) + " kN";
+        }
+    if (broj < 2) return;
+    const bool nadLezajem = h.Lezaj >= 0 && h.FRdTipa[UnosTipB] > 0;
+    if (nadLezajem)
+        Redak("Sila stoji nad ležajem, unutar njegove duljine: provjerava se kao tip (a) i kao "
+              "tip (b)" +
+                  std::string(h.FRdTipa[UnosTipC] > 0 && !h.UzKraj ? ", a uz kraj nosača i kao tip (c)"
+                                                               : "") +
+                  ".",
+              w);
+    if (h.UzKraj)
+        Redak(Popuni("Bliži rub krutog ležaja udaljen je c = %s mm od %s kraja nosača, manje od hw = "
+                     "%s mm: sila se prema kraju ne može raširiti, pa se provjerava i kao tip (c).",
+                     {Br(h.cKraja, 1), h.KrajC == 0 ? "lijevog" : "desnog", Br(h.hw, 1)}),
+              w);
+    Redak(Popuni("Mjerodavna je %s otpornost:  %s  #t  tip %s",
+                 {broj > 2 ? "najmanja" : "manja", tipovi,
+                  SlovoTipa[static_cast<std::size_t>(h.Tip)]}),
+          w);
+}
+
 void Provjera(const TUlaz& ulaz, const TRezultati& rez, const TProvjeraHrpta& h, TWord& w) {
     const TProfil& p = rez.Profil;
     Redak(Popuni("%s, x = %s m – %s", {Velikim(MjestoProvjereHrpta(h)), Br(h.X, 2), NazivTipa(h.Tip)}),
           w, true);
+    const std::string razmak =
+        h.Tip == UnosTipC ? "; razmak do kraja c = " + Br(h.c, 1) + " mm" : "";
     if (h.Lezaj >= 0)
         Redak(Popuni("FEd = REd,max = %s kN;  duljina krutog ležaja ss = %s mm%s",
-                     {Br(h.FEd, 2), Br(h.ss, 1),
-                      h.Tip == UnosTipC ? "; razmak do kraja c = " + Br(h.c, 1) + " mm" : ""}),
+                     {Br(h.FEd, 2), Br(h.ss, 1), razmak}),
               w);
     else
-        Redak(Popuni("FEd = %s kN (izraz (6.10) HRN EN 1990 za sile na tom mjestu);  ss = %s mm",
-                     {Br(h.FEd, 2), Br(h.ss, 1)}),
+        Redak(Popuni("FEd = %s kN (izraz (6.10) HRN EN 1990 za sile na tom mjestu);  ss = %s mm%s",
+                     {Br(h.FEd, 2), Br(h.ss, 1), razmak}),
               w);
-    if (h.ssZadano > h.ss)
+    if (h.Tip == UnosTipC && h.ss < std::min(h.ssZadano, h.hw))
+        Redak(Popuni("Kruti ležaj od %s mm seže preko kraja nosača: uzima se njegov dio na nosaču, "
+                     "ss = %s mm (na strani sigurnosti).",
+                     {Br(h.ssZadano, 1), Br(h.ss, 1)}),
+              w);
+    else if (h.ssZadano > h.ss)
         Redak(Popuni("Zadana duljina %s mm veća je od hw: uzima se ss = hw = %s mm (na strani "
                      "sigurnosti).",
                      {Br(h.ssZadano, 1), Br(h.ss, 1)}),
               w);
+    IzborTipa(h, w);
     switch (h.Tip) {
     case UnosTipB:
         Redak(Popuni("kF = 3,5 + 2 (hw / a)#2 = %s  (slika 6.1), a #t ∞",
@@ -77,19 +117,34 @@ void Provjera(const TUlaz& ulaz, const TRezultati& rez, const TProvjeraHrpta& h,
                   h.m2 > 0 ? "m2 = 0,02 (hw / tf)#2 = " + Br(h.m2, 3) + "  (6.9), jer je #lF > 0,5"
                            : "m2 = 0 jer je #lF #< 0,5  (6.9)"}),
           w);
-    if (h.Tip == UnosTipC)
+    if (h.ObjeGrane) {
+        // The branch with m2 of (6.9) first.
+        const TGranaM2 ova{h.m2, h.ly, h.JednadzbaLy, h.LyJednadzbi, h.LambdaF, h.ChiF, h.Leff, h.FRd};
+        const TGranaM2& s = h.m2 > 0 ? ova : h.Druga;
+        const TGranaM2& bez = h.m2 > 0 ? h.Druga : ova;
+        Redak(Popuni("Obje grane 6.5(1) su moguće: s m2 = %s je #lF = %s > 0,5 i FRd = %s kN; s m2 = 0 "
+                     "je #lF = %s #< 0,5 i FRd = %s kN. Mjerodavna je manja otpornost (na strani "
+                     "sigurnosti), m2 = %s.",
+                     {Br(s.m2, 3), Br(s.LambdaF, 3), Br(s.FRd, 1), Br(bez.LambdaF, 3),
+                      Br(bez.FRd, 1), Br(h.m2, 3)}),
+              w);
+    }
+    if (h.Tip == UnosTipC) {
         Redak(Popuni("le = kF E tw#2 / (2 fyw hw) #< ss + c  #t  le = %s mm  (6.13)", {Br(h.le, 1)}), w);
-    const char* jednadzba = h.JednadzbaLy == 11   ? "le + tf #v(m1 / 2 + (le / tf)#2 + m2)"
-                            : h.JednadzbaLy == 12 ? "le + tf #v(m1 + m2)"
-                                                  : "ss + 2 tf (1 + #v(m1 + m2))";
-    Redak(Popuni("ly = %s = %s mm  (6.%d)%s",
-                 {jednadzba, Br(h.ly, 1), std::to_string(h.JednadzbaLy),
-                  h.Tip == UnosTipC ? ", najmanja od (6.10), (6.11) i (6.12)" : ""}),
-          w);
+        Redak(Popuni("ly: ss + 2 tf (1 + #v(m1 + m2)) = %s mm  (6.10);  le + tf #v(m1 / 2 + (le / tf)#2 "
+                     "+ m2) = %s mm  (6.11);  le + tf #v(m1 + m2) = %s mm  (6.12)",
+                     {Br(h.LyJednadzbi[0], 1), Br(h.LyJednadzbi[1], 1), Br(h.LyJednadzbi[2], 1)}),
+              w);
+        Redak(Popuni("ly = %s mm, najmanja od (6.10), (6.11) i (6.12): izraz (6.%d)  (6.5(3))",
+                     {Br(h.ly, 1), std::to_string(h.JednadzbaLy)}),
+              w);
+    } else {
+        Redak(Popuni("ly = ss + 2 tf (1 + #v(m1 + m2)) = %s mm  (6.10)", {Br(h.ly, 1)}), w);
+    }
     Redak(Popuni("#lF = #v(ly tw fyw / Fcr) = #v(%s #d %s #d %s / (%s #d 10#3)) = %s  (6.4);  "
-                 "#cF = 0,5 / #lF = %s #< 1,0  (6.3)",
+                 "#cF = min(0,5 / #lF; 1,0) = min(%s; 1,0) = %s  (6.3)",
                  {Br(h.ly, 1), Br(p.tw, 1), Br(rez.Fy, 0), Br(h.Fcr, 1), Br(h.LambdaF, 3),
-                  Br(h.ChiF, 3)}),
+                  Br(BrojnikChiF / h.LambdaF, 3), Br(h.ChiF, 3)}),
           w);
     Redak(Popuni("Leff = #cF ly = %s mm  (6.2);  FRd = fyw Leff tw / #gM1 = %s #d %s #d %s / %s = "
                  "%s kN  (6.1)",

@@ -821,8 +821,8 @@ TEST(IzvjestajHrpta, DvaPoljaSaSilomNadLezajem) {
     // Hand values (IPE 300, S355, gamma_M1 = 1): F_Rd 321,9 (c, ss 100),
     // 281,0 (b, ss 0) kN; type (a), ss 0: with m2 = 0,02 (278,6 / 10,7)^2 =
     // 13,559 lambda_F = 0,505 and FRd 367,9 kN, with m2 = 0 lambda_F = 0,455
-    // and FRd 301,9 kN, both self-consistent, the smaller taken.
-    // FEd 1,35 x 6,25, 20, 57,5, 30 kN.
+    // and FRd 301,9 kN, both self-consistent, the smaller taken; chi_F =
+    // min(0,5 / 0,455; 1,0) = min(1,098; 1,0). FEd 1,35 x 6,25, 20, 57,5, 30 kN.
     for (const char* tekst :
          {"4.3 Hrbat pod poprečnim silama (HRN EN 1993-1-5)",
           "Ležaj A, x = 0,00 m – tip (c) slike 6.1", "Sila 1, x = 3,00 m – tip (a) slike 6.1",
@@ -830,8 +830,61 @@ TEST(IzvjestajHrpta, DvaPoljaSaSilomNadLezajem) {
           "Sila 3, x = 9,00 m – tip (a) slike 6.1", "Ležaj C, x = 12,00 m – tip (c) slike 6.1",
           "FEd = REd,max = 8,44 kN", "FEd = REd,max = 77,63 kN", "FEd = 40,50 kN", "FEd = 27,00 kN",
           "= 321,9 kN  (6.1)", "= 301,9 kN  (6.1)", "= 281,0 kN  (6.1)",
+          "Obje grane 6.5(1) su moguće: s m2 = 13,559 je λF = 0,505 > 0,5 i FRd = 367,9 kN; s m2 "
+          "= 0 je λF = 0,455 ≤ 0,5 i FRd = 301,9 kN. Mjerodavna je manja otpornost (na strani "
+          "sigurnosti), m2 = 0,000.",
+          "χF = min(0,5 / λF; 1,0) = min(1,098; 1,0) = 1,000  (6.3)",
+          // Over support B: the smaller of (a) and (b).
+          "Sila stoji nad ležajem, unutar njegove duljine: provjerava se kao tip (a) i kao tip "
+          "(b).",
+          "Mjerodavna je manja otpornost:  tip (a) FRd = 301,9 kN;  tip (b) FRd = 281,0 kN  →  "
+          "tip (b)",
           "otpornost hrpta na unos sila provjerena je u točki 4.3"})
         EXPECT_NE(sve.find(tekst), std::string::npos) << tekst;
+    // A load 30 mm from an end on an end plate (support A), IPE 300 in S235:
+    // type (c) weighed with (a), the three lengths of 6.5(3) and the
+    // smallest. By hand (m1 = 150 / 7,1, m2 = 0): (a) ly = 21,4 (1 +
+    // sqrt(m1)) = 119,8 mm, FRd = 199,8 kN; (c) c = 30, le = 30, (6.10)
+    // 119,8, (6.11) 30 + 10,7 sqrt(m1 / 2 + (30 / 10,7)^2) = 75,9, (6.12) 30
+    // + 10,7 sqrt(m1) = 79,2 mm; kF = 2 + 6 x 30 / 278,6 = 2,646, lambda_F =
+    // 0,444, FRd = 235 x 75,93 x 7,1 = 126,7 kN.
+    {
+        TUlaz c = u;
+        c.Celik = 0;
+        c.PrekoPojasniceLezaja[0] = false;
+        c.Sile = {{1, 0.03, DjelovanjeG, 60, false, true, 0}};
+        TRezultati rc;
+        Proracunaj(c, rc);
+        std::string kraj;
+        for (const std::string& blok : BlokoviIzvjestaja(c, rc))
+            kraj += blok + "\n";
+        for (const char* tekst :
+             {"Sila 1, x = 0,03 m – tip (c) slike 6.1",
+              "FEd = 81,00 kN (izraz (6.10) HRN EN 1990 za sile na tom mjestu);  ss = 0,0 mm; "
+              "razmak do kraja c = 30,0 mm",
+              "Bliži rub krutog ležaja udaljen je c = 30,0 mm od lijevog kraja nosača, manje od hw "
+              "= 278,6 mm: sila se prema kraju ne može raširiti, pa se provjerava i kao tip (c).",
+              "Mjerodavna je manja otpornost:  tip (a) FRd = 199,8 kN;  tip (c) FRd = 126,7 kN  →  "
+              "tip (c)",
+              "kF = 2 + 6 (ss + c) / hw = 2 + 6 · (0,0 + 30,0) / 278,6 = 2,646 ≤ 6",
+              "ly: ss + 2 tf (1 + √(m1 + m2)) = 119,8 mm  (6.10);  le + tf √(m1 / 2 + (le / tf)² + "
+              "m2) = 75,9 mm  (6.11);  le + tf √(m1 + m2) = 79,2 mm  (6.12)",
+              "ly = 75,9 mm, najmanja od (6.10), (6.11) i (6.12): izraz (6.11)  (6.5(3))",
+              "χF = min(0,5 / λF; 1,0) = min(1,126; 1,0) = 1,000  (6.3)", "= 126,7 kN  (6.1)",
+              "η2 = FEd / FRd = 81,00 / 126,7 = 0,639"})
+            EXPECT_NE(kraj.find(tekst), std::string::npos) << tekst;
+        // A bearing of 100 mm centred on the axis of the end plate: 50 mm on
+        // the beam.
+        c.Sile = {{1, 0, DjelovanjeG, 60, false, true, 100}};
+        Proracunaj(c, rc);
+        kraj.clear();
+        for (const std::string& blok : BlokoviIzvjestaja(c, rc))
+            kraj += blok + "\n";
+        EXPECT_NE(kraj.find("Kruti ležaj od 100,0 mm seže preko kraja nosača: uzima se njegov dio "
+                            "na nosaču, ss = 50,0 mm (na strani sigurnosti)."),
+                  std::string::npos);
+        EXPECT_EQ(kraj.find("veća je od hw"), std::string::npos);
+    }
     // A load on web cleats and a support without a flange bearing are named
     // as not checked.
     u.Sile[1].PrekoPojasnice = false;
