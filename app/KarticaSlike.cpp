@@ -37,7 +37,7 @@ TKarticaSlike::TKarticaSlike(QWidget* roditelj) : QScrollArea(roditelj) {
     Odgoda->setSingleShot(true);
     Odgoda->setInterval(OdgodaPromjeneVelicine);
     connect(Odgoda, &QTimer::timeout, this, [this] {
-        if (Prilagodi) Prikazi();
+        if (Prilagodi || Sam) Prikazi();
     });
 }
 
@@ -69,6 +69,7 @@ double TKarticaSlike::Mjerilo() const {
 }
 
 void TKarticaSlike::PostaviPrilagodjeno(bool prilagodi) {
+    Sam = false;
     if (prilagodi == Prilagodi) return;
     Prilagodi = prilagodi;
     if (!prilagodi) Korak = 0;
@@ -82,6 +83,7 @@ void TKarticaSlike::Zumiraj(int koraka) {
         Prilagodi ? static_cast<int>(std::lround(std::log(Mjerilo()) / std::log(FaktorKoraka)))
                   : Korak;
     Prilagodi = false;
+    Sam = false;
     Korak = std::clamp(pocetni + koraka, NajmanjiKorak, NajveciKorak);
     Prikazi();
     emit NacinPromijenjen();
@@ -96,6 +98,12 @@ void TKarticaSlike::Prikazi() {
         Oznaka->clear();
         Oznaka->resize(0, 0);
         return;
+    }
+    // Decided by the width the tab has on screen (a hidden tab's is not yet
+    // known): again when it is shown.
+    if (Sam && isVisible() && Prilagodi != (Original.width() > viewport()->width())) {
+        Prilagodi = !Prilagodi;
+        emit NacinPromijenjen();
     }
     // At the natural size the label shows the bitmap itself, pixel for pixel.
     const double mjerilo = Mjerilo();
@@ -122,9 +130,14 @@ void TKarticaSlike::Prikazi() {
     Oznaka->adjustSize();
 }
 
+void TKarticaSlike::showEvent(QShowEvent* dogadjaj) {
+    QScrollArea::showEvent(dogadjaj);
+    if (Sam) Prikazi();
+}
+
 void TKarticaSlike::resizeEvent(QResizeEvent* dogadjaj) {
     QScrollArea::resizeEvent(dogadjaj);
-    if (Prilagodi) Odgoda->start();
+    if (Prilagodi || Sam) Odgoda->start();
 }
 
 void TKarticaSlike::wheelEvent(QWheelEvent* dogadjaj) {
@@ -154,6 +167,7 @@ void TKarticaSlike::contextMenuEvent(QContextMenuEvent* dogadjaj) {
     if (odabrano == prilagodi) PostaviPrilagodjeno(prilagodi->isChecked());
     if (odabrano == prirodna) {
         Prilagodi = false;
+        Sam = false;
         Korak = 0;
         Prikazi();
         emit NacinPromijenjen();

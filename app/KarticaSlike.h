@@ -31,6 +31,10 @@ class TKarticaSlike : public QScrollArea {
     // window stops being resized.
     bool Prilagodjeno() const { return Prilagodi; }
     void PostaviPrilagodjeno(bool prilagodi);
+    // Until the user chooses a mode (fit, natural size, zoom), a picture
+    // wider than the tab is fitted to it and a narrower one shown at its
+    // natural size.
+    bool Samostalno() const { return Sam; }
     // The scale shown: 1 at the natural size.
     double Mjerilo() const;
     // Ctrl+wheel steps, each a factor 1.25; 0 is the natural size.
@@ -46,6 +50,7 @@ class TKarticaSlike : public QScrollArea {
 
   protected:
     void resizeEvent(QResizeEvent* dogadjaj) override;
+    void showEvent(QShowEvent* dogadjaj) override;
     void wheelEvent(QWheelEvent* dogadjaj) override;
     void contextMenuEvent(QContextMenuEvent* dogadjaj) override;
 
@@ -59,6 +64,7 @@ class TKarticaSlike : public QScrollArea {
     QImage ZaPrikaz;
     int SirinaPrikaza = 0;
     bool Prilagodi = false;
+    bool Sam = true;
     int Korak = 0;
     QTimer* Odgoda = nullptr; // a resize's redraw, once the width settles
 };

@@ -1,5 +1,6 @@
 #include "PanelRezultata.h"
 
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -29,8 +30,13 @@ QString Q(const char* tekst) {
     return QString::fromUtf8(tekst);
 }
 
+// "Courier New", else the system's own monospaced font, else the Liberation
+// Mono the program carries: the summary's columns line up on every system.
 QFont FontSazetka() {
-    QFont font(QStringLiteral("Courier New"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"),
+                      QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
+                      QStringLiteral("Liberation Mono")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSize(VelicinaFontaSazetka);
@@ -219,10 +225,12 @@ TPanelRezultata::TPanelRezultata(QWidget* roditelj) : QWidget(roditelj) {
         const auto postavke = Postavke();
         for (int k = 0; k < BrojSlika; ++k) {
             const QSignalBlocker bez(KarticeSlika[k]);
-            KarticeSlika[k]->PostaviPrilagodjeno(
-                postavke->value(KljucPrilagodbe(k), false).toBool());
+            // Never chosen: the tab decides by the picture's width.
+            const QVariant izbor = postavke->value(KljucPrilagodbe(k));
+            if (izbor.isValid()) KarticeSlika[k]->PostaviPrilagodjeno(izbor.toBool());
             connect(KarticeSlika[k], &TKarticaSlike::NacinPromijenjen, this, [this, k] {
-                Postavke()->setValue(KljucPrilagodbe(k), KarticeSlika[k]->Prilagodjeno());
+                if (!KarticeSlika[k]->Samostalno())
+                    Postavke()->setValue(KljucPrilagodbe(k), KarticeSlika[k]->Prilagodjeno());
             });
         }
     }
