@@ -24,6 +24,17 @@ void TDijaloziQt::Poruka(const std::string& tekst) {
     VratiTipkovnicu(Roditelj);
 }
 
+bool TDijaloziQt::PorukaSMapom(const std::string& tekst) {
+    QMessageBox okvir(QMessageBox::Warning, QString::fromUtf8(NaslovAplikacije),
+                      QString::fromStdString(tekst), QMessageBox::Ok, Roditelj);
+    QPushButton* mapa = okvir.addButton(QStringLiteral("Otvori mapu"), QMessageBox::ActionRole);
+    okvir.setDefaultButton(mapa);
+    okvir.setEscapeButton(QMessageBox::Ok);
+    okvir.exec();
+    VratiTipkovnicu(Roditelj);
+    return okvir.clickedButton() == mapa;
+}
+
 void TDijaloziQt::Greska(const std::string& tekst) {
     QMessageBox okvir(QMessageBox::Critical, QString::fromUtf8(NaslovAplikacije),
                       QString::fromStdString(tekst), QMessageBox::Ok, Roditelj);

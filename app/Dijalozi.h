@@ -19,6 +19,13 @@ class TDijalozi {
     virtual ~TDijalozi() = default;
     // A simple modal message box: application title, the text, an OK button.
     virtual void Poruka(const std::string& tekst) = 0;
+    // A message about a file saved where the user did not expect it: the
+    // text, OK and "Otvori mapu"; true when the user asked for the folder.
+    // (Without its own box: the simple message, and no folder.)
+    virtual bool PorukaSMapom(const std::string& tekst) {
+        Poruka(tekst);
+        return false;
+    }
     // The application's standard error box: application title, error icon, OK.
     // The text arrives already completed by DopuniTocku.
     virtual void Greska(const std::string& tekst) = 0;
@@ -42,6 +49,7 @@ class TDijaloziQt : public TDijalozi {
   public:
     explicit TDijaloziQt(QWidget* roditelj) : Roditelj(roditelj) {}
     void Poruka(const std::string& tekst) override;
+    bool PorukaSMapom(const std::string& tekst) override;
     void Greska(const std::string& tekst) override;
     EOdgovor PitajSpremanje(const std::string& pitanje) override;
     std::string DatotekaZaOtvaranje(const std::string& naslov, const std::string& put,

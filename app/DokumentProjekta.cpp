@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "Postavke.h"
 
 namespace {
 const char* const KljucNedavnih = "NedavneDatoteke";
+const char* const KljucZadnjeMape = "ZadnjaMapa";
 }
 
 QString PredlozenoIme(const QString& pozicija) {
@@ -48,6 +50,7 @@ void TDokumentProjekta::Spremljen(const QString& put, std::string zapis) {
     Put = QFileInfo(put).absoluteFilePath();
     SpremljeniZapis = std::move(zapis);
     DodajNedavnu(Put);
+    ZapamtiMapu(Put);
 }
 
 QString TDokumentProjekta::Naslov(const std::string& zapis) const {
@@ -63,7 +66,20 @@ std::string TDokumentProjekta::PitanjeSpremanja() const {
 }
 
 QString TDokumentProjekta::Mapa() const {
-    return Put.isEmpty() ? QDir::homePath() : QFileInfo(Put).absolutePath();
+    if (!Put.isEmpty()) return QFileInfo(Put).absolutePath();
+    const QString zadnja = Postavke()->value(QString::fromUtf8(KljucZadnjeMape)).toString();
+    if (!zadnja.isEmpty() && QFileInfo(zadnja).isDir()) return zadnja;
+    return Dokumenti();
+}
+
+QString TDokumentProjekta::Dokumenti() {
+    // Documents, not the profile folder with its AppData and the like.
+    const QString dokumenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumenti.isEmpty() && QFileInfo(dokumenti).isDir() ? dokumenti : QDir::homePath();
+}
+
+void TDokumentProjekta::ZapamtiMapu(const QString& put) {
+    Postavke()->setValue(QString::fromUtf8(KljucZadnjeMape), QFileInfo(put).absolutePath());
 }
 
 QStringList TDokumentProjekta::Nedavne() {

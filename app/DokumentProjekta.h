@@ -33,8 +33,14 @@ class TDokumentProjekta {
     QString Naslov(const std::string& zapis) const;
     // "Spremiti izmjene?" or "Spremiti izmjene u IME?".
     std::string PitanjeSpremanja() const;
-    // Where the file dialogs start: the file's folder, else the home folder.
+    // Where the file dialogs start: the design file's folder, else the folder
+    // of the last file chosen in any of them (while it exists), else the
+    // the user's Documents (the home folder where there is none).
     QString Mapa() const;
+    // The folder of `put`, a file just chosen in a dialog, is the last one used.
+    static void ZapamtiMapu(const QString& put);
+    // The user's Documents folder (the home folder where there is none).
+    static QString Dokumenti();
 
     // The recent files, last opened or saved first (at most BrojNedavnih).
     static QStringList Nedavne();

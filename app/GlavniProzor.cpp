@@ -7,9 +7,11 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,6 +40,7 @@ namespace {
 constexpr int VelicinaFonta = 8;
 
 const char* const FilterProjekta = "Nostrel EC3 projekt (*.nostrel)";
+const char* const FilterWorda = "Word dokument (*.docx)";
 const char* const FilterIzvjestaja = "Word dokument (*.docx);;PDF dokument (*.pdf)";
 const char* const KljucGeometrije = "Prozor/Geometrija";
 
@@ -57,6 +60,15 @@ QFont FontProzora() {
     return font;
 }
 
+// The program's icon (drawn from its SVG at the sizes systems ask for).
+QIcon IkonaPrograma() {
+    QIcon ikona;
+    for (const int velicina : {16, 24, 32, 48, 64, 256})
+        ikona.addFile(QStringLiteral(":/ikona/nostrel-%1.png").arg(velicina),
+                      QSize(velicina, velicina));
+    return ikona;
+}
+
 } // namespace
 
 TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* roditelj,
@@ -72,6 +84,8 @@ TFormMain::TFormMain(TDijalozi* dijalozi, TIzradaIzvjestaja izvjestaj, QWidget* 
                                           return SpremiIzvjestajSNapretkom(this, ulaz, rez, put);
                                       }) {
     setWindowTitle(Q(NaslovProzora));
+    // The title bar, the taskbar and Alt+Tab; its dialogs take it too.
+    setWindowIcon(IkonaPrograma());
     setFont(FontProzora());
     resize(SirinaProzora, VisinaProzora);
     // The menu bar and the notices over and under the results take their
@@ -200,6 +214,10 @@ void TFormMain::BtnWordClick() {
     TCekanje cekanje(Dijalozi);
     try {
         Izvjestaj(UlazProracuna, RezultatiProracuna);
+    } catch (const EIzvjestajNijeOtvoren& greska) {
+        // The report was made; only showing it failed.
+        cekanje.Vrati();
+        SpremiNeotvoreniIzvjestaj(greska.Put);
     } catch (const std::exception& greska) {
         // The hourglass would otherwise stand over the message box.
         cekanje.Vrati();
@@ -220,11 +238,13 @@ void TFormMain::ProracunUspio() {
 }
 
 void TFormMain::OcistiRezultate() {
+    Izlazi->ObavijestIzvjestaja().OcistiNeuspjeh();
     Izlazi->Ocisti();
     ZapisRezultata.clear();
 }
 
 void TFormMain::NakonIzmjene(QWidget* izvor) {
+    Izlazi->ObavijestIzvjestaja().OcistiNeuspjeh();
     Izlazi->PostaviZastarjelo(!ZapisRezultata.empty() && ZapisProracuna() != ZapisRezultata);
     PostaviNaslov();
     if (Vracanje) return;
@@ -456,7 +476,9 @@ void TFormMain::NaredbaOtvori() {
     if (!SmijeSeOdbaciti()) return;
     const std::string put = Dijalozi.DatotekaZaOtvaranje(
         "Otvori projekt", Dokument.Mapa().toStdString(), FilterProjekta);
-    if (!put.empty()) Otvori(QString::fromStdString(put));
+    if (put.empty()) return;
+    TDokumentProjekta::ZapamtiMapu(QString::fromStdString(put));
+    Otvori(QString::fromStdString(put));
 }
 
 bool TFormMain::Otvori(const QString& put) {
@@ -493,7 +515,7 @@ void TFormMain::NaredbaSpremiKao() {
     Ulazi->PotvrdiUredjivanje();
     // A new design is offered a name made from its position mark.
     const QString prijedlog = Dokument.Datoteka().isEmpty()
-                                  ? QDir(QDir::homePath())
+                                  ? QDir(Dokument.Mapa())
                                         .filePath(PredlozenoIme(QString::fromStdString(Projekt().Ulaz.Pozicija)) +
                                                   Q(NastavakProjekta))
                                   : Dokument.Datoteka();
@@ -536,14 +558,43 @@ bool TFormMain::SpremiU(const QString& put) {
     return true;
 }
 
+QString TFormMain::PrijedlogIzvjestaja() const {
+    const QString& datoteka = Dokument.Datoteka();
+    return (datoteka.isEmpty() ? QDir(Dokument.Mapa()).filePath(Q("izvjestaj"))
+                               : QFileInfo(datoteka).absolutePath() + Q("/") +
+                                     QFileInfo(datoteka).completeBaseName());
+}
+
+void TFormMain::SpremiNeotvoreniIzvjestaj(const std::string& radna) {
+    // Left in the hidden folder of working copies nobody would find it: the
+    // user chooses where it goes, else it goes into Documents.
+    const std::string odabrani = Dijalozi.DatotekaZaSpremanje(
+        "Spremi izvještaj", (PrijedlogIzvjestaja() + Q(".docx")).toStdString(), FilterWorda);
+    QString put = QString::fromStdString(odabrani);
+    if (!put.isEmpty()) {
+        TDokumentProjekta::ZapamtiMapu(put);
+        if (QFileInfo(put).suffix().isEmpty()) put += Q(".docx");
+        put = QDir::toNativeSeparators(put);
+    }
+    TObavijestIzvjestaja& obavijest = Izlazi->ObavijestIzvjestaja();
+    std::string spremljeno;
+    try {
+        spremljeno = SpremiRadnuKopiju(radna, put.toStdString(), TDokumentProjekta::Dokumenti());
+    } catch (const std::exception& greska) {
+        Dijalozi.Poruka(std::string(PorukaBezWorda) + " " + greska.what() +
+                        " Izvještaj je spremljen u datoteku " + radna + ".");
+        return;
+    }
+    obavijest.PrikaziSpremljeno(spremljeno);
+    if (Dijalozi.PorukaSMapom(std::string(PorukaBezWorda) + " Izvještaj je spremljen u datoteku " +
+                              spremljeno + "."))
+        obavijest.BtnOtvoriMapu->click();
+}
+
 void TFormMain::NaredbaIzvjestajKao() {
     // The report always describes a fresh analysis of what the window shows.
     if (!Izracunaj()) return;
-    const QString& datoteka = Dokument.Datoteka();
-    const QString osnova = datoteka.isEmpty() ? QDir(QDir::homePath()).filePath(Q("izvjestaj"))
-                                              : QFileInfo(datoteka).absolutePath() + Q("/") +
-                                                    QFileInfo(datoteka).completeBaseName();
-    SpremiDokumentKao("Spremi izvještaj", osnova, [this](const std::string& put) {
+    SpremiDokumentKao("Spremi izvještaj", PrijedlogIzvjestaja(), [this](const std::string& put) {
         return SpremanjeIzvjestaja(UlazProracuna, RezultatiProracuna, put);
     });
 }
@@ -553,7 +604,7 @@ void TFormMain::NaredbaVerifikacija() {
     // user chooses; failing cases are named as the calculator names them.
     const std::vector<TIshodVerifikacije> ishodi = IzvrsiVerifikaciju(SlucajeviVerifikacije());
     SpremiDokumentKao("Spremi izvještaj verifikacije",
-                      QDir(QDir::homePath()).filePath(Q("verifikacija")),
+                      QDir(Dokument.Mapa()).filePath(Q("verifikacija")),
                       [this, &ishodi](const std::string& put) {
                           return SpremiVerifikacijuSNapretkom(this, ishodi, put);
                       });
@@ -565,6 +616,7 @@ void TFormMain::SpremiDokumentKao(const char* naslov, const QString& osnova,
     QString put = QString::fromStdString(
         Dijalozi.DatotekaZaSpremanje(naslov, (osnova + Q(".docx")).toStdString(), FilterIzvjestaja));
     if (put.isEmpty()) return;
+    TDokumentProjekta::ZapamtiMapu(put);
     if (QFileInfo(put).suffix().isEmpty()) put += Q(".docx");
     // Messages name the file as the system writes paths (C:\\… on Windows).
     put = QDir::toNativeSeparators(put);
@@ -577,6 +629,10 @@ void TFormMain::SpremiDokumentKao(const char* naslov, const QString& osnova,
             obavijest.PrikaziSpremljeno(datoteka);
             obavijest.BtnOtvori->setFocus();
         }
+    } catch (const EPdfNijeIzradjen& greska) {
+        // The report was made as a Word document; only the PDF is missing.
+        if (!greska.Docx.empty()) Izlazi->ObavijestIzvjestaja().PrikaziSpremljeno(greska.Docx);
+        Dijalozi.Poruka(PrefiksPdf + std::string(greska.what()));
     } catch (const std::exception& greska) {
         Dijalozi.Poruka(PrefiksIzvjestaj + std::string(greska.what()));
     }
@@ -600,7 +656,12 @@ void TFormMain::NaredbaUpute() {
         auto* tekst = new QTextBrowser(prozor);
         tekst->setObjectName(QStringLiteral("TekstUputa"));
         tekst->setOpenExternalLinks(true);
-        tekst->setSource(QUrl(QStringLiteral("qrc:/upute/upute.html")));
+        // The guide with the lines of the system it runs on.
+        QFile upute(QStringLiteral(":/upute/upute.html"));
+        upute.open(QIODevice::ReadOnly);
+        tekst->setHtml(QString::fromUtf8(upute.readAll())
+                           .replace(QStringLiteral("<!--SUSTAV-->"),
+                                    QString::fromStdString(UputeSustava())));
         raspored->addWidget(tekst);
         prozor->resize(640, 720);
         Upute = prozor;
@@ -619,6 +680,7 @@ void TFormMain::SpremiSliku(int k) {
         QDir(Dokument.Mapa()).filePath(Izlazi->NazivKartice(k) + Q(".png")).toStdString(),
         "PNG slika (*.png)"));
     if (put.isEmpty()) return;
+    TDokumentProjekta::ZapamtiMapu(put);
     if (QFileInfo(put).suffix().isEmpty()) put += Q(".png");
     QSaveFile datoteka(put);
     if (!datoteka.open(QIODevice::WriteOnly) || !slika.save(&datoteka, "PNG") ||

@@ -134,6 +134,11 @@ class TFormMain : public QWidget {
     void OcistiRezultate();
     void OsvjeziNedavne();
     void SpremiSliku(int k);
+    // Where the report dialog proposes to save (without the extension): beside
+    // the design file under its name, else "izvjestaj" in the dialogs' folder.
+    QString PrijedlogIzvjestaja() const;
+    // The window's report `radna` was made but no program could show it.
+    void SpremiNeotvoreniIzvjestaj(const std::string& radna);
 
     std::unique_ptr<TDijalozi> VlastitiDijalozi;
     TDijalozi& Dijalozi;

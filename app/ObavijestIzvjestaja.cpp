@@ -53,6 +53,11 @@ TObavijestIzvjestaja::TObavijestIzvjestaja(QWidget* roditelj) : QFrame(roditelj)
 
 void TObavijestIzvjestaja::Neuspjeh(const QString& sto, const QString& put) {
     const QFileInfo info(put);
+    if (!Neuspjesno) {
+        SpremljeniPocetak = Pocetak;
+        SpremljeniKraj = Kraj;
+        Neuspjesno = true;
+    }
     Pocetak = sto;
     MapaPrikaz = QDir::toNativeSeparators(info.absolutePath() + Q("/"));
     Ime = info.fileName();
@@ -63,6 +68,7 @@ void TObavijestIzvjestaja::Neuspjeh(const QString& sto, const QString& put) {
 void TObavijestIzvjestaja::Postavi(const std::string& put, const QString& pocetak,
                                    const QString& kraj) {
     const QFileInfo dokument(QString::fromStdString(put));
+    Neuspjesno = false;
     PutDokumenta = dokument.absoluteFilePath();
     MapaDokumenta = dokument.absolutePath();
     Pocetak = pocetak;
@@ -72,6 +78,17 @@ void TObavijestIzvjestaja::Postavi(const std::string& put, const QString& poceta
     Oznaka->setToolTip(QDir::toNativeSeparators(PutDokumenta));
     Skrati();
     show();
+}
+
+void TObavijestIzvjestaja::OcistiNeuspjeh() {
+    if (!Neuspjesno) return;
+    Neuspjesno = false;
+    const QFileInfo dokument(PutDokumenta);
+    Pocetak = SpremljeniPocetak;
+    MapaPrikaz = QDir::toNativeSeparators(MapaDokumenta + Q("/"));
+    Ime = dokument.fileName();
+    Kraj = SpremljeniKraj;
+    Skrati();
 }
 
 void TObavijestIzvjestaja::Prikazi(const std::string& put) {

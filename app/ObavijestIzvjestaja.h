@@ -24,6 +24,9 @@ class TObavijestIzvjestaja : public QFrame {
     void Prikazi(const std::string& put);
     // Shows the notice for a report saved where the user chose.
     void PrikaziSpremljeno(const std::string& put);
+    // A message that the document or its folder could not be opened gives
+    // way to the notice it replaced (the design changed meanwhile).
+    void OcistiNeuspjeh();
     // The full text (the label shortens the folder when narrow).
     QString Tekst() const { return Pocetak + MapaPrikaz + Ime + Kraj; }
     QString Mapa() const { return MapaDokumenta; }
@@ -47,6 +50,9 @@ class TObavijestIzvjestaja : public QFrame {
     void Neuspjeh(const QString& sto, const QString& put);
     // The text in parts: the file name is never shortened.
     QString Pocetak, MapaPrikaz, Ime, Kraj;
+    // The notice's own text while a failure is shown in its place.
+    QString SpremljeniPocetak, SpremljeniKraj;
+    bool Neuspjesno = false;
     QString MapaDokumenta;
     QString PutDokumenta;
 };

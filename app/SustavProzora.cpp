@@ -46,3 +46,19 @@ std::string NapomenaOLicencama() {
     return {};
 #endif
 }
+
+std::string UputeSustava() {
+#ifdef Q_OS_WIN
+    return "Proračun bez prozora daje <code>nostrel-calc.exe</code> iz mape programa, iz "
+           "naredbenog retka. Postavke i popis nedavnih datoteka čuvaju se u "
+           "<code>%APPDATA%\\nostrel</code>, radne kopije izvještaja u "
+           "<code>%LOCALAPPDATA%\\nostrel</code>. PDF izrađuje LibreOffice "
+           "(www.libreoffice.org), koji treba instalirati.";
+#else
+    return "Bez grafičkog zaslona program se pokreće kroz <code>xvfb-run</code>, a proračun bez "
+           "prozora daje <code>nostrel-calc</code>. Postavke i popis nedavnih datoteka čuvaju "
+           "se u <code>~/.config/nostrel</code>, radne kopije izvještaja u "
+           "<code>~/.cache/nostrel</code>. PDF izrađuje LibreOffice (paket "
+           "libreoffice-writer).";
+#endif
+}

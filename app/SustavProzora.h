@@ -21,3 +21,8 @@ QSettings::Format FormatPostavki();
 // are (Windows: the folder "licence" beside the program, as installed and in
 // the zip); empty where the system's own libraries are used.
 std::string NapomenaOLicencama();
+
+// The user guide's lines that differ by system (HTML): how to run without a
+// display or without the window, where settings and working copies of
+// reports are kept, what makes PDFs.
+std::string UputeSustava();

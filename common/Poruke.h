@@ -11,6 +11,8 @@ inline constexpr const char* PrefiksUlaz = "Greška u ulaznim podacima: ";
 inline constexpr const char* PrefiksProracun = "Greška u proračunu: ";
 inline constexpr const char* PrefiksSlike = "Greška pri izradi slika: ";
 inline constexpr const char* PrefiksIzvjestaj = "Greška pri izradi Word dokumenta: ";
+// The report was made, only its conversion into PDF failed.
+inline constexpr const char* PrefiksPdf = "Greška pri pretvorbi u PDF: ";
 
 // Messages and table rows may quote what the user typed (a number box, a
 // path, a Pozicija); control characters in it must not reach the terminal as

@@ -26,8 +26,6 @@
 
 namespace {
 
-const std::string PorukaBezWorda =
-    "Nije moguće pokrenuti Microsoft Word. Provjerite je li instaliran.";
 constexpr const char* MimeDocx =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
 constexpr int CekanjeXdgMime = 5000; // ms
@@ -283,7 +281,8 @@ std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
         // Saved first, whatever follows: the work is never lost for want of a viewer.
         spremljeno = SpremiNoviDokument(Paket(dok), radna.Put(), mapa);
         const std::string nijeOtvoren =
-            PorukaBezWorda + " Izvještaj je spremljen u datoteku " + spremljeno + ".";
+            std::string(PorukaBezWorda) + " Izvještaj je spremljen u datoteku " + spremljeno +
+            ".";
         const std::optional<TPreglednik> preglednik =
             otvaranje.Pronadji ? otvaranje.Pronadji() : std::nullopt;
         if (!preglednik) throw EIzvjestajNijeOtvoren(nijeOtvoren, spremljeno);
@@ -325,7 +324,16 @@ std::string DokumentIliPdf(const QByteArray& paket, const bool pdf, const std::s
         throw EGreska("Nije moguće zapisati privremeni dokument " + docx + ": " + e.what() + ".");
     }
     if (napredak.Javi) napredak.Javi(20, "Pretvorba u PDF (LibreOffice)…");
-    const std::string izradjen = PretvoriUPdf(docx, radna, napredak.Prekinuto);
+    std::string izradjen;
+    try {
+        izradjen = PretvoriUPdf(docx, radna, napredak.Prekinuto);
+    } catch (const EPrekinuto&) {
+        throw;
+    } catch (const EGreska& e) {
+        // The report itself is complete: the caller may keep it as it is.
+        throw EPretvorbaUPdf(e.what(),
+                             std::string(paket.constData(), static_cast<std::size_t>(paket.size())));
+    }
     try {
         return ProcitajCijeluDatoteku(izradjen);
     } catch (const EGreskaDatoteke& e) {

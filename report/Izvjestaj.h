@@ -29,14 +29,26 @@ class WordAplikacija;
 // saved but no program could show it.
 std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez);
 
+// Why a finished report could not be shown.
+inline constexpr const char* PorukaBezWorda =
+    "Nije moguće pokrenuti Microsoft Word. Provjerite je li instaliran.";
+
 // The document is saved (Put) but could not be shown; the message says
-// "Nije moguće pokrenuti Microsoft Word. Provjerite je li instaliran.
-// Izvještaj je spremljen u datoteku PUT."
+// PorukaBezWorda and "Izvještaj je spremljen u datoteku PUT."
 class EIzvjestajNijeOtvoren : public EGreska {
   public:
     EIzvjestajNijeOtvoren(const std::string& poruka, std::string put)
         : EGreska(poruka), Put(std::move(put)) {}
     std::string Put;
+};
+
+// The report was made as a .docx (Docx, its bytes) but LibreOffice could not
+// turn it into a PDF; the message is the conversion's.
+class EPretvorbaUPdf : public EGreska {
+  public:
+    EPretvorbaUPdf(const std::string& poruka, std::string docx)
+        : EGreska(poruka), Docx(std::move(docx)) {}
+    std::string Docx;
 };
 
 // Progress of a report saved to a file: Javi(0..100, what is being done), and
@@ -55,13 +67,14 @@ bool JePdf(const std::string& put);
 // The pictures, the document and the conversion are made in a private folder
 // inside `radnaMapa` (the system's temporary folder when empty); `put` is
 // then written as a shell redirection would (ZapisiKaoPreusmjerenje), only
-// when the whole report is complete. Throws EGreska, EPrekinuto when stopped.
+// when the whole report is complete. Throws EGreska, EPretvorbaUPdf when the
+// conversion failed, EPrekinuto when stopped.
 void SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& put,
                      const TNapredak& napredak = {}, const std::string& radnaMapa = "");
 
 // The whole report as the bytes of its file: a .docx, or a PDF when `pdf`
 // (made as SpremiIzvjestaj makes it), for a caller that writes it itself.
-// Throws EGreska, EPrekinuto when stopped.
+// Throws EGreska, EPretvorbaUPdf, EPrekinuto when stopped.
 std::string IzvjestajUMemoriji(const TUlaz& ulaz, const TRezultati& rez, bool pdf,
                                const TNapredak& napredak = {}, const std::string& radnaMapa = "");
 

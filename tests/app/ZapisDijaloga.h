@@ -20,6 +20,7 @@ struct TZapisDijaloga : TDijalozi {
     std::string ZaSpremanje;
     std::vector<std::string> DijaloziDatoteka;
     std::string PredlozeniPut; // the file the last save dialog proposed
+    std::string MapaOtvaranja; // the folder the last open dialog started in
 
     bool CekaSe() const { return Cekanja > Vracanja; }
     void Poruka(const std::string& tekst) override {
@@ -34,9 +35,10 @@ struct TZapisDijaloga : TDijalozi {
         Pitanja.push_back(pitanje);
         return Odgovor;
     }
-    std::string DatotekaZaOtvaranje(const std::string& naslov, const std::string&,
+    std::string DatotekaZaOtvaranje(const std::string& naslov, const std::string& put,
                                     const std::string&) override {
         DijaloziDatoteka.push_back(naslov);
+        MapaOtvaranja = put;
         return ZaOtvaranje;
     }
     std::string DatotekaZaSpremanje(const std::string& naslov, const std::string& put,

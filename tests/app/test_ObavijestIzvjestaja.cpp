@@ -32,16 +32,26 @@ namespace {
 
 struct TZapis : TDijalozi {
     std::vector<std::string> Poruke;
+    bool TraziMapu = false; // the answer to a message that offers the folder
+    int PonudeMape = 0;
+    std::string ZaSpremanje; // the file "chosen" in a save dialog ("" = cancelled)
+    std::string PredlozeniPut;
     void Poruka(const std::string& tekst) override { Poruke.push_back(tekst); }
+    bool PorukaSMapom(const std::string& tekst) override {
+        Poruke.push_back(tekst);
+        ++PonudeMape;
+        return TraziMapu;
+    }
     void Greska(const std::string& tekst) override { Poruke.push_back(tekst); }
     EOdgovor PitajSpremanje(const std::string&) override { return EOdgovor::Odbaci; }
     std::string DatotekaZaOtvaranje(const std::string&, const std::string&,
                                     const std::string&) override {
         return {};
     }
-    std::string DatotekaZaSpremanje(const std::string&, const std::string&,
+    std::string DatotekaZaSpremanje(const std::string&, const std::string& put,
                                     const std::string&) override {
-        return {};
+        PredlozeniPut = put;
+        return ZaSpremanje;
     }
     void PostaviCekanje() override {}
     void VratiKursor() override {}
@@ -54,6 +64,10 @@ class IzvjestajProzora : public ::testing::Test {
     void SetUp() override {
         if (qEnvironmentVariableIsSet("XDG_CACHE_HOME")) stariXdg = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", korijen.filePath("cache").toUtf8());
+        // The user's Documents folder of this test (as the desktop names it).
+        QDir().mkpath(korijen.filePath("Dokumenti"));
+        std::ofstream(qgetenv("XDG_CONFIG_HOME").toStdString() + "/user-dirs.dirs")
+            << "XDG_DOCUMENTS_DIR=\"" << korijen.filePath("Dokumenti").toStdString() << "\"\n";
         P = std::make_unique<TFormMain>(&Zapis);
         D = TVozacProzora(*P);
         P->resize(SirinaProzora, VisinaProzora);
@@ -66,6 +80,7 @@ class IzvjestajProzora : public ::testing::Test {
             qputenv("XDG_CACHE_HOME", *stariXdg);
         else
             qunsetenv("XDG_CACHE_HOME");
+        std::remove((qgetenv("XDG_CONFIG_HOME").toStdString() + "/user-dirs.dirs").c_str());
     }
     QStringList Dokumenti() const {
         return QDir(korijen.filePath("cache/nostrel")).entryList({"*.docx"}, QDir::Files);
@@ -77,25 +92,42 @@ class IzvjestajProzora : public ::testing::Test {
     TVozacProzora D;
 };
 
-TEST_F(IzvjestajProzora, BezPreglednikaDokumentJeSpremljenIPutJePrikazan) {
+TEST_F(IzvjestajProzora, BezPreglednikaDokumentIdeUDokumenteIPutJePrikazan) {
     P->OtvaranjeIzvjestaja.Pronadji = [] { return std::optional<TPreglednik>(); };
     const QRect ulaz = D.PanelUlaza()->geometry();
     const int visinaKartica = D.Kartice()->height();
     EXPECT_FALSE(D.ObavijestIzvjestaja()->isVisible());
+    QString otvorena;
+    D.ObavijestIzvjestaja()->OtvoriMapu = [&](const QString& m) {
+        otvorena = m;
+        return true;
+    };
 
+    // The save dialog opens (in Documents); cancelled, the report goes there
+    // anyway, under its own name, and the message names it and offers its folder.
+    Zapis.TraziMapu = true;
     P->BtnWordClick();
     QApplication::processEvents();
+    const QString dokumenti = korijen.filePath("Dokumenti");
+    EXPECT_EQ(Zapis.PredlozeniPut, (dokumenti + "/izvjestaj.docx").toStdString());
     ASSERT_EQ(Dokumenti().size(), 1);
-    const std::string put = korijen.filePath("cache/nostrel/" + Dokumenti().front()).toStdString();
+    const QString radna = korijen.filePath("cache/nostrel/" + Dokumenti().front());
+    const QStringList udokumentima = QDir(dokumenti).entryList(QDir::Files);
+    ASSERT_EQ(udokumentima, QStringList{Dokumenti().front()});
+    const std::string put = (dokumenti + "/" + udokumentima.front()).toStdString();
     ASSERT_EQ(Zapis.Poruke.size(), 1u);
-    EXPECT_EQ(Zapis.Poruke[0], "Greška pri izradi Word dokumenta: Nije moguće pokrenuti Microsoft "
-                               "Word. Provjerite je li instaliran. Izvještaj je spremljen u "
-                               "datoteku " +
+    EXPECT_EQ(Zapis.Poruke[0], "Nije moguće pokrenuti Microsoft Word. Provjerite je li "
+                               "instaliran. Izvještaj je spremljen u datoteku " +
                                    put + ".");
+    EXPECT_EQ(Zapis.PonudeMape, 1);
+    EXPECT_EQ(otvorena, dokumenti);
+    QFile kopija(QString::fromStdString(put)), izvor(radna);
+    ASSERT_TRUE(kopija.open(QIODevice::ReadOnly) && izvor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopija.readAll(), izvor.readAll());
     // The notice says where, under the tabs, which gave it their height.
     EXPECT_TRUE(D.ObavijestIzvjestaja()->isVisible());
     EXPECT_TRUE(D.ObavijestIzvjestaja()->Tekst().contains(QString::fromStdString(put)));
-    EXPECT_TRUE(D.ObavijestIzvjestaja()->Tekst().contains(QString::fromUtf8("radne kopije")));
+    EXPECT_FALSE(D.ObavijestIzvjestaja()->Tekst().contains(QString::fromUtf8("radne kopije")));
     EXPECT_EQ(D.ObavijestIzvjestaja()->BtnOtvoriMapu->text(), QString::fromUtf8("Otvori mapu"));
     EXPECT_EQ(D.PanelUlaza()->geometry(), ulaz);
     EXPECT_EQ(D.Kartice()->height() + D.ObavijestIzvjestaja()->height(), visinaKartica);
@@ -103,13 +135,26 @@ TEST_F(IzvjestajProzora, BezPreglednikaDokumentJeSpremljenIPutJePrikazan) {
     EXPECT_LE(D.ObavijestIzvjestaja()->height(), 2 * D.Tipka("BtnWord")->height());
     EXPECT_EQ(P->width(), SirinaProzora); // a long path does not widen the window
 
-    QString otvorena;
-    D.ObavijestIzvjestaja()->OtvoriMapu = [&](const QString& m) {
-        otvorena = m;
-        return true;
-    };
-    D.ObavijestIzvjestaja()->BtnOtvoriMapu->click();
-    EXPECT_EQ(otvorena, korijen.filePath("cache/nostrel"));
+    // A second report of the same second does not replace the first copy.
+    Zapis.TraziMapu = false;
+    otvorena.clear();
+    P->BtnWordClick();
+    EXPECT_EQ(QDir(dokumenti).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(otvorena.isEmpty());
+
+    // Chosen in the dialog: there (".docx" added), and the dialogs start there next time.
+    Zapis.ZaSpremanje = korijen.filePath(QString::fromUtf8("mapa Đurđa/moj izvještaj")).toStdString();
+    QDir().mkpath(korijen.filePath(QString::fromUtf8("mapa Đurđa")));
+    P->BtnWordClick();
+    const std::string odabrani = Zapis.ZaSpremanje + ".docx";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(odabrani)));
+    EXPECT_EQ(Zapis.Poruke.back(), "Nije moguće pokrenuti Microsoft Word. Provjerite je li "
+                                   "instaliran. Izvještaj je spremljen u datoteku " +
+                                       odabrani + ".");
+    EXPECT_TRUE(D.ObavijestIzvjestaja()->Tekst().contains(QString::fromUtf8("moj izvještaj.docx")));
+    P->BtnWordClick();
+    EXPECT_EQ(Zapis.PredlozeniPut,
+              korijen.filePath(QString::fromUtf8("mapa Đurđa/izvjestaj.docx")).toStdString());
 }
 
 TEST_F(IzvjestajProzora, SPreglednikomSamoObavijest) {
@@ -128,7 +173,57 @@ TEST_F(IzvjestajProzora, SPreglednikomSamoObavijest) {
     EXPECT_TRUE(D.ObavijestIzvjestaja()->Tekst().contains(QString::fromStdString(pokrenuto[0])));
 }
 
+// A document that could not be opened is said in the notice until the design changes.
+TEST_F(IzvjestajProzora, NeuspjehOtvaranjaNestajeSIzmjenomProjekta) {
+    P->OtvaranjeIzvjestaja = {
+        [] { return std::optional<TPreglednik>(TPreglednik{"/usr/bin/pregled", {}}); },
+        [](const std::string&, const std::vector<std::string>&) { return true; }};
+    P->BtnWordClick();
+    const QString obavijest = D.ObavijestIzvjestaja()->Tekst();
+    D.ObavijestIzvjestaja()->OtvoriDokument = [](const QString&) { return false; };
+    D.ObavijestIzvjestaja()->BtnOtvori->click();
+    EXPECT_TRUE(D.ObavijestIzvjestaja()->Tekst().startsWith(
+        QString::fromUtf8("Dokument nije moguće otvoriti: ")));
+    D.Okvir("EdProjekt")->setText(QStringLiteral("Hala 2"));
+    EXPECT_EQ(D.ObavijestIzvjestaja()->Tekst(), obavijest);
+    D.ObavijestIzvjestaja()->OtvoriMapu = [](const QString&) { return false; };
+    D.ObavijestIzvjestaja()->BtnOtvoriMapu->click();
+    EXPECT_TRUE(D.ObavijestIzvjestaja()->Tekst().startsWith(
+        QString::fromUtf8("Mapu nije moguće otvoriti: ")));
+    P->NaredbaNovi();
+    EXPECT_EQ(D.ObavijestIzvjestaja()->Tekst(), obavijest);
+}
+
 // ---- saving to a chosen file ------------------------------------------------------------
+
+// A PDF without LibreOffice: the failure is the conversion's, and the report,
+// which was made, stands beside as a Word document (never over another file).
+TEST_F(IzvjestajProzora, BezLibreOfficeaIzvjestajOstajeKaoWordDokument) {
+    const QString prazno = korijen.filePath("prazno");
+    QDir().mkpath(prazno);
+    const QByteArray stariPath = qgetenv("PATH");
+    qputenv("PATH", prazno.toUtf8());
+    Zapis.ZaSpremanje = korijen.filePath("izvjestaj.pdf").toStdString();
+    {
+        std::ofstream(korijen.filePath("izvjestaj.docx").toStdString()) << "moj";
+    }
+    P->NaredbaIzvjestajKao();
+    P->NaredbaIzvjestajKao();
+    qputenv("PATH", stariPath);
+    const std::string docx = korijen.filePath("izvjestaj (2).docx").toStdString();
+    ASSERT_EQ(Zapis.Poruke.size(), 2u);
+    EXPECT_EQ(Zapis.Poruke[0],
+              "Greška pri pretvorbi u PDF: LibreOffice (program soffice) nije pronađen, a potreban "
+              "je za izradu PDF-a. Instalirajte paket libreoffice-writer. Izvještaj je izrađen "
+              "kao Word dokument: " + docx + ".");
+    EXPECT_NE(Zapis.Poruke[1].find("izvjestaj (3).docx"), std::string::npos) << Zapis.Poruke[1];
+    EXPECT_FALSE(QFile::exists(korijen.filePath("izvjestaj.pdf")));
+    QFile moj(korijen.filePath("izvjestaj.docx"));
+    ASSERT_TRUE(moj.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moj.readAll(), "moj");
+    EXPECT_GT(QFile(QString::fromStdString(docx)).size(), 10000);
+    EXPECT_TRUE(D.ObavijestIzvjestaja()->Tekst().contains(QString::fromUtf8("izvjestaj (3).docx")));
+}
 
 TEST_F(IzvjestajProzora, SpremanjeUDatotekuIOdustajanje) {
     TUlaz u = UlazZaTest(2, TPolje{6.0, 4.0, 2.0, 3.0, -1.5});

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -28,6 +31,7 @@
 #include "GlavniProzor.h"
 #include "KarticaSlike.h"
 #include "ObavijestIzvjestaja.h"
+#include "Postavke.h"
 #include "Prijevodi.h"
 #include "SeparatorZaTest.h"
 #include "Verzija.h"
@@ -142,6 +146,70 @@ TEST_F(ProzorDatoteke, SpremanjeIOtvaranjeVracajuSvakiOkvirTocnoKakoJeUpisan) {
     EXPECT_EQ(drugi->NedavneDatoteke().front(), QString::fromStdString(Put("greda.nostrel")));
     EXPECT_TRUE(V(*drugi).Nedavna(0)->isVisible());
     EXPECT_EQ(V(*drugi).Nedavna(0)->text(), "&1 greda.nostrel");
+}
+
+// The file dialogs start in the design's folder, else in the folder last
+// chosen in any of them, else in Documents (never the bare profile folder).
+TEST_F(ProzorDatoteke, DijaloziPocinjuUMapiProjektaZadnjojIliUDokumentima) {
+    const QString dokumenti = Mapa.filePath("Dokumenti");
+    QDir().mkpath(dokumenti);
+    const std::string dirs = qgetenv("XDG_CONFIG_HOME").toStdString() + "/user-dirs.dirs";
+    Zapisi(dirs, "XDG_DOCUMENTS_DIR=\"" + dokumenti.toStdString() + "\"\n");
+    Postavke()->remove(QStringLiteral("ZadnjaMapa"));
+    const auto otvaranjeU = [&] {
+        Zapis.ZaOtvaranje.clear();
+        P->NaredbaOtvori();
+        return QString::fromStdString(Zapis.MapaOtvaranja);
+    };
+    EXPECT_EQ(otvaranjeU(), dokumenti);
+    Zapis.ZaSpremanje.clear();
+    P->NaredbaSpremiKao();
+    EXPECT_EQ(QFileInfo(QString::fromStdString(Zapis.PredlozeniPut)).absolutePath(), dokumenti);
+    // A picture saved elsewhere: the next dialog starts there.
+    QDir().mkpath(Mapa.filePath("slike"));
+    D.Tipka("BtnProracun")->click();
+    Zapis.ZaSpremanje = Put("slike/shema");
+    P->KarticaSlike(0)->SpremanjeZatrazeno();
+    EXPECT_TRUE(QFile::exists(Mapa.filePath("slike/shema.png")));
+    EXPECT_EQ(otvaranjeU(), Mapa.filePath("slike"));
+    // The design's own folder first.
+    QDir().mkpath(Mapa.filePath(Q("projekti Đurđa")));
+    SpremiKao("projekti Đurđa/a.nostrel");
+    EXPECT_EQ(otvaranjeU(), Mapa.filePath(Q("projekti Đurđa")));
+    // A new design: the last folder while it exists, then Documents again.
+    P->NaredbaNovi();
+    EXPECT_EQ(otvaranjeU(), Mapa.filePath(Q("projekti Đurđa")));
+    QDir(Mapa.filePath(Q("projekti Đurđa"))).removeRecursively();
+    EXPECT_EQ(otvaranjeU(), dokumenti);
+    QFile::remove(QString::fromStdString(dirs));
+}
+
+// What the window shows of the system: its icon (drawn from its SVG: a blue
+// square, an I section over yellow supports), the summary in a monospaced
+// font the program carries as the last resort, the guide's lines of Linux.
+TEST_F(ProzorDatoteke, IkonaPismoSazetkaIUputeSustava) {
+    const QIcon ikona = P->windowIcon();
+    ASSERT_FALSE(ikona.isNull());
+    for (const int v : {16, 32, 48, 256}) {
+        SCOPED_TRACE(v);
+        const QImage slika = ikona.pixmap(QSize(v, v)).toImage();
+        ASSERT_EQ(slika.size(), QSize(v, v));
+        EXPECT_EQ(slika.pixelColor(v / 16, v / 2).name(), "#2f4f6f");
+        EXPECT_EQ(slika.pixelColor(v / 2, v * 13 / 64).name(), "#e8eef4");
+        if (v >= 48) EXPECT_EQ(slika.pixelColor(v / 2, v * 48 / 64).name(), "#f0b429");
+    }
+    const QFont pismo = D.Sazetak()->font();
+    EXPECT_EQ(pismo.families().front(), "Courier New");
+    EXPECT_EQ(pismo.families().back(), "Liberation Mono");
+    EXPECT_TRUE(QFontInfo(pismo).fixedPitch());
+    P->NaredbaUpute();
+    auto* upute = P->findChild<QTextBrowser*>(QStringLiteral("TekstUputa"));
+    ASSERT_NE(upute, nullptr);
+    const QString tekst = upute->toPlainText();
+    EXPECT_TRUE(tekst.contains("xvfb-run")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("~/.config/nostrel"));
+    EXPECT_TRUE(tekst.contains("libreoffice-writer"));
+    EXPECT_FALSE(tekst.contains("APPDATA"));
 }
 
 TEST_F(ProzorDatoteke, OstecenaStranaINovijaDatotekaNistaNeMijenjaju) {
@@ -661,26 +729,47 @@ TEST_F(ProzorDatoteke, SlikaSePrilagodjavaZumiraKopiraISprema) {
     P->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(P.get()));
     D.Tipka("BtnProracun")->click();
-    D.Kartice()->setCurrentIndex(2);
-    TKarticaSlike* kartica = P->KarticaSlike(2);
-    // Natural size, pixel for pixel.
-    EXPECT_EQ(kartica->Slika()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-              P->Bitmapa(2).convertToFormat(QImage::Format_RGB32));
     auto* prilagodi = qobject_cast<QToolButton*>(D.Kartice()->cornerWidget());
     ASSERT_NE(prilagodi, nullptr);
+    const auto prilagodjena = [](TKarticaSlike* k) {
+        EXPECT_TRUE(k->Prilagodjeno());
+        EXPECT_LE(k->Slika()->width(), k->viewport()->width());
+        EXPECT_GT(k->Slika()->width(), k->viewport()->width() - 2);
+        EXPECT_EQ(k->horizontalScrollBar()->maximum(), 0);
+    };
+    // Until the user chooses, a picture wider than its tab fits it: the
+    // scheme in front shows every support.
+    ASSERT_EQ(D.Kartice()->currentIndex(), 0);
+    ASSERT_GT(P->Bitmapa(0).width(), P->KarticaSlike(0)->viewport()->width());
+    prilagodjena(P->KarticaSlike(0));
+    EXPECT_TRUE(prilagodi->isChecked());
+    D.Kartice()->setCurrentIndex(2);
+    TKarticaSlike* kartica = P->KarticaSlike(2);
+    prilagodjena(kartica);
+    // The button chooses the natural size, pixel for pixel.
     prilagodi->click();
-    EXPECT_TRUE(kartica->Prilagodjeno());
-    EXPECT_LE(kartica->Slika()->width(), kartica->viewport()->width());
-    EXPECT_GT(kartica->Slika()->width(), kartica->viewport()->width() - 2);
-    EXPECT_EQ(kartica->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(kartica->Prilagodjeno());
+    EXPECT_EQ(kartica->Slika()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              P->Bitmapa(2).convertToFormat(QImage::Format_RGB32));
     // Another tab keeps its own mode; the button follows the tab in front.
     D.Kartice()->setCurrentIndex(3);
-    EXPECT_FALSE(prilagodi->isChecked());
+    EXPECT_TRUE(prilagodi->isChecked());
     D.Kartice()->setCurrentIndex(6);
     EXPECT_FALSE(prilagodi->isEnabled());
     D.Kartice()->setCurrentIndex(2);
-    EXPECT_TRUE(prilagodi->isChecked());
+    EXPECT_FALSE(prilagodi->isChecked());
     prilagodi->click();
+    prilagodjena(kartica);
+    EXPECT_TRUE(prilagodi->isChecked());
+    // The choice stays when the window is resized: a narrower tab does not
+    // bring the fit back.
+    prilagodi->click();
+    P->resize(P->width() + 300, P->height());
+    QTest::qWait(300);
+    EXPECT_FALSE(kartica->Prilagodjeno());
+    P->resize(P->width() - 300, P->height());
+    QTest::qWait(300);
+    EXPECT_FALSE(kartica->Prilagodjeno());
     EXPECT_EQ(kartica->Slika()->size(), P->Bitmapa(2).size());
     // Ctrl+wheel zooms in steps, back to exactly the natural size.
     const QPoint sredina = kartica->viewport()->rect().center();
