@@ -80,7 +80,8 @@ std::string IzvjestajUMemoriji(const TUlaz& ulaz, const TRezultati& rez, bool pd
 
 // The finished .docx package as the bytes of the file asked for: the package
 // itself, or when `pdf` its PDF, converted by LibreOffice inside the private
-// folder `radna` (ending with '/'). Throws EGreska, EPrekinuto when stopped.
+// folder `radna` (ending with '/'). Throws EGreska, EPretvorbaUPdf when the
+// conversion failed, EPrekinuto when stopped.
 std::string DokumentIliPdf(const QByteArray& paket, bool pdf, const std::string& radna,
                            const TNapredak& napredak);
 // Writes a complete document's bytes to `put` as a shell redirection would
