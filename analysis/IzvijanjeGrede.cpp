@@ -263,22 +263,8 @@ double GranicniFaktor(const TUlaz& ulaz, const TRezultati& rez, double MEd, doub
     const double Mpl = rez.Wy * rez.Fy / NmmUkNm;
     const double chi = MEd * ulaz.GamaM1 / (Mpl * eta);
     if (!(chi <= 1.0) || !(MEd > 0)) return 0;
-    const double alfaLT = AlfaLT(rez.Profil);
-    // The largest slenderness whose chi_LT is still at least chi, by
-    // bisection (chi_LT falls with the slenderness); lo keeps chi_LT >= chi.
-    double lo = LambdaLT0, hi = 2 * LambdaLT0;
-    while (FaktorChiLT(hi, alfaLT) >= chi) {
-        lo = hi;
-        hi *= 2;
-        if (hi > 1e6) return 0;
-    }
-    for (int k = 0; k < 60; ++k) {
-        const double sred = (lo + hi) / 2;
-        if (FaktorChiLT(sred, alfaLT) >= chi)
-            lo = sred;
-        else
-            hi = sred;
-    }
+    // The largest slenderness whose chi_LT is still at least chi.
+    const double lo = VitkostZaChiLT(chi, AlfaLT(rez.Profil));
     // lambda_LT^2 = Mpl / Mcr and Mcr = alpha MEd.
     return Mpl / (lo * lo * MEd);
 }

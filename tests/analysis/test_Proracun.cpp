@@ -16,6 +16,7 @@
 #include "Dokazi.h"
 #include "Greska.h"
 #include "Mkr.h"
+#include "PravilaIzvijanja.h"
 #include "Proracun.h"
 #include "Ulaz.h"
 #include "UlazZaTest.h"
@@ -342,6 +343,33 @@ TEST(ChiLT, NeprekinutIznadPlatoa) {
     // Below the cap limit the formula governs, above it 1/lambda^2.
     EXPECT_LT(FaktorChiLT(1.6, 0.34), 1 / (1.6 * 1.6));
     EXPECT_DOUBLE_EQ(FaktorChiLT(1.7, 0.34), 1 / (1.7 * 1.7));
+}
+
+// The slenderness at which chi_LT falls to a given value, against a bisection
+// of its own on (6.56) and (6.57) as the clause writes them, on every buckling
+// curve of Table 6.3 (a0 to d), from the plateau's end to far beyond the
+// point where the cap 1/lambda^2 takes over.
+double ChiLTPoNormi(double l, double a) {
+    if (l <= 0.4) return 1.0;
+    const double phi = 0.5 * (1 + a * (l - 0.4) + 0.75 * l * l);
+    return std::min({1.0, 1 / (l * l), 1 / (phi + std::sqrt(phi * phi - 0.75 * l * l))});
+}
+TEST(ChiLT, VitkostZaZadaniFaktor) {
+    for (const double alfa : {0.13, 0.21, 0.34, 0.49, 0.76})
+        for (const double chi : {1.0, 0.999999, 0.99, 0.9, 0.75, 0.6, 0.5, 0.4, 0.35, 0.3, 0.25,
+                                 0.2, 0.1, 0.05, 0.01, 1e-4}) {
+            double lo = 0.4, hi = 1000;
+            for (int k = 0; k < 200; ++k) {
+                const double s = (lo + hi) / 2;
+                (ChiLTPoNormi(s, alfa) >= chi ? lo : hi) = s;
+            }
+            const double l = VitkostZaChiLT(chi, alfa);
+            EXPECT_NEAR(l, lo, 1e-12 * lo) << alfa << " " << chi;
+            // The bound is the limit itself: the factor there still reaches
+            // chi, a step above it no longer does.
+            EXPECT_GE(FaktorChiLT(l, alfa), chi) << alfa << " " << chi;
+            EXPECT_LT(FaktorChiLT(std::nextafter(l, 2 * l), alfa), chi) << alfa << " " << chi;
+        }
 }
 
 TEST(DuljinaIzvijanja, PravilaZaLcr) {
