@@ -33,6 +33,13 @@ std::vector<std::string> Zapis(const TUlaz& u, const TRezultati& r) {
 std::vector<std::string> BlokoviIzvjestaja(const TUlaz& u, const TRezultati& r) {
     return Blokovi(Zapis(u, r));
 }
+// The blocks as one text, a line each.
+std::string TekstIzvjestaja(const TUlaz& u, const TRezultati& r) {
+    std::string t;
+    for (const std::string& blok : BlokoviIzvjestaja(u, r))
+        t += blok + "\n";
+    return t;
+}
 
 // Blocks that start with `pocetak`.
 std::vector<std::string> Pocinju(const std::vector<std::string>& b, const std::string& pocetak) {
@@ -814,10 +821,7 @@ TEST(IzvjestajHrpta, DvaPoljaSaSilomNadLezajem) {
                      u);
     TRezultati r;
     Proracunaj(u, r);
-    const auto b = BlokoviIzvjestaja(u, r);
-    std::string sve;
-    for (const std::string& blok : b)
-        sve += blok + "\n";
+    const std::string sve = TekstIzvjestaja(u, r);
     // Hand values (IPE 300, S355, gamma_M1 = 1): F_Rd 321,9 (c, ss 100),
     // 281,0 (b, ss 0) kN; type (a), ss 0: with m2 = 0,02 (278,6 / 10,7)^2 =
     // 13,559 lambda_F = 0,505 and FRd 367,9 kN, with m2 = 0 lambda_F = 0,455
@@ -855,9 +859,7 @@ TEST(IzvjestajHrpta, DvaPoljaSaSilomNadLezajem) {
         c.Sile = {{1, 0.03, DjelovanjeG, 60, false, true, 0}};
         TRezultati rc;
         Proracunaj(c, rc);
-        std::string kraj;
-        for (const std::string& blok : BlokoviIzvjestaja(c, rc))
-            kraj += blok + "\n";
+        std::string kraj = TekstIzvjestaja(c, rc);
         for (const char* tekst :
              {"Sila 1, x = 0,03 m – tip (c) slike 6.1",
               "FEd = 81,00 kN (izraz (6.10) HRN EN 1990 za sile na tom mjestu);  ss = 0,0 mm; "
@@ -877,9 +879,7 @@ TEST(IzvjestajHrpta, DvaPoljaSaSilomNadLezajem) {
         // the beam.
         c.Sile = {{1, 0, DjelovanjeG, 60, false, true, 100}};
         Proracunaj(c, rc);
-        kraj.clear();
-        for (const std::string& blok : BlokoviIzvjestaja(c, rc))
-            kraj += blok + "\n";
+        kraj = TekstIzvjestaja(c, rc);
         EXPECT_NE(kraj.find("Kruti ležaj od 100,0 mm seže preko kraja nosača: uzima se njegov dio "
                             "na nosaču, ss = 50,0 mm (na strani sigurnosti)."),
                   std::string::npos);
@@ -890,19 +890,14 @@ TEST(IzvjestajHrpta, DvaPoljaSaSilomNadLezajem) {
     u.Sile[1].PrekoPojasnice = false;
     u.PrekoPojasniceLezaja[0] = false;
     Proracunaj(u, r);
-    std::string izuzeti;
-    for (const std::string& blok : BlokoviIzvjestaja(u, r))
-        izuzeti += blok + "\n";
+    const std::string izuzeti = TekstIzvjestaja(u, r);
     EXPECT_NE(izuzeti.find("Bez provjere (sila ne ulazi u hrbat preko pojasnice): ležaj A, sila 2."),
               std::string::npos);
     EXPECT_EQ(izuzeti.find("Sila 2, x"), std::string::npos);
     // Off: no section.
     u.ProvjeriHrbat = false;
     Proracunaj(u, r);
-    std::string bez;
-    for (const std::string& blok : BlokoviIzvjestaja(u, r))
-        bez += blok;
-    EXPECT_EQ(bez.find("Hrbat pod poprečnim silama"), std::string::npos);
+    EXPECT_EQ(TekstIzvjestaja(u, r).find("Hrbat pod poprečnim silama"), std::string::npos);
 }
 
 } // namespace
