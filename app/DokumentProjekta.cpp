@@ -55,7 +55,9 @@ void TDokumentProjekta::Spremljen(const QString& put, std::string zapis) {
 
 QString TDokumentProjekta::Naslov(const std::string& zapis) const {
     const QString naslov = QString::fromUtf8(NaslovProzora);
-    if (Put.isEmpty()) return naslov;
+    // An untitled design shows its unsaved changes too.
+    if (Put.isEmpty())
+        return Izmijenjeno(zapis) ? QString::fromUtf8("Novi projekt* – ") + naslov : naslov;
     return QFileInfo(Put).fileName() + (Izmijenjeno(zapis) ? QStringLiteral("*") : QString()) +
            QString::fromUtf8(" – ") + naslov;
 }

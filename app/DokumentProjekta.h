@@ -29,7 +29,7 @@ class TDokumentProjekta {
     // True when the design's present text differs from the file's.
     bool Izmijenjeno(const std::string& zapis) const { return zapis != SpremljeniZapis; }
     // The designed caption, preceded by the file name and a star for unsaved
-    // changes once there is a file.
+    // changes ("Novi projekt*" for a changed design without a file).
     QString Naslov(const std::string& zapis) const;
     // "Spremiti izmjene?" or "Spremiti izmjene u IME?".
     std::string PitanjeSpremanja() const;

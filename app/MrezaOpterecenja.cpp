@@ -1,5 +1,7 @@
 #include "MrezaOpterecenja.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -246,15 +248,18 @@ bool TMrezaOpterecenja::Prazan(int red) const {
 }
 
 void TMrezaOpterecenja::Procitaj(std::vector<TSilaTekst>& sile,
-                                 std::vector<TDjelomicnoTekst>& djelomicna) const {
+                                 std::vector<TDjelomicnoTekst>& djelomicna,
+                                 std::vector<int>* redci) const {
     sile.clear();
     djelomicna.clear();
+    std::vector<int> redciSila, redciDjelomicnih;
     for (int red = 0; red < rowCount(); ++red) {
         if (Prazan(red)) continue;
         if (Vrsta(Tekst(red, StupacVrste)) == EVrsta::Linijsko) {
             djelomicna.push_back({S(Tekst(red, StupacPolja)), S(Tekst(red, StupacA)),
                                   S(Tekst(red, StupacB)), S(Tekst(red, StupacDjelovanja)),
                                   S(Tekst(red, StupacVrijednosti)), S(Tekst(red, StupacPb))});
+            redciDjelomicnih.push_back(red);
             continue;
         }
         TSilaTekst s;
@@ -266,11 +271,31 @@ void TMrezaOpterecenja::Procitaj(std::vector<TSilaTekst>& sile,
         s.ss = S(Tekst(red, StupacSs));
         s.PrekoPojasnice = KrozPojasnicu(Tekst(red, StupacPojasnice));
         sile.push_back(s);
+        redciSila.push_back(red);
+    }
+    if (redci) {
+        *redci = redciSila;
+        redci->insert(redci->end(), redciDjelomicnih.begin(), redciDjelomicnih.end());
     }
 }
 
 void TMrezaOpterecenja::Postavi(const std::vector<TSilaTekst>& sile,
-                                const std::vector<TDjelomicnoTekst>& djelomicna) {
+                                const std::vector<TDjelomicnoTekst>& djelomicna,
+                                const std::vector<int>& redci) {
+    // The rows given, when they are a distinct row of the grid for every load.
+    std::vector<int> mjesta = redci;
+    std::vector<int> poredano = mjesta;
+    std::sort(poredano.begin(), poredano.end());
+    const bool svojiRedci =
+        mjesta.size() == sile.size() + djelomicna.size() &&
+        std::adjacent_find(poredano.begin(), poredano.end()) == poredano.end() &&
+        (poredano.empty() || (poredano.front() >= 0 && poredano.back() < rowCount()));
+    if (!svojiRedci) {
+        mjesta.clear();
+        for (int r = 0; r < static_cast<int>(sile.size() + djelomicna.size()); ++r)
+            mjesta.push_back(r);
+    }
+    std::size_t sljedeci = 0;
     for (int red = 0; red < rowCount(); ++red) {
         for (int stupac = 1; stupac < StupacaOpterecenja; ++stupac)
             item(red, stupac)->setText(QString());
@@ -280,6 +305,7 @@ void TMrezaOpterecenja::Postavi(const std::vector<TSilaTekst>& sile,
         item(red, stupac)->setText(Q(tekst));
     };
     for (const TSilaTekst& s : sile) {
+        red = mjesta[sljedeci++];
         if (red >= rowCount()) break;
         celija(StupacPolja, s.Polje);
         celija(StupacVrste, "sila");
@@ -289,9 +315,9 @@ void TMrezaOpterecenja::Postavi(const std::vector<TSilaTekst>& sile,
         celija(StupacPridrzanja, s.Pridrzanje ? "da" : "");
         celija(StupacSs, s.ss);
         celija(StupacPojasnice, s.PrekoPojasnice ? "" : "ne");
-        ++red;
     }
     for (const TDjelomicnoTekst& d : djelomicna) {
+        red = mjesta[sljedeci++];
         if (red >= rowCount()) break;
         celija(StupacPolja, d.Polje);
         celija(StupacVrste, "linijsko");
@@ -300,7 +326,6 @@ void TMrezaOpterecenja::Postavi(const std::vector<TSilaTekst>& sile,
         celija(StupacB, d.b);
         celija(StupacVrijednosti, d.pa);
         celija(StupacPb, d.pb);
-        ++red;
     }
 }
 

@@ -23,11 +23,16 @@ class TMrezaOpterecenja : public TMrezaPolja {
   public:
     explicit TMrezaOpterecenja(QWidget* roditelj);
 
-    // The loads the rows describe, as typed.
-    void Procitaj(std::vector<TSilaTekst>& sile, std::vector<TDjelomicnoTekst>& djelomicna) const;
-    // Rows from the lists: the point loads first, then the partial loads.
+    // The loads the rows describe, as typed, and the row of each (point
+    // loads first, then partial loads).
+    void Procitaj(std::vector<TSilaTekst>& sile, std::vector<TDjelomicnoTekst>& djelomicna,
+                  std::vector<int>* redci = nullptr) const;
+    // Rows from the lists: each load in its row of `redci` when that holds a
+    // distinct row for every load, else the point loads first, then the
+    // partial loads.
     void Postavi(const std::vector<TSilaTekst>& sile,
-                 const std::vector<TDjelomicnoTekst>& djelomicna);
+                 const std::vector<TDjelomicnoTekst>& djelomicna,
+                 const std::vector<int>& redci = {});
     // The grid's own rules, which the design record cannot express: a known
     // kind, a known restraint mark, no value in a cell the kind does not
     // have (it would be dropped), at most MaxDodatnihOpterecenja of a kind.

@@ -365,6 +365,8 @@ void TPanelRezultata::Ocisti() {
     ObavijestZastarjelo->hide();
     ObavijestUpozorenja->clear();
     ObavijestUpozorenja->hide();
+    // The report of another design is no longer this one's.
+    Obavijest->hide();
 }
 
 QString TPanelRezultata::Upozorenja() const {

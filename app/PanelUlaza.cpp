@@ -642,7 +642,7 @@ TProjekt TPanelUlaza::Projekt() const {
     t.RazmakDoKraja = lezajevi.RazmakDoKraja;
     for (std::size_t k = 0; k < t.Faktori.size(); ++k)
         t.Faktori[k] = OkvirFaktora(k)->text().toStdString();
-    GridOpterecenja->Procitaj(t.Sile, t.DjelomicnaOpterecenja);
+    GridOpterecenja->Procitaj(t.Sile, t.DjelomicnaOpterecenja, &p.RedciOpterecenja);
     t.NacinMcr = CbNacinMcr->currentIndex();
     // The formula has no load position: saved as 0.
     t.HvatisteOpterecenja = t.NacinMcr == 0 ? 0 : CbHvatiste->currentIndex();
@@ -696,7 +696,7 @@ void TPanelUlaza::PostaviProjekt(const TProjekt& projekt) {
     ChkKrovH->setChecked(t.KrovKategorijeH);
     ChkHrbat->setChecked(t.ProvjeriHrbat);
     PrikaziLezajeve();
-    GridOpterecenja->Postavi(t.Sile, t.DjelomicnaOpterecenja);
+    GridOpterecenja->Postavi(t.Sile, t.DjelomicnaOpterecenja, projekt.RedciOpterecenja);
     CbNacinMcr->setCurrentIndex(t.NacinMcr);
     OsvjeziNacinMcr();
     CbHvatiste->setCurrentIndex(t.NacinMcr == 0 ? 0 : t.HvatisteOpterecenja);

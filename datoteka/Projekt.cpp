@@ -312,7 +312,7 @@ bool ProvjeriFormat(const TJson& json) {
 } // namespace
 
 TProjekt PrimjerProjekta() {
-    return {PrimjerUlaza(), PocetniBrojPolja};
+    return {PrimjerUlaza(), PocetniBrojPolja, {}};
 }
 
 int BrojPoljaIzTeksta(std::string_view tekst) {

@@ -9,6 +9,7 @@
 // a valid design runs unchanged in the calculator; one that does not gets the
 // window's own message from ProcitajUlaz.
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "Json.h"
@@ -24,6 +25,10 @@ struct TProjekt {
     TUlazTekst Ulaz;
     // The span box as typed; BrojPoljaIzTeksta gives the count it stands for.
     std::string BrojPolja;
+    // The window's load grid: the row of each load (the point loads' first,
+    // then the partial loads'), so that an undone step shows the loads where
+    // they stood. Not part of the design: never saved, empty when read.
+    std::vector<int> RedciOpterecenja;
 };
 
 // The window's start: PrimjerUlaza() with "2" in the span box.

@@ -22,7 +22,7 @@ constexpr std::size_t VelicinaKomada = 64 * 1024;
 } // namespace
 
 void JsonUUlazTekst(const TJson& json, TUlazTekst& tekst) {
-    TProjekt projekt{tekst, std::to_string(tekst.Polja.size())};
+    TProjekt projekt{tekst, std::to_string(tekst.Polja.size()), {}};
     JsonUProjekt(json, projekt);
     tekst = UlazProjekta(projekt);
 }

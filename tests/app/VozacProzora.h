@@ -147,8 +147,11 @@ inline void ProvjeriStupacUnosa(const TVozacProzora& d) {
         }
         for (const QWidget* k : kontrole) {
             if (ime(k).rfind("Napomena", 0) != 0) continue;
-            for (const QWidget* druga : kontrole)
-                if (druga != k) EXPECT_GT(k->y(), druga->geometry().bottom()) << ime(druga);
+            for (const QWidget* druga : kontrole) {
+                if (druga != k) {
+                    EXPECT_GT(k->y(), druga->geometry().bottom()) << ime(druga);
+                }
+            }
         }
     }
     d.Odjeljci()->setCurrentIndex(prikazan);

@@ -166,6 +166,32 @@ TEST_F(DodatnaOpterecenja, LijepljenjeBrisanjeIPonistavanje) {
     EXPECT_EQ(Celija(6, 2), "");
 }
 
+// Undo and redo show every load in the row it stood in, a partial load
+// above a point load and a blank row between them included.
+TEST_F(DodatnaOpterecenja, PonistavanjeVracaRedoslijedRedaka) {
+    Redak(1, {"1", "linijsko", "Q", "3", "6", "3", "3", ""});
+    QApplication::processEvents();
+    Redak(3, {"1", "sila", "G", "2", "", "12", "", "da"});
+    QApplication::processEvents();
+    D.Okvir("EdGamaQ")->setText("1,4");
+    QApplication::processEvents();
+    P->NaredbaPonisti();
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(Celija(1, 2), "linijsko");
+        EXPECT_EQ(Celija(2, 2), "");
+        EXPECT_EQ(Celija(3, 2), "sila");
+        EXPECT_EQ(Celija(3, 8), "da");
+        P->NaredbaPonisti();
+        P->NaredbaPonovi();
+    }
+    // Opened from a file: the point loads first, as the file lists them.
+    TProjekt p = P->Projekt();
+    p.RedciOpterecenja.clear();
+    P->PostaviProjekt(p);
+    EXPECT_EQ(Celija(1, 2), "sila");
+    EXPECT_EQ(Celija(2, 2), "linijsko");
+}
+
 TEST_F(DodatnaOpterecenja, GreskaImenujeRedakICeliju) {
     P->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));

@@ -92,6 +92,24 @@ class IzvjestajProzora : public ::testing::Test {
     TVozacProzora D;
 };
 
+// The notice belongs to the design it was made for: Novi and Otvori clear it.
+TEST_F(IzvjestajProzora, NoviIOtvoriBrisuObavijest) {
+    P->OtvaranjeIzvjestaja.Pronadji = [] { return std::optional<TPreglednik>(); };
+    const QString put = korijen.filePath("greda.nostrel");
+    P->SpremiU(put);
+    for (const bool novi : {true, false}) {
+        SCOPED_TRACE(novi ? "Novi" : "Otvori");
+        P->BtnWordClick();
+        QApplication::processEvents();
+        ASSERT_TRUE(D.ObavijestIzvjestaja()->isVisible());
+        if (novi)
+            P->NaredbaNovi();
+        else
+            ASSERT_TRUE(P->Otvori(put));
+        EXPECT_FALSE(D.ObavijestIzvjestaja()->isVisible());
+    }
+}
+
 TEST_F(IzvjestajProzora, BezPreglednikaDokumentIdeUDokumenteIPutJePrikazan) {
     P->OtvaranjeIzvjestaja.Pronadji = [] { return std::optional<TPreglednik>(); };
     const QRect ulaz = D.PanelUlaza()->geometry();

@@ -264,9 +264,12 @@ TEST_F(ProzorDatoteke, OstecenaStranaINovijaDatotekaNistaNeMijenjaju) {
 TEST_F(ProzorDatoteke, NaslovSaZvjezdicomSamoDokImaNespremljenihIzmjena) {
     EXPECT_EQ(P->windowTitle(), Naslov);
     D.Okvir("EdProjekt")->setText("Most");
-    // Without a file the caption stays the designed one.
-    EXPECT_EQ(P->windowTitle(), Naslov);
+    // Without a file the caption says so, with the star of the changes.
+    EXPECT_EQ(P->windowTitle(), Q("Novi projekt* – ") + Naslov);
     EXPECT_TRUE(P->Izmijenjeno());
+    D.Okvir("EdProjekt")->setText("Hala");
+    EXPECT_EQ(P->windowTitle(), Naslov);
+    D.Okvir("EdProjekt")->setText("Most");
     SpremiKao("most.nostrel");
     EXPECT_EQ(P->windowTitle(), Q("most.nostrel – ") + Naslov);
     D.Okvir("EdGamaQ")->setText("1,4");
