@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -327,6 +328,59 @@ void TMrezaOpterecenja::Postavi(const std::vector<TSilaTekst>& sile,
         celija(StupacVrijednosti, d.pa);
         celija(StupacPb, d.pb);
     }
+}
+
+int TMrezaOpterecenja::BrojSila() const {
+    int n = 0;
+    for (int red = 0; red < rowCount(); ++red)
+        if (!Prazan(red) && Vrsta(Tekst(red, StupacVrste)) != EVrsta::Linijsko) ++n;
+    return n;
+}
+
+int TMrezaOpterecenja::BrojDjelomicnih() const {
+    int n = 0;
+    for (int red = 0; red < rowCount(); ++red)
+        if (!Prazan(red) && Vrsta(Tekst(red, StupacVrste)) == EVrsta::Linijsko) ++n;
+    return n;
+}
+
+void TMrezaOpterecenja::Zalijepi(const QString& tekst) {
+    // Tried with the signals held back; kept only when the file can take it.
+    std::vector<QString> prije;
+    for (int red = 0; red < rowCount(); ++red)
+        for (int stupac = 1; stupac < columnCount(); ++stupac)
+            prije.push_back(Tekst(red, stupac));
+    {
+        const QSignalBlocker bez(this);
+        TMrezaPolja::Zalijepi(tekst);
+    }
+    const int sila = BrojSila(), djelomicnih = BrojDjelomicnih();
+    std::size_t k = 0;
+    bool promjena = false;
+    for (int red = 0; red < rowCount(); ++red)
+        for (int stupac = 1; stupac < columnCount(); ++stupac)
+            promjena = promjena || Tekst(red, stupac) != prije[k++];
+    if (!promjena) return;
+    if (sila > MaxDodatnihOpterecenja || djelomicnih > MaxDodatnihOpterecenja) {
+        const QSignalBlocker bez(this);
+        k = 0;
+        for (int red = 0; red < rowCount(); ++red)
+            for (int stupac = 1; stupac < columnCount(); ++stupac)
+                item(red, stupac)->setText(prije[k++]);
+        const bool sile = sila > MaxDodatnihOpterecenja;
+        const QString poruka =
+            QString::fromUtf8(sile ? "Nakon lijepljenja broj koncentriranih sila bio bi %1, a "
+                                     "datoteka projekta prima najviše %2."
+                                   : "Nakon lijepljenja broj djelomičnih linijskih opterećenja "
+                                     "bio bi %1, a datoteka projekta prima najviše %2.")
+                .arg(sile ? sila : djelomicnih)
+                .arg(MaxDodatnihOpterecenja);
+        if (Odbijeno) Odbijeno(poruka);
+        return;
+    }
+    viewport()->update();
+    // One change for the whole block, as the span grid's paste.
+    emit itemChanged(currentItem() ? currentItem() : item(0, 1));
 }
 
 namespace {

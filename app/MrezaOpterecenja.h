@@ -43,6 +43,14 @@ class TMrezaOpterecenja : public TMrezaPolja {
     // row and cell of the grid; any other fault unchanged.
     EGreskaUlaza URedak(const EGreskaUlaza& greska) const;
 
+    // The paste of TMrezaPolja, refused whole (Odbijeno with both numbers,
+    // no cell changed) when it would leave more loads of a kind than the
+    // design file takes (MaxDodatnihOpterecenja).
+    void Zalijepi(const QString& tekst) override;
+    // Rows holding a point load and a partial load.
+    int BrojSila() const;
+    int BrojDjelomicnih() const;
+
   private:
     QString Tekst(int red, int stupac) const;
     bool Prazan(int red) const;

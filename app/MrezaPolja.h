@@ -29,7 +29,7 @@ class TMrezaPolja : public QTableWidget {
     // from the current one to NajviseRedaka, is refused whole: Odbijeno gets
     // the reason with both sizes and no cell changes (a block shifted by a
     // column would put every value into the wrong quantity).
-    void Zalijepi(const QString& tekst);
+    virtual void Zalijepi(const QString& tekst);
     // Clears every selected editable cell.
     void ObrisiOznacene();
 

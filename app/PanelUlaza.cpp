@@ -267,6 +267,12 @@ void TPanelUlaza::NapraviOpterecenja() {
     GridOpterecenja->Odbijeno = [this](const QString& poruka) { emit Poruka(poruka); };
     GridOpterecenja->setCurrentCell(0, 1);
     odjeljak->addWidget(GridOpterecenja, 1);
+    // How many of each kind the file still takes, said before the one too many.
+    BrojOpterecenja = NovaUputa(QString(), QColor(96, 96, 96));
+    BrojOpterecenja->setObjectName(QStringLiteral("BrojOpterecenja"));
+    odjeljak->addWidget(BrojOpterecenja);
+    connect(GridOpterecenja, &QTableWidget::itemChanged, this, [this] { OsvjeziBrojOpterecenja(); });
+    OsvjeziBrojOpterecenja();
 }
 
 void TPanelUlaza::NapraviIzvijanje(const TUlazTekst& primjer) {
@@ -516,6 +522,24 @@ bool TPanelUlaza::UredjujeSe() const {
     const QWidget* fokus = QApplication::focusWidget();
     return fokus && (GridPolja->viewport()->isAncestorOf(fokus) ||
                      GridOpterecenja->viewport()->isAncestorOf(fokus));
+}
+
+void TPanelUlaza::OsvjeziBrojOpterecenja() {
+    const int sila = GridOpterecenja->BrojSila(), djelomicnih = GridOpterecenja->BrojDjelomicnih();
+    QString tekst = Q("Koncentrirane sile: %1 od najviše %3; djelomična linijska opterećenja: %2 "
+                      "od najviše %3.")
+                        .arg(sila)
+                        .arg(djelomicnih)
+                        .arg(MaxDodatnihOpterecenja);
+    const bool puno = sila >= MaxDodatnihOpterecenja || djelomicnih >= MaxDodatnihOpterecenja;
+    if (puno)
+        tekst += Q(" Popunjeno – datoteka projekta ne prima više ") +
+                 (sila >= MaxDodatnihOpterecenja ? Q("koncentriranih sila.")
+                                                 : Q("djelomičnih linijskih opterećenja."));
+    BrojOpterecenja->setText(tekst);
+    QPalette boja = BrojOpterecenja->palette();
+    boja.setColor(QPalette::WindowText, puno ? QColor(176, 0, 0) : QColor(96, 96, 96));
+    BrojOpterecenja->setPalette(boja);
 }
 
 void TPanelUlaza::PrikaziLezajeve() {

@@ -102,6 +102,8 @@ class TPanelUlaza : public QWidget {
     // The controls that follow the way Mcr is found.
     void OsvjeziNacinMcr();
     void NakonIzmjene(QWidget* izvor);
+    // The count of loads of each kind under the load grid.
+    void OsvjeziBrojOpterecenja();
     // The supports' table filled from LezajeviHrpta, shown with the web check.
     void PrikaziLezajeve();
     // The sections, each made on its own surface in reading order.
@@ -132,6 +134,7 @@ class TPanelUlaza : public QWidget {
     TGoreDolje* UdBrojPolja = nullptr;
     TMrezaPolja* GridPolja = nullptr;
     TMrezaOpterecenja* GridOpterecenja = nullptr; // point and partial line loads
+    QLabel* BrojOpterecenja = nullptr; // how many of each kind, and the most the file takes
     QComboBox* CbSerija = nullptr;
     QComboBox* CbProfil = nullptr;
     QComboBox* CbCelik = nullptr;

@@ -192,6 +192,60 @@ TEST_F(DodatnaOpterecenja, PonistavanjeVracaRedoslijedRedaka) {
     EXPECT_EQ(Celija(2, 2), "linijsko");
 }
 
+// The grid never takes more loads of a kind than the design file does (20):
+// a paste that would pass it is refused with both numbers and changes
+// nothing, and the count under the grid says when the kind is full.
+TEST_F(DodatnaOpterecenja, NajviseOpterecenjaKolikoDatotekaPrima) {
+    TMrezaOpterecenja* m = D.MrezaOpterecenja();
+    const auto blok = [](int redaka, const char* vrsta) {
+        QString t;
+        for (int r = 0; r < redaka; ++r)
+            t += Q("1\t") + Q(vrsta) + Q("\tG\t1\t2\t5\t5\n");
+        return t;
+    };
+    Redak(1, {"1", "sila", "Q", "3", "", "7", "", ""});
+    QApplication::processEvents();
+    const std::string prije = ProjektUJson(P->Projekt());
+    struct TSlucaj {
+        int redaka;
+        const char* vrsta;
+        const char* poruka;
+    } const slucajevi[] = {
+        {20, "sila", "Nakon lijepljenja broj koncentriranih sila bio bi 21, a datoteka "
+                     "projekta prima najviše 20."},
+        {21, "linijsko", "Nakon lijepljenja broj djelomičnih linijskih opterećenja bio bi "
+                         "21, a datoteka projekta prima najviše 20."},
+    };
+    for (const TSlucaj& s : slucajevi) {
+        SCOPED_TRACE(s.vrsta);
+        Zapis.Poruke.clear();
+        m->setCurrentCell(1, 1);
+        // A point load pasted has no b and pb: only the first four cells and P.
+        QString t = blok(s.redaka, s.vrsta);
+        if (Q(s.vrsta) == "sila") t.replace(Q("\t1\t2\t5\t5\n"), Q("\t1\t\t5\n"));
+        m->Zalijepi(t);
+        QApplication::processEvents();
+        ASSERT_EQ(Zapis.Poruke.size(), 1u);
+        EXPECT_EQ(Zapis.Poruke[0], s.poruka);
+        EXPECT_EQ(ProjektUJson(P->Projekt()), prije);
+    }
+    // Nineteen more point loads: twenty, the most; the count says it is full.
+    Zapis.Poruke.clear();
+    m->setCurrentCell(1, 1);
+    QString t = blok(19, "sila");
+    t.replace(Q("\t1\t2\t5\t5\n"), Q("\t1\t\t5\n"));
+    m->Zalijepi(t);
+    QApplication::processEvents();
+    EXPECT_TRUE(Zapis.Poruke.empty());
+    EXPECT_EQ(P->Projekt().Ulaz.Sile.size(), 20u);
+    const QString broj = D.K<QLabel>("BrojOpterecenja")->text();
+    EXPECT_TRUE(broj.contains(Q("Koncentrirane sile: 20 od najviše 20"))) << broj.toStdString();
+    EXPECT_TRUE(broj.contains(Q("ne prima više koncentriranih sila"))) << broj.toStdString();
+    // The paste was one step.
+    P->NaredbaPonisti();
+    EXPECT_EQ(ProjektUJson(P->Projekt()), prije);
+}
+
 TEST_F(DodatnaOpterecenja, GreskaImenujeRedakICeliju) {
     P->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
