@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -203,6 +204,9 @@ TMrezaOpterecenja::TMrezaOpterecenja(QWidget* roditelj)
         setHorizontalHeaderItem(stupac, new QTableWidgetItem(QString::fromUtf8(Zaglavlje[stupac])));
     }
     setItemDelegate(new TDelegatOpterecenja(this));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& mjesto) { Izbornik(mjesto); });
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setTabKeyNavigation(true);
     NajviseRedaka = Redaka;
@@ -328,6 +332,117 @@ void TMrezaOpterecenja::Postavi(const std::vector<TSilaTekst>& sile,
         celija(StupacVrijednosti, d.pa);
         celija(StupacPb, d.pb);
     }
+}
+
+QStringList TMrezaOpterecenja::Redak(int red) const {
+    QStringList celije;
+    for (int stupac = 1; stupac < columnCount(); ++stupac)
+        celije << Tekst(red, stupac);
+    return celije;
+}
+
+void TMrezaOpterecenja::PostaviRedak(int red, const QStringList& celije) {
+    for (int stupac = 1; stupac < columnCount(); ++stupac)
+        item(red, stupac)->setText(celije.value(stupac - 1));
+}
+
+void TMrezaOpterecenja::PostaviRetke(const std::vector<QStringList>& redci) {
+    {
+        const QSignalBlocker bez(this);
+        for (int red = 0; red < rowCount(); ++red)
+            PostaviRedak(red, red < static_cast<int>(redci.size()) ? redci[static_cast<std::size_t>(red)]
+                                                                   : QStringList());
+    }
+    viewport()->update();
+    emit itemChanged(item(0, 1));
+}
+
+bool TMrezaOpterecenja::UmetniRedak(int red) {
+    PotvrdiUredjivanje();
+    if (red < 0 || red >= rowCount() || !Prazan(rowCount() - 1)) return false;
+    std::vector<QStringList> redci;
+    for (int r = 0; r < rowCount(); ++r)
+        redci.push_back(Redak(r));
+    redci.insert(redci.begin() + red, QStringList());
+    redci.pop_back();
+    PostaviRetke(redci);
+    setCurrentCell(red, StupacPolja);
+    return true;
+}
+
+bool TMrezaOpterecenja::ObrisiRedak(int red) {
+    PotvrdiUredjivanje();
+    if (red < 0 || red >= rowCount()) return false;
+    std::vector<QStringList> redci;
+    for (int r = 0; r < rowCount(); ++r)
+        if (r != red) redci.push_back(Redak(r));
+    PostaviRetke(redci);
+    return true;
+}
+
+bool TMrezaOpterecenja::KopirajRedak(int red) {
+    PotvrdiUredjivanje();
+    if (red < 0 || red + 1 >= rowCount() || Prazan(red) || !Prazan(rowCount() - 1)) return false;
+    // The copy counts against its kind's limit as a typed load would.
+    const bool sila = Vrsta(Tekst(red, StupacVrste)) != EVrsta::Linijsko;
+    if ((sila ? BrojSila() : BrojDjelomicnih()) >= MaxDodatnihOpterecenja) {
+        if (Odbijeno)
+            Odbijeno(QString::fromUtf8(sila ? "Datoteka projekta prima najviše %1 koncentriranih sila."
+                                            : "Datoteka projekta prima najviše %1 djelomičnih "
+                                              "linijskih opterećenja.")
+                         .arg(MaxDodatnihOpterecenja));
+        return false;
+    }
+    std::vector<QStringList> redci;
+    for (int r = 0; r < rowCount(); ++r)
+        redci.push_back(Redak(r));
+    redci.insert(redci.begin() + red + 1, Redak(red));
+    redci.pop_back();
+    PostaviRetke(redci);
+    setCurrentCell(red + 1, currentColumn() > 0 ? currentColumn() : StupacPolja);
+    return true;
+}
+
+bool TMrezaOpterecenja::PomakniRedak(int red, int smjer) {
+    PotvrdiUredjivanje();
+    const int drugi = red + smjer;
+    if (red < 0 || red >= rowCount() || drugi < 0 || drugi >= rowCount()) return false;
+    std::vector<QStringList> redci;
+    for (int r = 0; r < rowCount(); ++r)
+        redci.push_back(Redak(r));
+    std::swap(redci[static_cast<std::size_t>(red)], redci[static_cast<std::size_t>(drugi)]);
+    PostaviRetke(redci);
+    setCurrentCell(drugi, currentColumn() > 0 ? currentColumn() : StupacPolja);
+    return true;
+}
+
+void TMrezaOpterecenja::Izbornik(const QPoint& mjesto) {
+    const QModelIndex celija = indexAt(mjesto);
+    const int red = celija.isValid() ? celija.row() : currentRow();
+    if (red < 0) return;
+    if (celija.isValid() && celija.column() > 0) setCurrentCell(red, celija.column());
+    QMenu izbornik(this);
+    QAction* umetni = izbornik.addAction(QString::fromUtf8("&Umetni redak"));
+    QAction* kopiraj = izbornik.addAction(QString::fromUtf8("&Kopiraj redak ispod"));
+    QAction* gore = izbornik.addAction(QString::fromUtf8("Pomakni &gore"));
+    QAction* dolje = izbornik.addAction(QString::fromUtf8("Pomakni &dolje"));
+    izbornik.addSeparator();
+    QAction* obrisi = izbornik.addAction(QString::fromUtf8("&Obriši redak %1").arg(red + 1));
+    umetni->setEnabled(Prazan(rowCount() - 1));
+    kopiraj->setEnabled(!Prazan(red) && red + 1 < rowCount() && Prazan(rowCount() - 1));
+    gore->setEnabled(red > 0);
+    dolje->setEnabled(red + 1 < rowCount());
+    QAction* odabrano = izbornik.exec(viewport()->mapToGlobal(mjesto));
+    if (odabrano == umetni)
+        UmetniRedak(red);
+    else if (odabrano == kopiraj)
+        KopirajRedak(red);
+    else if (odabrano == gore)
+        PomakniRedak(red, -1);
+    else if (odabrano == dolje)
+        PomakniRedak(red, +1);
+    else if (odabrano == obrisi)
+        ObrisiRedak(red);
 }
 
 int TMrezaOpterecenja::BrojSila() const {

@@ -47,11 +47,24 @@ class TMrezaOpterecenja : public TMrezaPolja {
     // no cell changed) when it would leave more loads of a kind than the
     // design file takes (MaxDodatnihOpterecenja).
     void Zalijepi(const QString& tekst) override;
+    // The context menu's commands on row `red` (0-based), each one change:
+    // a blank row inserted there (refused when the last row holds a load),
+    // the row removed (the rows below move up), the row copied below it, the
+    // row moved one up or down. False when nothing could change.
+    bool UmetniRedak(int red);
+    bool ObrisiRedak(int red);
+    bool KopirajRedak(int red);
+    bool PomakniRedak(int red, int smjer);
     // Rows holding a point load and a partial load.
     int BrojSila() const;
     int BrojDjelomicnih() const;
 
   private:
+    QStringList Redak(int red) const;
+    void PostaviRedak(int red, const QStringList& celije);
+    // The rows as `redci` (every row), one change for the window.
+    void PostaviRetke(const std::vector<QStringList>& redci);
+    void Izbornik(const QPoint& mjesto);
     QString Tekst(int red, int stupac) const;
     bool Prazan(int red) const;
 };

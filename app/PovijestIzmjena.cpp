@@ -1,7 +1,18 @@
 #include "PovijestIzmjena.h"
 
+namespace {
+// The design's text and the load grid's rows: a load moved to another row is
+// a step of its own, though the design file does not change.
+std::string Zapis(const TProjekt& projekt) {
+    std::string zapis = ProjektUJson(projekt);
+    for (const int red : projekt.RedciOpterecenja)
+        zapis += " " + std::to_string(red);
+    return zapis;
+}
+} // namespace
+
 void TPovijestIzmjena::Pocni(const TProjekt& projekt) {
-    Stanja.assign(1, TStanje{projekt, ProjektUJson(projekt)});
+    Stanja.assign(1, TStanje{projekt, Zapis(projekt)});
     Trenutno = 0;
     Grupa = nullptr;
 }
@@ -11,7 +22,7 @@ void TPovijestIzmjena::Zabiljezi(const TProjekt& projekt, const void* grupa) {
         Pocni(projekt);
         return;
     }
-    std::string zapis = ProjektUJson(projekt);
+    std::string zapis = Zapis(projekt);
     if (zapis == Stanja[Trenutno].Zapis) return;
     Stanja.resize(Trenutno + 1);
     if (grupa && grupa == Grupa && Trenutno > 0) {

@@ -31,7 +31,7 @@ class TPovijestIzmjena {
   private:
     struct TStanje {
         TProjekt Projekt;
-        std::string Zapis; // ProjektUJson of Projekt: equal records, equal text
+        std::string Zapis; // ProjektUJson of Projekt and its load rows: equal records, equal text
     };
     // Far more than a working day's steps; the oldest go first.
     static constexpr std::size_t NajviseKoraka = 1000;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "Brojevi.h"
@@ -244,6 +245,45 @@ TEST_F(DodatnaOpterecenja, NajviseOpterecenjaKolikoDatotekaPrima) {
     // The paste was one step.
     P->NaredbaPonisti();
     EXPECT_EQ(ProjektUJson(P->Projekt()), prije);
+}
+
+// The grid's context menu commands on whole rows, each one undoable step.
+TEST_F(DodatnaOpterecenja, RedciSeUmecuBrisuKopirajuIPomicu) {
+    TMrezaOpterecenja* m = D.MrezaOpterecenja();
+    Redak(1, {"1", "sila", "G", "1", "", "5", "", "da", "80", "ne"});
+    Redak(2, {"1", "linijsko", "Q", "0", "2", "1", "1", ""});
+    QApplication::processEvents();
+    const auto vrste = [&] {
+        QString v;
+        for (int red = 1; red <= 4; ++red)
+            v += (Celija(red, 2).isEmpty() ? QString("-") : Celija(red, 2).left(1)) + " ";
+        return v.trimmed().toStdString();
+    };
+    struct TKorak {
+        const char* opis;
+        std::function<bool()> naredba;
+        const char* vrste;
+    } const koraci[] = {
+        {"umetni iznad 1", [&] { return m->UmetniRedak(0); }, "- s l -"},
+        {"kopiraj 2 ispod", [&] { return m->KopirajRedak(1); }, "- s s l"},
+        {"pomakni 4 gore", [&] { return m->PomakniRedak(3, -1); }, "- s l s"},
+        {"obriši 1", [&] { return m->ObrisiRedak(0); }, "s l s -"},
+    };
+    for (const TKorak& k : koraci) {
+        SCOPED_TRACE(k.opis);
+        const std::string prije = vrste();
+        ASSERT_TRUE(k.naredba());
+        QApplication::processEvents();
+        EXPECT_EQ(vrste(), k.vrste);
+        P->NaredbaPonisti();
+        EXPECT_EQ(vrste(), prije);
+        P->NaredbaPonovi();
+        EXPECT_EQ(vrste(), k.vrste);
+    }
+    // The copy took every datum of the load with it.
+    EXPECT_EQ(Celija(3, 9), "80");
+    EXPECT_EQ(Celija(3, 10), "ne");
+    EXPECT_EQ(Celija(3, 8), "da");
 }
 
 TEST_F(DodatnaOpterecenja, GreskaImenujeRedakICeliju) {
