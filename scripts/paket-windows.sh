@@ -4,9 +4,11 @@
 #   NostrelEC3-<version>-windows.zip  the same programs, runnable unpacked
 #   NostrelEC3-<version>-windows-objekti.zip  their object code and link
 #                                     commands, for relinking with another Qt
-# both with the folder "licence" (texts of everything linked or shipped, from
-# the Debian packages the Windows libraries are built from) and the program's
-# icon, converted from app/desktop/nostrel.svg to .ico.
+# both with the folder "licence" (the program's terms, UVJETI.txt, shown on
+# the installer's licence page, and the texts of everything linked or shipped,
+# from the Debian packages the Windows libraries are built from) and the
+# program's icon (the .ico the build drew from app/desktop/nostrel.svg for the
+# programs' resources, cmake/Ikona.cmake).
 #   bash scripts/paket-windows.sh [programs folder] [output folder]
 # defaults build-win-qt/bin and build-win-qt/paket. The version is the one the
 # programs were built with (their CMake cache).
@@ -32,14 +34,15 @@ rm -rf "$PRIPREMA"
 mkdir -p "$PRIPREMA/licence"
 cp "${PROGRAMI[@]/#/$BIN/}" "$PRIPREMA/"
 
-# The icon: the SVG of the Linux desktop entry drawn at the sizes Windows asks
-# for, the largest kept as PNG inside the .ico.
-IKONE="$IZLAZ/ikone"
-rm -rf "$IKONE"; mkdir -p "$IKONE"
-for v in 16 24 32 48 64 256; do
-  rsvg-convert -w "$v" -h "$v" -o "$IKONE/$v.png" app/desktop/nostrel.svg
-done
-icotool -c -o "$PRIPREMA/nostrel.ico" "$IKONE"/{16,24,32,48,64}.png -r "$IKONE/256.png"
+# The icon the programs carry; the installer's side picture (welcome and
+# finish pages, 164 x 314 as the wizard asks) is the same drawing on the
+# icon's own blue.
+IKONA="$BIN/../resursi/ikona"
+[ -f "$IKONA/nostrel.ico" ] || { echo "paket-windows: nema $IKONA/nostrel.ico" >&2; exit 1; }
+cp "$IKONA/nostrel.ico" "$PRIPREMA/"
+SLIKA="$IZLAZ/strana.bmp"
+convert -size 164x314 'xc:#2f4f6f' \( "$IKONA/nostrel-256.png" -resize 128x128 \) \
+  -geometry +18+60 -composite -type TrueColor BMP3:"$SLIKA"
 
 # Licences: the Debian copyright file of each source the programs contain, and
 # every common licence text those files refer to (on Windows there is no
@@ -62,6 +65,10 @@ for l in $(grep -oh 'common-licenses/[A-Za-z0-9.-]*[A-Za-z0-9]' "$PRIPREMA"/lice
 done
 [ -f "$PRIPREMA/licence/LGPL-3.txt" ] && [ -f "$PRIPREMA/licence/GPL-3.txt" ] ||
   { echo "paket-windows: nedostaje tekst LGPL-3 ili GPL-3" >&2; exit 1; }
+# The program's own terms, UTF-8 with a byte order mark (so the installer's
+# page reads the Croatian letters).
+{ printf '\357\273\277'; sed "s|@VERZIJA@|$VERZIJA|g" scripts/paket-windows/UVJETI.txt; } |
+  sed 's/\r*$/\r/' >"$PRIPREMA/licence/UVJETI.txt"
 QT_OPCIJE="$(sed -n 's/^qt: //p' "$QT_PREFIKS/kljuc.txt" 2>/dev/null || true)"
 sed -e "s|@VERZIJA@|$VERZIJA|g" \
     -e "s|@QT@|$(dpkg-query -W -f='${source:Version}' qt6-base-dev)|g" \
@@ -107,9 +114,11 @@ cp "$PRIPREMA/licence/PROCITAJ.txt" "$IZLAZ/objekti/$IME-objekti/"
 
 SETUP="$IZLAZ/$IME-setup.exe"
 VELICINA_KB=$(( ($(du -sb "$PRIPREMA" | cut -f1) + 1023) / 1024 ))
+# Shown on the folder page with a decimal comma, as NSIS would in MB.
+PROSTOR="$(( VELICINA_KB * 10 / 1024 / 10 )),$(( VELICINA_KB * 10 / 1024 % 10 )) MB"
 makensis -V2 -NOCD -DVERZIJA="$VERZIJA" -DVERZIJA4="$VERZIJA4" -DIZVOR="$PRIPREMA" \
-  -DDATOTEKE="$LISTA" -DIZLAZ="$SETUP" -DVELICINA_KB="$VELICINA_KB" \
-  scripts/paket-windows/instalacija.nsi
+  -DDATOTEKE="$LISTA" -DIZLAZ="$SETUP" -DVELICINA_KB="$VELICINA_KB" -DPROSTOR="$PROSTOR" \
+  -DSLIKA="$SLIKA" scripts/paket-windows/instalacija.nsi
 echo "$(basename "$SETUP") $(( $(stat -c %s "$SETUP") / 1024 )) KiB;" \
      "$(basename "$ZIP") $(( $(stat -c %s "$ZIP") / 1024 )) KiB;" \
      "$(basename "$OBJEKTI") $(( $(stat -c %s "$OBJEKTI") / 1024 )) KiB (u $IZLAZ)"

@@ -9,7 +9,13 @@ zip, the object code, the staged folder). Checked:
  0. with QT_PREFIKS (the static Qt the programs were built with): the object
     code's povezi.sh relinks nostrel.exe and nostrel-calc-qt.exe equal to the
     zip's apart from the link time in the PE header;
- 1. an older version installed silently (/S), then this one over it: the
+ 1. the wizard's pages, read by tests/windows/prozori.c (the texts of its
+    controls): the welcome page with the side picture drawn from the icon
+    (its blue in a screenshot), the licence page with the program's terms
+    (the disclaimer of warranty, the parts and their licences), the folder
+    page with the space needed and free written with a decimal comma; then
+    cancelled;
+    then an older version installed silently (/S), and this one over it: the
     older one's files gone, one Uninstall entry with this version;
  2. every program file in %LOCALAPPDATA%\\Programs\\Nostrel EC3, the same as
     in the zip, the Start-menu entry, the .nostrel file type and the Uninstall
@@ -58,7 +64,10 @@ class Wine:
         # Wine passes Croatian letters on only under a UTF-8 locale.
         self.env.update(WINEPREFIX=prefiks, WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=", LC_ALL="C.UTF-8",
-                        USER=KORISNIK, DISPLAY=prikaz)
+                        USER=KORISNIK, DISPLAY=prikaz,
+                        # Wine links the user's Documents to $HOME: a private one.
+                        HOME=os.path.join(os.path.dirname(prefiks), "dom"))
+        os.makedirs(self.env["HOME"], exist_ok=True)
         subprocess.run(["wineserver", "--persistent"], env=self.env, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         subprocess.run(["wineboot", "--init"], env=self.env, stdin=subprocess.DEVNULL,
@@ -188,11 +197,103 @@ def starija_instalacija(paket, rad):
         f.write('!endif\n!ifdef UKLONI\n')
         f.writelines('  Delete "$INSTDIR\\%s"\n' % i for i in imena)
         f.write('!endif\n')
+    os.makedirs(os.path.join(stara, "licence"), exist_ok=True)
+    shutil.copy(os.path.join(izvor, "licence", "UVJETI.txt"), os.path.join(stara, "licence"))
     izlaz = os.path.join(rad, "NostrelEC3-0.9-setup.exe")
     subprocess.run(["makensis", "-V1", "-NOCD", "-DVERZIJA=0.9", "-DVERZIJA4=0.9.0.0",
                     "-DIZVOR=" + stara, "-DDATOTEKE=" + lista, "-DIZLAZ=" + izlaz,
-                    "-DVELICINA_KB=1", nsi], check=True)
+                    "-DVELICINA_KB=1", "-DPROSTOR=0,1 MB",
+                    "-DSLIKA=" + os.path.join(paket, "strana.bmp"), nsi], check=True)
     return izlaz
+
+
+def tekstovi_prozora(wine, citac, dio_naslova, rad):
+    """The visible texts of the windows captioned with `dio_naslova` and of
+    their controls (tests/windows/prozori.c)."""
+    izlaz = os.path.join(rad, "prozori.txt")
+    if os.path.exists(izlaz):
+        os.remove(izlaz)
+    wine.pokreni(citac, dio_naslova, "Z:" + izlaz.replace("/", "\\"), timeout=60)
+    if not os.path.exists(izlaz):
+        return []
+    tekstovi = []
+    for redak in open(izlaz, encoding="utf-8", errors="replace").read().splitlines():
+        dijelovi = redak.strip().split("\t")
+        if dijelovi[0] == "prozor" or (len(dijelovi) == 3 and dijelovi[1] == "vidljiv"):
+            tekstovi.append(dijelovi[-1].strip())
+    return tekstovi
+
+
+def plavih_piksela(snimka):
+    """Pixels of the icon's own blue (#2f4f6f) in a screenshot."""
+    r = subprocess.run(["convert", snimka, "-fill", "black", "+opaque", "#2f4f6f", "-fill",
+                        "white", "-opaque", "#2f4f6f", "-format", "%[fx:round(mean*w*h)]",
+                        "info:"], capture_output=True, text=True)
+    return int(r.stdout.strip() or 0)
+
+
+def stranice_instalacije(wine, setup, verzija, citac, prikaz, rad):
+    """The wizard page by page, by the captions of its pages; cancelled at the folder."""
+    naslov = "Instalacija programa Nostrel EC3 " + verzija
+    proces = subprocess.Popen(["wine", setup], env=wine.env, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xenv = dict(os.environ, DISPLAY=prikaz)
+
+    def stranica(natpis):
+        tekstovi = []
+        rok = time.monotonic() + 60
+        while time.monotonic() < rok:
+            tekstovi = tekstovi_prozora(wine, citac, naslov, rad)
+            if natpis in tekstovi:
+                break
+            time.sleep(0.5)
+        return tekstovi
+
+    def tipka(ime):
+        prozor = subprocess.run(["xdotool", "search", "--name", naslov], env=xenv,
+                                capture_output=True, text=True).stdout.split()
+        if prozor:
+            subprocess.run(["xdotool", "windowfocus", "--sync", prozor[0], "key", ime], env=xenv)
+        time.sleep(0.5)
+
+    try:
+        tekstovi = stranica("Dobrodošli u instalaciju programa Nostrel EC3 " + verzija)
+        provjeri("Dobrodošli u instalaciju programa Nostrel EC3 " + verzija in tekstovi,
+                 "prva stranica: dobrodošlica")
+        snimka = os.path.join(rad, "instalacija-dobrodoslica.png")
+        subprocess.run(["import", "-window", "root", snimka], env=xenv)
+        plavo = plavih_piksela(snimka)
+        # The side picture is 164 x 314 of that blue round the icon's drawing.
+        provjeri(plavo > 30000, "bočna slika nacrtana iz ikone (%d piksela njezine plave)" % plavo)
+        tipka("Return")
+        tekstovi = stranica("Ugovor o licenci")
+        licenca = [t for t in tekstovi if "Odricanje od jamstva" in t]
+        provjeri(bool(licenca) and "KAKAV JEST" in licenca[0] and "BEZ IKAKVOG JAMSTVA" in
+                 licenca[0] and all(d in licenca[0] for d in ("Qt 6", "LGPL-3", "FreeType",
+                                                                "zlib", "libzip", "Liberation",
+                                                                "GCC runtime")),
+                 "stranica „Ugovor o licenci”: uvjeti programa, odricanje od jamstva, dijelovi "
+                 "i njihove licence")
+        provjeri("&Prihvaćam" in tekstovi, "licenca se prihvaća tipkom „Prihvaćam”")
+        tipka("Return")
+        tekstovi = stranica("Odaberite odredište za instalaciju")
+        prostor = [t for t in tekstovi if "prostora na disku" in t]
+        provjeri(len(prostor) == 2 and
+                 all(re.fullmatch(r"(Potrebno|Slobodno) prostora na disku: \d+,\d [MG]B", t)
+                     for t in prostor),
+                 "stranica „Odaberite odredište za instalaciju”: veličine s decimalnim zarezom "
+                 "(%s)" % prostor)
+        tipka("Escape")
+        time.sleep(1)
+        # "… prekinuti instalaciju?" – Da (the box has the keyboard).
+        subprocess.run(["xdotool", "key", "Return"], env=xenv)
+        proces.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        pass  # ended below; the page checks have spoken
+    finally:
+        if proces.poll() is None:
+            proces.kill()
+            proces.wait()
 
 
 def ponovno_povezivanje(paket, qt, zip_programa, rad):
@@ -260,6 +361,14 @@ def main():
         mapa = os.path.join(wine.lokalni, "Programs", "Nostrel EC3")
         izbornik = os.path.join(wine.roaming, "Microsoft", "Windows", "Start Menu", "Programs",
                                 "Nostrel EC3.lnk")
+
+        print("== stranice instalacije", flush=True)
+        citac = os.path.join(rad, "prozori.exe")
+        subprocess.run(["x86_64-w64-mingw32-gcc", "-O2", "-municode", "-static", "-o", citac,
+                        os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                     "windows", "prozori.c")], check=True)
+        stranice_instalacije(wine, setup[0], verzija, citac, prikaz, rad)
+        provjeri(not os.path.exists(mapa), "odustajanjem ništa nije instalirano")
 
         print("== instalacija preko starije verzije (/S)", flush=True)
         r = wine.pokreni(stari, "/S")

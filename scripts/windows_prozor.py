@@ -62,7 +62,10 @@ class Wine:
         # Wine passes Croatian letters on only under a UTF-8 locale.
         self.env.update(WINEPREFIX=self.prefiks, WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=", LC_ALL="C.UTF-8",
-                        USER=KORISNIK, SOURCE_DATE_EPOCH=EPOHA, DISPLAY=prikaz)
+                        USER=KORISNIK, SOURCE_DATE_EPOCH=EPOHA, DISPLAY=prikaz,
+                        # Wine links the user's Documents to $HOME: a private one.
+                        HOME=os.path.join(rad, "dom"))
+        os.makedirs(self.env["HOME"], exist_ok=True)
         subprocess.run(["wineserver", "--persistent"], env=self.env,
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
@@ -241,6 +244,77 @@ def spremi_kao(put, prikaz, glavni, potvrdi_zamjenu=False):
     return True
 
 
+def resursi(win_bin):
+    """The programs' Windows resources, read back from the executables."""
+    print("== resursi programa (objdump, windres)", flush=True)
+    alat = "x86_64-w64-mingw32-"
+    for ime in ("nostrel.exe", "nostrel-calc.exe", "nostrel-calc-qt.exe"):
+        exe = os.path.join(win_bin, ime)
+        odjeljci = subprocess.run([alat + "objdump", "-h", exe], capture_output=True,
+                                  text=True).stdout
+        rc = subprocess.run([alat + "windres", "-i", exe, "-O", "rc"], capture_output=True,
+                            text=True, errors="replace").stdout
+        sadrzaj = open(exe, "rb").read()
+        provjeri(" .rsrc " in odjeljci and '"IDI_ICON1" 14 /* RT_GROUP_ICON */' in rc and
+                 "Has 6 elements" in rc, ime + ": ikona (6 veličina) u odjeljku .rsrc")
+        provjeri(all(v in rc for v in ('VALUE "ProductName", "Nostrel EC3"',
+                                       'VALUE "CompanyName", "Nostrel EC3"',
+                                       'VALUE "OriginalFilename", "%s"' % ime,
+                                       'VALUE "FileDescription", L"Nostrel EC3 \\x2013 ',
+                                       'VALUE "ProductVersion", "', 'VALUE "LegalCopyright"',
+                                       'VALUE "Translation", 0x41a, 1200')),
+                 ime + ": podaci o verziji (proizvod, verzija, izdavač, opis, autorska prava)")
+        provjeri("/* Type: 24" in rc and b"PerMonitorV2" in sadrzaj and
+                 b">UTF-8</activeCodePage>" in sadrzaj and
+                 b'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' in sadrzaj,
+                 ime + ": manifest (DPI po monitoru, zajedničke kontrole 6, UTF-8)")
+        if ime == "nostrel.exe":
+            # The guide's lines of this system, not those of Linux.
+            provjeri(b"<code>%APPDATA%\\nostrel</code>" in sadrzaj and
+                     b"<code>xvfb-run</code>" not in sadrzaj,
+                     ime + ": upute (F1) s redcima za Windows")
+
+
+def tekst_poruke(wine, stubovi, prikaz, rad, osim=()):
+    """The program's message box in front and its whole text (Ctrl+C copies
+    caption, text and buttons), then closed with Escape; ("", None) when none
+    comes."""
+    kutija = cekaj_prozor("^Nostrel EC3$", prikaz, 60, osim=osim)
+    if not kutija:
+        return "", None
+    time.sleep(1)
+    xdotool("windowfocus", "--sync", kutija[0], prikaz=prikaz)
+    xdotool("key", "ctrl+c", prikaz=prikaz)
+    time.sleep(0.5)
+    izlaz = os.path.join(rad, "odlagaliste.txt")
+    if os.path.exists(izlaz):
+        os.remove(izlaz)
+    wine.pokreni(os.path.join(stubovi, "prozori.exe"), "--odlagaliste", win(izlaz))
+    tekst = open(izlaz, encoding="utf-8").read() if os.path.exists(izlaz) else ""
+    xdotool("key", "Escape", prikaz=prikaz)
+    return tekst, kutija[0]
+
+
+def upisi_ime(naslov_dijaloga, ime, prikaz):
+    """In the system's file dialog captioned so: `ime` alone, so that the file
+    goes into the folder the dialog started in."""
+    if not cekaj_prozor(naslov_dijaloga, prikaz, 60):
+        return False
+    time.sleep(1)
+    xdotool("key", "Home", "shift+End", prikaz=prikaz)
+    xdotool("type", "--delay", "20", ime, prikaz=prikaz)
+    xdotool("key", "Return", prikaz=prikaz)
+    return True
+
+
+def pricekaj(put, sekundi=60):
+    kraj = time.time() + sekundi
+    while time.time() < kraj and not os.path.exists(put):
+        time.sleep(0.3)
+    time.sleep(0.5)
+    return os.path.exists(put)
+
+
 def prozor(linux_bin, win_bin, wine, rad, prikaz, stubovi):
     print("== nostrel.exe na Xvfb", flush=True)
     mapa = os.path.join(rad, "projekti Đurđa")
@@ -276,6 +350,9 @@ def prozor(linux_bin, win_bin, wine, rad, prikaz, stubovi):
         if not provjeri(bool(glavni), "prozor se otvara s datotekom nazvanom hrvatskim slovima"):
             return
         snimka(os.path.join(rad, "prozor-100.png"), prikaz)
+        ikona = subprocess.run(["xprop", "-id", glavni, "_NET_WM_ICON"], capture_output=True,
+                               text=True, env=dict(os.environ, DISPLAY=prikaz)).stdout
+        provjeri(ikona.startswith("_NET_WM_ICON(CARDINAL) = "), "prozor nosi svoju ikonu")
         # Spremi izvještaj kao… as .docx and as .pdf.
         izlaz = os.path.join(rad, "izlaz")
         os.makedirs(izlaz)
@@ -287,6 +364,26 @@ def prozor(linux_bin, win_bin, wine, rad, prikaz, stubovi):
         time.sleep(1)
         if provjeri(os.path.exists(docx), "Spremi izvještaj kao… .docx"):
             usporedi_izvjestaje(l_docx, docx, rad, "spremljeni izvještaj")
+        # A PDF without LibreOffice: the conversion's message, the report kept
+        # beside as a Word document (not over the one saved just now).
+        pdf = os.path.join(izlaz, "izvjestaj.pdf")
+        spremi_kao(pdf, prikaz, glavni)
+        tekst, _ = tekst_poruke(wine, stubovi, prikaz, rad)
+        drugi = os.path.join(izlaz, "izvjestaj (2).docx")
+        provjeri("Greška pri pretvorbi u PDF: LibreOffice (program soffice) nije pronađen" in tekst
+                 and "Izvještaj je izrađen kao Word dokument: %s." % win(drugi) in tekst and
+                 os.path.exists(drugi) and not os.path.exists(pdf),
+                 "PDF bez LibreOfficea iz prozora: poruka pretvorbe i Word dokument uz nju (%s)"
+                 % tekst.strip())
+    finally:
+        zavrsi(program)
+
+    program, glavni = pokreni()
+    try:
+        if not glavni:
+            return
+        izlaz = os.path.join(rad, "izlaz")
+        docx = os.path.join(izlaz, "izvjestaj.docx")
         postavi_libreoffice(wine, stubovi)
         pdf = os.path.join(izlaz, "izvjestaj.pdf")
         spremi_kao(pdf, prikaz, glavni)
@@ -317,19 +414,59 @@ def prozor(linux_bin, win_bin, wine, rad, prikaz, stubovi):
     finally:
         zavrsi(program)
 
-    # "Ispis u Word" (Alt+W) without a program for .docx: kept, and a message.
+    # "Ispis u Word" (Alt+W) without a program for .docx: the report, made in
+    # %LOCALAPPDATA%\nostrel, goes where the user chooses (the dialog starts
+    # in the design's folder: a bare name lands there) or, the dialog
+    # cancelled, into Documents; the message names the file, offers its folder.
+    bez_worda = "Nije moguće pokrenuti Microsoft Word. Provjerite je li instaliran. " \
+                "Izvještaj je spremljen u datoteku "
     program, glavni = pokreni()
     try:
         xdotool("key", "alt+w", prikaz=prikaz)
-        poruka = cekaj_prozor("^Nostrel EC3$", prikaz, 60)
+        odabrani = os.path.join(mapa, "bez worda.docx")
+        dijalog = upisi_ime("^Spremi izvještaj$", "bez worda", prikaz)
+        tekst, kutija = tekst_poruke(wine, stubovi, prikaz, rad)
         spremljeni = nasi_izvjestaji(wine)
-        provjeri(bool(poruka) and len(spremljeni) == 1,
-                 "Ispis u Word bez programa za .docx: poruka i izvještaj u "
-                 "%LOCALAPPDATA%\\nostrel")
+        provjeri(dijalog and pricekaj(odabrani) and len(spremljeni) == 1 and
+                 bez_worda + win(odabrani) + "." in tekst and "Otvori mapu" in tekst,
+                 "Ispis u Word bez programa za .docx: „Spremi izvještaj” u mapi projekta, poruka "
+                 "s datotekom i „Otvori mapu” (%s)" % tekst.strip())
         if spremljeni:
             usporedi_izvjestaje(l_docx, spremljeni[0], rad, "izvještaj prozora")
-        if poruka:
-            snimka(os.path.join(rad, "poruka-bez-worda.png"), prikaz)
+        if os.path.exists(odabrani):
+            usporedi_izvjestaje(l_docx, odabrani, rad, "izvještaj spremljen bez Worda")
+    finally:
+        zavrsi(program)
+    program, glavni = pokreni()
+    try:
+        xdotool("key", "alt+w", prikaz=prikaz)
+        dijalog = bool(cekaj_prozor("^Spremi izvještaj$", prikaz, 60))
+        time.sleep(1)
+        xdotool("key", "Escape", prikaz=prikaz)
+        tekst, kutija = tekst_poruke(wine, stubovi, prikaz, rad)
+        u_dokumentima = sorted(glob.glob(os.path.join(wine.profil, "Documents",
+                                                      "nostrel_izvjestaj_*.docx")))
+        provjeri(dijalog and len(u_dokumentima) == 1 and
+                 bez_worda + "C:\\users\\%s\\Documents\\%s." %
+                 (KORISNIK, os.path.basename(u_dokumentima[0])) in tekst,
+                 "Ispis u Word bez programa za .docx, dijalog zatvoren: izvještaj u Documents "
+                 "(%s)" % tekst.strip())
+    finally:
+        zavrsi(program)
+
+    # A new design: the file dialogs start in Documents.
+    program = wine.odvojeno(os.path.join(win_bin, "nostrel.exe"))
+    try:
+        novi = cekaj_prozor("^Kontinuirana čelična greda", prikaz)
+        if novi:
+            time.sleep(3)
+            xdotool("windowfocus", "--sync", novi[0], prikaz=prikaz)
+            xdotool("key", "alt+d", prikaz=prikaz)
+            time.sleep(0.8)
+            xdotool("key", "k", prikaz=prikaz)  # Spremi &kao…
+        prvi = os.path.join(wine.profil, "Documents", "prvi projekt.nostrel")
+        provjeri(bool(novi) and upisi_ime("^Spremi projekt$", "prvi projekt", prikaz) and
+                 pricekaj(prvi), "„Spremi kao…” novog projekta počinje u Documents")
     finally:
         zavrsi(program)
 
@@ -351,7 +488,7 @@ def prozor(linux_bin, win_bin, wine, rad, prikaz, stubovi):
         otvoreno = open(zapis, encoding="utf-8").read().strip() if os.path.exists(zapis) else ""
         provjeri("\\AppData\\Local\\nostrel\\nostrel_izvjestaj_" in otvoreno and
                  KORISNIK in otvoreno and not otvoreno.endswith("neotvoreno") and
-                 "\n" not in otvoreno and len(nasi_izvjestaji(wine)) == 2,
+                 "\n" not in otvoreno and len(nasi_izvjestaji(wine)) == 3,
                  "Ispis u Word otvara izvještaj registriranim programom: " + otvoreno)
         open(os.path.join(otvarac, "pusti"), "w").close()
     finally:
@@ -388,7 +525,7 @@ def main():
     os.makedirs(rad)
     stubovi = os.path.join(rad, "stubovi")
     os.makedirs(stubovi)
-    for ime in ("otvarac", "soffice"):
+    for ime in ("otvarac", "soffice", "prozori"):
         subprocess.run(["x86_64-w64-mingw32-gcc", "-O2", "-municode", "-static", "-o",
                         os.path.join(stubovi, ime + ".exe"),
                         os.path.join(korijen, "tests", "windows", ime + ".c")], check=True)
@@ -399,6 +536,7 @@ def main():
     wine = Wine(rad, prikaz)
     snimanje.update(prikaz=prikaz, mapa=rad)
     try:
+        resursi(win_bin)
         kalkulator(linux_bin, win_bin, wine, rad, os.path.join(korijen, "tests", "podaci"))
         pdf_s_libreofficeom(win_bin, wine, rad, stubovi)
         # The window's PDF check installs LibreOffice's stub itself, later.

@@ -1,6 +1,11 @@
 ; The Windows installer of Nostrel EC3, built by scripts/paket-windows.sh:
 ;   makensis -DVERZIJA=1.0 -DVERZIJA4=1.0.0.0 -DIZVOR=<staged folder>
-;            -DDATOTEKE=<list.nsh> -DIZLAZ=<setup.exe> instalacija.nsi
+;            -DDATOTEKE=<list.nsh> -DIZLAZ=<setup.exe> -DVELICINA_KB=<KiB>
+;            -DPROSTOR="42,4 MB" -DSLIKA=<side picture.bmp> instalacija.nsi
+; Pages: welcome, the program's terms (licence/UVJETI.txt), the folder with
+; the space needed and free written with a decimal comma, the installation,
+; the finish with starting the program; welcome and finish carry a side
+; picture drawn from the program's icon.
 ; Per user, without administrator rights: the program goes into
 ; %LOCALAPPDATA%\Programs\Nostrel EC3, everything registered goes under
 ; HKEY_CURRENT_USER. The user's designs, reports and settings live elsewhere
@@ -35,16 +40,66 @@ VIAddVersionKey /LANG=1050 "FileDescription" "${NAZIV} – instalacija"
 VIAddVersionKey /LANG=1050 "LegalCopyright" "${IZDAVAC}"
 
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
 !define MUI_ICON "${IZVOR}/nostrel.ico"
 !define MUI_UNICON "${IZVOR}/nostrel.ico"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SLIKA}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\nostrel.exe"
+; NSIS writes the sizes with a decimal point: the page shows its own.
+SpaceTexts none
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${IZVOR}/licence/UVJETI.txt"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW PrikaziProstor
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Croatian"
+
+;  The space needed (written when the installer is built) and free on the
+; chosen folder's drive, in the labels where NSIS keeps its own, with a
+; decimal comma; the free space follows every change of the folder.
+Var Prostor
+Function PrikaziProstor
+  FindWindow $0 "#32770" "" $HWNDPARENT
+  GetDlgItem $1 $0 1023
+  SendMessage $1 ${WM_SETTEXT} 0 "STR:Potrebno prostora na disku: ${PROSTOR}"
+  ShowWindow $1 ${SW_SHOW}
+  Call OsvjeziSlobodno
+FunctionEnd
+
+Function .onVerifyInstDir
+  Call OsvjeziSlobodno
+FunctionEnd
+
+; "Slobodno prostora na disku: 12,3 GB" (an unknown drive: nothing).
+Function OsvjeziSlobodno
+  FindWindow $0 "#32770" "" $HWNDPARENT
+  GetDlgItem $1 $0 1024
+  StrCpy $Prostor ""
+  ${GetRoot} "$INSTDIR" $2
+  ClearErrors
+  ${DriveSpace} "$2\" "/D=F /S=M" $3
+  IfErrors upisi
+  ; MiB to one decimal: GB from 1024 MiB on.
+  StrCpy $4 "MB"
+  IntCmp $3 1024 0 manje 0
+    IntOp $5 $3 * 10
+    IntOp $5 $5 / 1024
+    StrCpy $4 "GB"
+    Goto decimalno
+  manje:
+    IntOp $5 $3 * 10
+  decimalno:
+  IntOp $6 $5 / 10
+  IntOp $7 $5 % 10
+  StrCpy $Prostor "Slobodno prostora na disku: $6,$7 $4"
+  upisi:
+  SendMessage $1 ${WM_SETTEXT} 0 "STR:$Prostor"
+  ShowWindow $1 ${SW_SHOW}
+FunctionEnd
 
 ; Tells Explorer that file types changed, so icons and double-click follow at once.
 !macro JaviPromjenuTipova
