@@ -454,7 +454,13 @@ def prozor(linux_bin, win_bin, wine, rad, prikaz, stubovi):
     finally:
         zavrsi(program)
 
-    # A new design: the file dialogs start in Documents.
+    # A new design, no folder chosen before: the file dialogs start in Documents.
+    postavke = os.path.join(wine.profil, "AppData", "Roaming", "nostrel", "nostrel.ini")
+    if os.path.exists(postavke):
+        with open(postavke, encoding="utf-8") as f:
+            redci = [r for r in f if not r.startswith("ZadnjaMapa=")]
+        with open(postavke, "w", encoding="utf-8") as f:
+            f.writelines(redci)
     program = wine.odvojeno(os.path.join(win_bin, "nostrel.exe"))
     try:
         novi = cekaj_prozor("^Kontinuirana čelična greda", prikaz)
