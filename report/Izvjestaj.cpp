@@ -17,6 +17,7 @@
 #include "Platforma.h"
 #include "PlatformaLjuska.h"
 #include "Poglavlja.h"
+#include "SlikeIzvjestaja.h"
 #include "Ulaz.h"
 #include "Operacije.h"
 #include "Word.h"
@@ -59,33 +60,13 @@ std::string SpremiNoviDokument(const QByteArray& paket, const std::string& radna
     }
 }
 
-// The pictures, drawn into `mapa`, one at a time so that a stop request is
-// heard between them.
-void SpremiSlikeSNapretkom(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,
-                           const TNapredak& napredak) {
-    auto prekid = [&] {
+// The pictures, one at a time so that a stop request is heard between them.
+TSlikeIzvjestaja SlikeSNapretkom(const TUlaz& ulaz, const TRezultati& rez,
+                                 const TNapredak& napredak) {
+    if (napredak.Javi) napredak.Javi(0, "Crtanje slika…");
+    return NacrtajSlikeIzvjestaja(ulaz, rez, IzgledSlikaIzvjestaja(), [&napredak] {
         if (napredak.Prekinuto && napredak.Prekinuto()) throw EPrekinuto();
-    };
-    auto javi = [&](int postotak, const char* opis) {
-        if (napredak.Javi) napredak.Javi(postotak, opis);
-        prekid();
-    };
-    javi(0, "Crtanje slika…");
-    const TIzgledSlika izgled = IzgledSlikaIzvjestaja();
-    QImage slika;
-    NacrtajPresjek(slika, rez.Profil, NaziviCelika.at(ulaz.Celik), izgled);
-    SpremiBmp(slika, mapa + DatotekeSlika[0]);
-    prekid();
-    NacrtajShemu(slika, ulaz, rez, izgled);
-    SpremiBmp(slika, mapa + DatotekeSlika[1]);
-    for (int vrsta = 0; vrsta < 3; ++vrsta) {
-        prekid();
-        NacrtajDijagram(slika, ulaz, rez, vrsta, izgled);
-        SpremiBmp(slika, mapa + DatotekeSlika[2 + vrsta]);
-    }
-    prekid();
-    NacrtajReakcije(slika, ulaz, rez, izgled);
-    SpremiBmp(slika, mapa + DatotekeSlika[5]);
+    });
 }
 
 bool PokreniOdvojeno(const std::string& program, const std::vector<std::string>& argumenti) {
@@ -207,7 +188,7 @@ void ProvjeriZapiseIzvjestaja(const TUlaz& ulaz, const TRezultati& rez) {
     ProvjeriUgovor(u_redu, "IzradiIzvjestaj: rezultati ne odgovaraju ulazu");
 }
 
-void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,
+void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const TSlikeIzvjestaja& slike,
                    const std::string& datum, const QDateTime& vrijeme, WordAplikacija& word) {
     ProvjeriZapiseIzvjestaja(ulaz, rez);
     word.ScreenUpdating(false);
@@ -219,7 +200,7 @@ void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& 
     TWord w{dokument, selekcija};
     std::exception_ptr greska;
     try {
-        PisiPoglavlja(ulaz, rez, SlikeUMapi(mapa), datum, w);
+        PisiPoglavlja(ulaz, rez, slike, datum, w);
     } catch (...) {
         greska = std::current_exception();
     }
@@ -274,7 +255,7 @@ std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
     const std::string mapa = PrivremenaMapa();
     UkloniStareDatoteke(mapa, JeRadnaKopija, StarostRadnihKopija);
     const TPrivatnaMapa radna(mapa);
-    SpremiSlike(ulaz, rez, radna.Put(), IzgledSlikaIzvjestaja());
+    const TSlikeIzvjestaja slike = NacrtajSlikeIzvjestaja(ulaz, rez, IzgledSlikaIzvjestaja());
 
     std::string spremljeno;
     GraditeljDocx word([&](const TDocxDokument& dok) {
@@ -293,7 +274,7 @@ std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
     });
     // One reading of the clock for the date in the title block and the document's times.
     const QDateTime sada = VrijemeIzvjestaja();
-    PisiIzvjestaj(ulaz, rez, radna.Put(), DatumIzvjestaja(sada), sada, word);
+    PisiIzvjestaj(ulaz, rez, slike, DatumIzvjestaja(sada), sada, word);
     return spremljeno;
 }
 
@@ -305,12 +286,12 @@ std::string IzvjestajUMemoriji(const TUlaz& ulaz, const TRezultati& rez, const b
                                const TNapredak& napredak, const std::string& radnaMapa) {
     ProvjeriZapiseIzvjestaja(ulaz, rez);
     const TPrivatnaMapa radna(radnaMapa.empty() ? SistemskaPrivremenaMapa() : radnaMapa);
-    SpremiSlikeSNapretkom(ulaz, rez, radna.Put(), napredak);
+    const TSlikeIzvjestaja slike = SlikeSNapretkom(ulaz, rez, napredak);
     if (napredak.Javi) napredak.Javi(pdf ? 10 : 40, "Izrada dokumenta…");
     if (napredak.Prekinuto && napredak.Prekinuto()) throw EPrekinuto();
     GraditeljDocx word;
     const QDateTime sada = VrijemeIzvjestaja();
-    PisiIzvjestaj(ulaz, rez, radna.Put(), DatumIzvjestaja(sada), sada, word);
+    PisiIzvjestaj(ulaz, rez, slike, DatumIzvjestaja(sada), sada, word);
     return DokumentIliPdf(Paket(word.Dokument()), pdf, radna.Put(), napredak);
 }
 

@@ -128,10 +128,11 @@ std::string IzradiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez,
 // Types the report into `word`: document set-up (page, header and footer,
 // document properties), every chapter, and at the end (also after a failure
 // in the chapters) screen updating on and the application visible. The
-// pictures are expected in `mapa` (ending in '/'); `datum` is the date written
+// pictures as NacrtajSlikeIzvjestaja gives them; `datum` is the date written
 // in the title block and `vrijeme` the report's time in the document
 // properties: both from one reading of the clock.
-void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& mapa,
+struct TSlikeIzvjestaja;
+void PisiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const TSlikeIzvjestaja& slike,
                    const std::string& datum, const QDateTime& vrijeme, WordAplikacija& word);
 
 // The date of `vrijeme` as Croatian writes it on every machine: "17. 12. 2026.".

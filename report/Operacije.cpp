@@ -43,11 +43,9 @@ void DodajNaslov(const std::string& tekst, int razina, TWord& w) {
     w.Selekcija.Style(StilNormal);
 }
 
-void DodajSliku(const std::string& datoteka, int sirina, TWord& w) {
+void DodajSliku(const TSlikaDokumenta& png, int sirina, TWord& w) {
     w.Selekcija.ParagraphFormat().Alignment(PoravnanjeSredina);
-    // Embedded, not linked: the picture file may disappear afterwards.
-    WordSlika& slika = w.Selekcija.InlineShapes().AddPicture(
-        QString::fromStdString(datoteka), false, true);
+    WordSlika& slika = w.Selekcija.InlineShapes().AddPicture(png);
     slika.LockAspectRatio(WordTrue);
     slika.Width(sirina);
     IdiNaKraj(w);

@@ -49,7 +49,7 @@ void BlokNaJednojStranici(const std::vector<TRedak>& retci, int velicina, TWord&
 // One heading paragraph (razina 1 or 2) in the built-in heading style.
 void DodajNaslov(const std::string& tekst, int razina, TWord& w);
 // One picture, embedded, in a centred paragraph of its own; sirina in points.
-void DodajSliku(const std::string& datoteka, int sirina, TWord& w);
+void DodajSliku(const TSlikaDokumenta& slika, int sirina, TWord& w);
 // The cells of a table row: the texts between TABs, empty ones included; a row
 // with k TABs gives k + 1 cells.
 void RastaviRed(const std::string& red, std::vector<std::string>& celije);

@@ -778,12 +778,6 @@ void Zakljucak(const TUlaz& ulaz, const TRezultati& rez, const TProfil& profil, 
 
 } // namespace
 
-TSlikeIzvjestaja SlikeUMapi(const std::string& mapa) {
-    // DatotekeSlika: presjek, shema, M, V, w, R.
-    return {mapa + DatotekeSlika[0], mapa + DatotekeSlika[1], mapa + DatotekeSlika[2],
-            mapa + DatotekeSlika[3], mapa + DatotekeSlika[4], mapa + DatotekeSlika[5]};
-}
-
 std::string Popuni(const std::string& format, const std::vector<std::string>& vrijednosti) {
     std::string izlaz;
     std::size_t sljedeca = 0;

@@ -11,12 +11,10 @@
 inline constexpr int SirinaSlike = 480;
 inline constexpr int SirinaSlikePresjeka = 420;
 
-// The picture files of the report (folder `mapa` ends with '/'), as drawn by
-// SpremiSlike.
+// The report's pictures (NacrtajSlikeIzvjestaja).
 struct TSlikeIzvjestaja {
-    std::string Presjek, Shema, M, V, W, R;
+    TSlikaDokumenta Presjek, Shema, M, V, W, R;
 };
-TSlikeIzvjestaja SlikeUMapi(const std::string& mapa);
 
 // Fills "%s" and "%d" of `format` in order with `vrijednosti` (whole numbers
 // already written as digits). Every other character stands as written; an

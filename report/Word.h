@@ -8,8 +8,16 @@
 //
 // Objects returned by reference belong to the application object and live as
 // long as it does.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+
+// A picture for the document: the bytes of its PNG file and the name it
+// carries in the document.
+struct TSlikaDokumenta {
+    QByteArray Png;
+    QString Naziv;
+};
 
 class WordFont {
   public:
@@ -93,8 +101,8 @@ class WordSlika {
 class WordSlike {
   public:
     virtual ~WordSlike() = default;
-    virtual WordSlika& AddPicture(const QString& datoteka, bool povezana,
-                                  bool spremiUzDokument) = 0;
+    // Embedded in the document, at its size in pixels.
+    virtual WordSlika& AddPicture(const TSlikaDokumenta& slika) = 0;
 };
 
 class WordSelekcija {

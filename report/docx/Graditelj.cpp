@@ -1,8 +1,6 @@
 #include "Graditelj.h"
 
 #include <QBuffer>
-#include <QFileInfo>
-#include <QImage>
 #include <QImageReader>
 
 #include "Greska.h"
@@ -159,21 +157,22 @@ struct GSlike : WordSlike {
     Stanje& s;
     std::deque<GSlika> slike;
     explicit GSlike(Stanje& s) : s(s) {}
-    WordSlika& AddPicture(const QString& datoteka, bool povezana, bool spremi) override {
-        if (povezana || !spremi) NijePodrzano("InlineShapes.AddPicture (povezana slika)");
-        QImageReader citac(datoteka);
-        const QImage slika = citac.read();
-        if (slika.isNull())
-            throw EGreska("Nije moguće učitati sliku " + datoteka.toStdString() + ": " +
+    WordSlika& AddPicture(const TSlikaDokumenta& slika) override {
+        // The size from the PNG's header; the bytes go into the package as
+        // they are.
+        QByteArray png = slika.Png;
+        QBuffer spremnik(&png);
+        spremnik.open(QIODevice::ReadOnly);
+        QImageReader citac(&spremnik, "png");
+        const QSize velicina = citac.size();
+        if (!velicina.isValid() || velicina.isEmpty())
+            throw EGreska("Slika " + slika.Naziv.toStdString() + " nije ispravna PNG slika: " +
                           citac.errorString().toStdString());
         TDocxSlika nova;
-        QBuffer spremnik(&nova.Png);
-        spremnik.open(QIODevice::WriteOnly);
-        if (!slika.save(&spremnik, "PNG"))
-            throw EGreska("Nije moguće pretvoriti sliku " + datoteka.toStdString() + ".");
-        nova.Naziv = QFileInfo(datoteka).fileName();
-        nova.Sirina = slika.width() * TockaPoPikselu;
-        nova.Visina = slika.height() * TockaPoPikselu;
+        nova.Png = slika.Png;
+        nova.Naziv = slika.Naziv;
+        nova.Sirina = velicina.width() * TockaPoPikselu;
+        nova.Visina = velicina.height() * TockaPoPikselu;
         TDocxDokument& d = s.D();
         d.Slike.push_back(std::move(nova));
         const std::size_t k = d.Slike.size() - 1;

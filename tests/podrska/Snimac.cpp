@@ -115,8 +115,9 @@ struct SSlika : WordSlika, Cvor {
 struct SSlike : WordSlike, Cvor {
     std::deque<SSlika> slike;
     SSlike(Stanje& s) : Cvor{s, "Selection.InlineShapes"} {}
-    WordSlika& AddPicture(const QString& d, bool povezana, bool spremi) override {
-        Zapisi("AddPicture(" + Tekst(d) + ", " + Logicki(povezana) + ", " + Logicki(spremi) + ")");
+    WordSlika& AddPicture(const TSlikaDokumenta& slika) override {
+        Zapisi("AddPicture(" + Tekst(slika.Naziv) + ", " + std::to_string(slika.Png.size()) +
+               " B)");
         return slike.emplace_back(s);
     }
 };

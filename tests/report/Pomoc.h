@@ -7,9 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "Crtanje.h"
+#include "Poglavlja.h"
 #include "Proracun.h"
 #include "Ulaz.h"
 #include "UlazZaTest.h"
+
+// The report's pictures for the recorder: their names, no bytes.
+inline TSlikeIzvjestaja ImenaSlika() {
+    const auto s = [](int k) { return TSlikaDokumenta{{}, QString::fromLatin1(DatotekeSlika[k])}; };
+    return {s(0), s(1), s(2), s(3), s(4), s(5)};
+}
 
 // One span of 6 m, IPE 300 in S355, left pinned, right fixed, buckling check on.
 inline TUlaz UlazJednogPolja() {
@@ -158,8 +166,7 @@ inline std::vector<std::string> Blokovi(const std::vector<std::string>& zapis) {
             tekst.clear();
         } else if (Pocinje(z, "Selection.InlineShapes.AddPicture(")) {
             const auto a = z.find('"') + 1;
-            const std::string put = z.substr(a, z.find("\", ") - a);
-            slika = put.substr(put.rfind('/') + 1);
+            slika = z.substr(a, z.find("\", ") - a);
         } else if (Pocinje(z, "Picture.Width = ")) {
             blokovi.push_back("S " + slika + " " + broj(z));
             preskociOdlomak = true;

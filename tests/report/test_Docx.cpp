@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -198,12 +199,14 @@ class GradenjeDokumenta : public testing::Test {
     }
 
     // A 400 x 100 picture (aspect 4:1) saved as BMP.
-    std::string Slika() {
+    static TSlikaDokumenta Slika() {
         QImage s(400, 100, QImage::Format_RGB888);
         s.fill(Qt::red);
-        const QString put = mapa.filePath(QStringLiteral("slika.bmp"));
-        EXPECT_TRUE(s.save(put, "BMP"));
-        return put.toStdString();
+        TSlikaDokumenta d{{}, QStringLiteral("slika.bmp")};
+        QBuffer b(&d.Png);
+        b.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(s.save(&b, "PNG"));
+        return d;
     }
     std::string Xml() { return DioDokument(g.Dokument()).toStdString(); }
 };
@@ -289,10 +292,8 @@ TEST_F(GradenjeDokumenta, TablicaSObrubimaZaglavljemISjencanjem) {
 }
 
 TEST_F(GradenjeDokumenta, SlikaUgradenaUZadanojSirini) {
-    const std::string put = Slika();
-    DodajSliku(put, 480, w);
-    // The file may go away: the picture is already inside the document.
-    QFile::remove(QString::fromStdString(put));
+    const TSlikaDokumenta slika = Slika();
+    DodajSliku(slika, 480, w);
     const TDocxDokument& d = g.Dokument();
     ASSERT_EQ(d.Slike.size(), 1u);
     EXPECT_EQ(d.Slike[0].Sirina, 480);
@@ -300,6 +301,7 @@ TEST_F(GradenjeDokumenta, SlikaUgradenaUZadanojSirini) {
     QImage png;
     ASSERT_TRUE(png.loadFromData(d.Slike[0].Png, "PNG"));
     EXPECT_EQ(png.size(), QSize(400, 100));
+    EXPECT_EQ(d.Slike[0].Png, slika.Png); // embedded as encoded
     const std::string x = Xml();
     ASSERT_TRUE(Ispravan(QByteArray::fromStdString(x)));
     EXPECT_THAT(x, HasSubstr("<wp:extent cx=\"6096000\" cy=\"1524000\"/>")); // 480 x 120 pt in EMU
@@ -307,8 +309,13 @@ TEST_F(GradenjeDokumenta, SlikaUgradenaUZadanojSirini) {
     EXPECT_THAT(x, HasSubstr("<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:drawing>"));
 }
 
-TEST_F(GradenjeDokumenta, SlikaKojeNemaJeGreska) {
-    EXPECT_THROW(DodajSliku(mapa.filePath("nema.bmp").toStdString(), 480, w), EGreska);
+TEST_F(GradenjeDokumenta, SlikaKojaNijePngJeGreska) {
+    TSlikaDokumenta bmp{{}, QStringLiteral("slika.bmp")};
+    QBuffer b(&bmp.Png);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB888).save(&b, "BMP"));
+    for (const TSlikaDokumenta& s : {TSlikaDokumenta{}, bmp, TSlikaDokumenta{"\x89PNG\r\n", "x"}})
+        EXPECT_THROW(DodajSliku(s, 480, w), EGreska) << s.Png.size();
 }
 
 // ---- the package -------------------------------------------------------------------

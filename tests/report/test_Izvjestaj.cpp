@@ -220,9 +220,8 @@ TEST_F(WordIzvjestaj, NeuspjeloPokretanjeKazeGdjeJeDokument) {
 }
 
 TEST_F(WordIzvjestaj, PrekinutiSadrzajSeIpakPrikazuje) {
-    // No pictures in the folder: the first picture (block 15) fails, and the
+    // Pictures without their bytes: the first picture (block 15) fails, and the
     // paragraphs written before it are still handed over to be shown.
-    QTemporaryDir bezSlika;
     std::vector<QString> prikazano;
     GraditeljDocx word([&](const TDocxDokument& d) {
         for (const TDocxOdlomak& o : d.Odlomci)
@@ -230,7 +229,7 @@ TEST_F(WordIzvjestaj, PrekinutiSadrzajSeIpakPrikazuje) {
                 prikazano.push_back(run.Tekst);
         EXPECT_FALSE(Paket(d).isEmpty());
     });
-    EXPECT_THROW(PisiIzvjestaj(u, r, bezSlika.path().toStdString() + "/", "datum",
+    EXPECT_THROW(PisiIzvjestaj(u, r, ImenaSlika(), "datum",
                                QDateTime::currentDateTime(), word),
                  EGreska);
     ASSERT_FALSE(prikazano.empty());

@@ -50,11 +50,10 @@ TEST_F(ZapisOperacija, NaslovPoIdentifikatoruStilaSPonistenimFontom) {
 }
 
 TEST_F(ZapisOperacija, SlikaUgradenaUCentriranomOdlomku) {
-    DodajSliku("/tmp/mapa/nostrel_M.bmp", 480, w);
+    DodajSliku({QByteArray("\x89PNG"), QStringLiteral("nostrel_M.bmp")}, 480, w);
     EXPECT_THAT(Zapis(),
                 ElementsAre("Selection.ParagraphFormat.Alignment = 1",
-                            "Selection.InlineShapes.AddPicture(\"/tmp/mapa/nostrel_M.bmp\", "
-                            "false, true)",
+                            "Selection.InlineShapes.AddPicture(\"nostrel_M.bmp\", 4 B)",
                             "Picture.LockAspectRatio = -1", "Picture.Width = 480",
                             "Selection.EndKey(6)", "Selection.TypeParagraph()",
                             "Selection.ParagraphFormat.Alignment = 0"));

@@ -21,13 +21,13 @@ using testing::Not;
 
 namespace {
 
-const std::string Mapa = "/m/";
+const TSlikeIzvjestaja SlikeBezBajtova = ImenaSlika();
 const std::string Datum = "16. 12. 2026.";
 const QDateTime Vrijeme(QDate(2026, 12, 16), QTime(9, 30, 15), Qt::UTC);
 
 std::vector<std::string> Zapis(const TUlaz& u, const TRezultati& r) {
     SnimacWorda s;
-    PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s);
+    PisiIzvjestaj(u, r, SlikeBezBajtova, Datum, Vrijeme, s);
     return s.Zapis();
 }
 std::vector<std::string> BlokoviIzvjestaja(const TUlaz& u, const TRezultati& r) {
@@ -343,19 +343,19 @@ TEST(Izvjestaj, JednoPoljeBlokPoBlok) {
                 ElementsAreArray(ocekivano));
 }
 
-TEST(Izvjestaj, SlikeIzPrivremeneMape) {
+TEST(Izvjestaj, SlikeRedomPoglavlja) {
     const auto z = Zapis(UlazJednogPolja(), RezultatJednogPolja());
     std::vector<std::string> slike;
     for (const auto& unos : z)
         if (Pocinje(unos, "Selection.InlineShapes.AddPicture(")) slike.push_back(unos);
     EXPECT_THAT(slike,
                 ElementsAreArray(
-                    {"Selection.InlineShapes.AddPicture(\"/m/nostrel_shema.bmp\", false, true)",
-                     "Selection.InlineShapes.AddPicture(\"/m/nostrel_presjek.bmp\", false, true)",
-                     "Selection.InlineShapes.AddPicture(\"/m/nostrel_M.bmp\", false, true)",
-                     "Selection.InlineShapes.AddPicture(\"/m/nostrel_V.bmp\", false, true)",
-                     "Selection.InlineShapes.AddPicture(\"/m/nostrel_R.bmp\", false, true)",
-                     "Selection.InlineShapes.AddPicture(\"/m/nostrel_w.bmp\", false, true)"}));
+                    {"Selection.InlineShapes.AddPicture(\"nostrel_shema.bmp\", 0 B)",
+                     "Selection.InlineShapes.AddPicture(\"nostrel_presjek.bmp\", 0 B)",
+                     "Selection.InlineShapes.AddPicture(\"nostrel_M.bmp\", 0 B)",
+                     "Selection.InlineShapes.AddPicture(\"nostrel_V.bmp\", 0 B)",
+                     "Selection.InlineShapes.AddPicture(\"nostrel_R.bmp\", 0 B)",
+                     "Selection.InlineShapes.AddPicture(\"nostrel_w.bmp\", 0 B)"}));
 }
 
 // The example beam stretched to ten identical spans, analysed for real.
@@ -700,7 +700,7 @@ TEST_F(VarijanteIzvjestaja, KorisnikovTekstProlaziKrozOznake) {
 TEST(IzvjestajGreske, KvarUSadrzajuIpakOstavljaDokumentVidljiv) {
     SnimacWorda s;
     s.PostaviKvar(40);
-    EXPECT_THROW(PisiIzvjestaj(UlazJednogPolja(), RezultatJednogPolja(), Mapa, Datum, Vrijeme, s),
+    EXPECT_THROW(PisiIzvjestaj(UlazJednogPolja(), RezultatJednogPolja(), SlikeBezBajtova, Datum, Vrijeme, s),
                  EGreska);
     const auto& z = s.Zapis();
     ASSERT_EQ(z.size(), 42u);
@@ -713,12 +713,12 @@ TEST(IzvjestajGreske, ZapisiKojiSeNeSlazuNeDolazeDoDokumenta) {
     TUlaz u = UlazJednogPolja();
     TRezultati r = RezultatJednogPolja();
     u.BrojPolja = 11;
-    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s), ENutarnjaGreska);
+    EXPECT_THROW(PisiIzvjestaj(u, r, SlikeBezBajtova, Datum, Vrijeme, s), ENutarnjaGreska);
     u.BrojPolja = 2; // one span of results only
-    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s), ENutarnjaGreska);
+    EXPECT_THROW(PisiIzvjestaj(u, r, SlikeBezBajtova, Datum, Vrijeme, s), ENutarnjaGreska);
     u = UlazJednogPolja();
     u.Celik = 3;
-    EXPECT_THROW(PisiIzvjestaj(u, r, Mapa, Datum, Vrijeme, s), ENutarnjaGreska);
+    EXPECT_THROW(PisiIzvjestaj(u, r, SlikeBezBajtova, Datum, Vrijeme, s), ENutarnjaGreska);
     EXPECT_TRUE(s.Zapis().empty());
 }
 

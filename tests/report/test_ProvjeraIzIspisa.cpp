@@ -26,7 +26,7 @@ namespace {
 
 std::vector<std::string> Tekstovi(const TUlaz& u, const TRezultati& r) {
     SnimacWorda s;
-    PisiIzvjestaj(u, r, "/m/", "17. 12. 2026.", QDateTime(), s);
+    PisiIzvjestaj(u, r, ImenaSlika(), "17. 12. 2026.", QDateTime(), s);
     return Blokovi(s.Zapis());
 }
 

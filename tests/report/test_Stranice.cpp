@@ -17,6 +17,7 @@
 #include "Graditelj.h"
 #include "Izvjestaj.h"
 #include "Pomoc.h"
+#include "SlikeIzvjestaja.h"
 
 using testing::HasSubstr;
 
@@ -32,8 +33,7 @@ class StraniceIzvjestaja : public testing::Test {
 
     // The report's document as the window's report builds it, pictures included.
     TDocxDokument Dokument(const TUlaz& u, const TRezultati& r) {
-        const std::string slike = mapa.path().toStdString() + "/";
-        SpremiSlike(u, r, slike);
+        const TSlikeIzvjestaja slike = NacrtajSlikeIzvjestaja(u, r, IzgledZaZaslon());
         GraditeljDocx g;
         PisiIzvjestaj(u, r, slike, "17. 12. 2026.", Vrijeme, g);
         return g.Dokument();
