@@ -26,9 +26,13 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # WINEDEBUG=-all silences Wine's own diagnostics (they would mix with the
 # program's standard error); the prefix is created on first use (wineboot),
 # without the Mono and Gecko installers (WINEDLLOVERRIDES), which would ask.
+# scripts/wine-test.sh starts it, once more only when Wine itself ended the
+# start without any output (logged in wine-ponovljeno.log).
 find_program(NOSTREL_WINE wine)
 if(NOSTREL_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR
       /usr/bin/env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
-      WINEDLLOVERRIDES=mscoree,mshtml= ${NOSTREL_WINE})
+      WINEDLLOVERRIDES=mscoree,mshtml= NOSTREL_WINE=${NOSTREL_WINE}
+      NOSTREL_WINE_LOG=${CMAKE_BINARY_DIR}/wine-ponovljeno.log
+      sh ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-test.sh)
 endif()

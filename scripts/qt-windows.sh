@@ -85,19 +85,29 @@ if [ -f "$PREFIKS/gotovo" ]; then
   exit 0
 fi
 
-# Debian's source packages: a deb-src entry for the archive the host installs
-# from, added once where missing.
-if ! apt-get source --print-uris -qq "qt6-base=$QT_VERZIJA" >/dev/null 2>&1; then
-  ARHIVA="$(grep -h -m1 -E '^URIs:.*debian( |/?$)' /etc/apt/sources.list.d/*.sources 2>/dev/null |
-            head -1 | awk '{print $2}')"
-  IZDANJE="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-  ARHIVA="${ARHIVA:-http://deb.debian.org/debian}"
-  log "dodajem deb-src za $ARHIVA $IZDANJE"
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    "$ARHIVA" "$IZDANJE" "$IZDANJE" | $SUDO tee /etc/apt/sources.list.d/nostrel-deb-src.sources >/dev/null
-  $SUDO apt-get update -qq
-fi
+# Debian's source packages through a private apt configuration in the cache
+# folder: a deb-src list for the archive the host installs from (the release,
+# its updates and its security suite, where an installed version may come
+# from) and its own package lists, so nothing under /etc changes.
+APT_MAPA="$SPREMISTE/apt"
+ARHIVA="$(grep -h -m1 -E '^URIs:.*debian/?$' /etc/apt/sources.list.d/*.sources 2>/dev/null |
+          head -1 | awk '{print $2}')"
+SIGURNOST="$(grep -h -m1 -E '^URIs:.*debian-security/?$' /etc/apt/sources.list.d/*.sources 2>/dev/null |
+             head -1 | awk '{print $2}')"
+IZDANJE="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+ARHIVA="${ARHIVA:-http://deb.debian.org/debian}"
+SIGURNOST="${SIGURNOST:-http://deb.debian.org/debian-security}"
+mkdir -p "$APT_MAPA/lists/partial" "$APT_MAPA/cache/archives/partial" "$APT_MAPA/sources.list.d"
+printf 'deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] %s %s main
+' \
+  "$ARHIVA" "$IZDANJE" "$ARHIVA" "$IZDANJE-updates" "$SIGURNOST" "$IZDANJE-security" \
+  >"$APT_MAPA/sources.list"
+APT_PRIVATNO=(-o Dir::Etc::SourceList="$APT_MAPA/sources.list"
+              -o Dir::Etc::SourceParts="$APT_MAPA/sources.list.d"
+              -o Dir::State::Lists="$APT_MAPA/lists" -o Dir::Cache="$APT_MAPA/cache"
+              -o APT::Sandbox::User="$(id -un)")
+log "izvorni paketi: $ARHIVA $IZDANJE, -updates, $SIGURNOST $IZDANJE-security (popisi u $APT_MAPA)"
+apt-get "${APT_PRIVATNO[@]}" update -qq >&2
 
 # Installed straight into the prefix (Qt's CMake files name it by path); the
 # mark "gotovo" is written last, so an interrupted build is never taken as
@@ -114,7 +124,7 @@ printf '%s\n' "$KLJUC_TEKST" >"$PREFIKS/kljuc.txt"
 POCETAK=$SECONDS
 
 izvor() {  # source package, version -> unpacked folder
-  (cd "$RAD" && apt-get source -qq --only-source "$1=$2" >&2)
+  (cd "$RAD" && apt-get "${APT_PRIVATNO[@]}" source -qq --only-source "$1=$2" >&2)
   find "$RAD" -maxdepth 1 -mindepth 1 -type d -name "$3*" | head -1
 }
 

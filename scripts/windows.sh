@@ -17,33 +17,42 @@
 #     and uninstall under Wine (scripts/windows_paket.py).
 # Wine uses a private prefix in build-win/wine, created on the first run; the
 # window's checks their own in build-win-qt/provjera/wine.
+#   bash scripts/windows.sh [jezgra | qt]    1-3 only, 4-6 only, or (default) all
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JEZGRE="${JEZGRE:-$(nproc)}"
-
-cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DNOSTREL_QT=OFF -DNOSTREL_PROZOR=OFF -DNOSTREL_BENCH=OFF >/dev/null
-cmake --build build-win -j"$JEZGRE"
+ETAPA="${1:-sve}"
 
 export WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# One Wine server and Wine's own services serve every run and stop at the end.
-# They are started here, detached from every pipe: started by the first test
-# instead, they would inherit its output and ctest would wait for them. The
-# first start also creates the prefix (several seconds).
-wineserver --persistent </dev/null >/dev/null 2>&1 || true
-trap 'wineserver --kill 2>/dev/null || true' EXIT
-if [ -f "$WINEPREFIX/system.reg" ]; then
-  wineboot </dev/null >/dev/null 2>&1
-else
-  wineboot --init </dev/null >/dev/null 2>&1
-fi
+if [ "$ETAPA" != qt ]; then
+  cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DNOSTREL_QT=OFF -DNOSTREL_PROZOR=OFF -DNOSTREL_BENCH=OFF >/dev/null
+  cmake --build build-win -j"$JEZGRE"
 
-# A program started in a freshly made prefix now and then ends at once, without
-# a line of output, while Wine's services are still settling; such a start is
-# tried once more. A test that fails for its own reason fails twice.
-ctest --test-dir build-win --output-on-failure -j"$JEZGRE" --repeat until-pass:2
-python3 scripts/usporedi_windows.py build/bin/nostrel-calc build-win/bin/nostrel-calc.exe \
-  "$WINEPREFIX" tests/podaci build-win/usporedba
+  # One Wine server and Wine's own services serve every run and stop at the end.
+  # They are started here, detached from every pipe: started by the first test
+  # instead, they would inherit its output and ctest would wait for them. The
+  # first start also creates the prefix (several seconds).
+  wineserver --persistent </dev/null >/dev/null 2>&1 || true
+  trap 'wineserver --kill 2>/dev/null || true' EXIT
+  if [ -f "$WINEPREFIX/system.reg" ]; then
+    wineboot </dev/null >/dev/null 2>&1
+  else
+    wineboot --init </dev/null >/dev/null 2>&1
+  fi
+
+  # Each test runs once: only a start that Wine ends without any output is tried
+  # again (scripts/wine-test.sh), and each such start is listed here.
+  rm -f build-win/wine-ponovljeno.log
+  ctest --test-dir build-win --output-on-failure -j"$JEZGRE"
+  if [ -s build-win/wine-ponovljeno.log ]; then
+    echo "== Wine: starti bez izlaza, pokrenuti ponovno:"
+    cat build-win/wine-ponovljeno.log
+  fi
+  python3 scripts/usporedi_windows.py build/bin/nostrel-calc build-win/bin/nostrel-calc.exe \
+    "$WINEPREFIX" tests/podaci build-win/usporedba
+fi
+if [ "$ETAPA" = jezgra ]; then exit 0; fi
 
 echo "== Qt za Windows (scripts/qt-windows.sh; prvi put oko 45 procesorskih minuta)"
 QT_WINDOWS="$(JEZGRE="$JEZGRE" bash scripts/qt-windows.sh | tail -n 1)"
