@@ -361,7 +361,9 @@ void DodajDjelomicna(std::mt19937& g, TUlaz& u) {
     }
 }
 
-TEST(IzvijanjeNabrajanje, ProgramNalaziNajnepovoljnijiRaspored) {
+// The beams of the enumeration: 200 random ones, 40 with point loads and 30
+// with partial loads, each family from a generator of its own.
+std::vector<TUlaz> GredeNabrajanja() {
     constexpr int BrojGreda = 200;
     constexpr int BrojGredaSaSilama = 40;
     constexpr int BrojGredaSDjelomicnim = 30;
@@ -385,9 +387,20 @@ TEST(IzvijanjeNabrajanje, ProgramNalaziNajnepovoljnijiRaspored) {
         if (gd() % 2) DodajSile(gd, u);
         grede.push_back(u);
     }
+    return grede;
+}
+
+// The beams are shared out among parts run as separate tests (beam k in part
+// k mod Dijelova), so that ctest spreads the enumeration over the cores.
+constexpr int Dijelova = 8;
+
+class IzvijanjeNabrajanje : public ::testing::TestWithParam<int> {};
+
+TEST_P(IzvijanjeNabrajanje, ProgramNalaziNajnepovoljnijiRaspored) {
+    static const std::vector<TUlaz> grede = GredeNabrajanja();
     std::vector<TIshod> ishodi;
-    for (const TUlaz& u : grede) {
-        const std::vector<TIshod> g1 = ProvjeriGredu(u);
+    for (std::size_t k = static_cast<std::size_t>(GetParam()); k < grede.size(); k += Dijelova) {
+        const std::vector<TIshod> g1 = ProvjeriGredu(grede[k]);
         ishodi.insert(ishodi.end(), g1.begin(), g1.end());
     }
     int polja = 0;
@@ -410,5 +423,7 @@ TEST(IzvijanjeNabrajanje, ProgramNalaziNajnepovoljnijiRaspored) {
     std::printf("%d polja, najveće podcjenjivanje %.3f %%\n", polja, -100 * najgore);
     if (najgori) std::printf("  polje %d: %s\n", najgori->Polje, najgori->Opis.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Dio, IzvijanjeNabrajanje, ::testing::Range(0, Dijelova));
 
 } // namespace
