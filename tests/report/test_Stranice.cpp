@@ -18,6 +18,7 @@
 #include "Izvjestaj.h"
 #include "Pomoc.h"
 #include "SlikeIzvjestaja.h"
+#include "VarijablaZaTest.h"
 
 using testing::HasSubstr;
 
@@ -173,10 +174,11 @@ TEST_F(StraniceIzvjestaja, DatumIVrijemeDokumentaIzJednogOcitanja) {
     TUlaz u;
     TRezultati r;
     PrimjerProracunat(u, r);
-    qputenv("XDG_CACHE_HOME", Put("cache").toUtf8());
     const QString docx = Put("izvjestaj.docx");
-    IzradiIzvjestajUDatoteku(u, r, docx.toStdString());
-    qunsetenv("XDG_CACHE_HOME");
+    {
+        const TVarijablaZaTest cache("XDG_CACHE_HOME", Put("cache").toUtf8());
+        IzradiIzvjestajUDatoteku(u, r, docx.toStdString());
+    }
 
     QFile f(docx);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
