@@ -66,16 +66,7 @@ void UkloniLezaj(TUlazTekst& t, const int polje, const int polja) {
 }
 
 TMrezaLezajeva::TMrezaLezajeva(QWidget* roditelj) : TMrezaPolja(0, StupacaLezajeva, roditelj) {
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(18);
-    QHeaderView* zaglavlje = horizontalHeader();
-    zaglavlje->setMinimumSectionSize(0);
-    zaglavlje->setSectionResizeMode(QHeaderView::Fixed);
-    zaglavlje->setFixedHeight(18);
-    zaglavlje->setHighlightSections(false);
-    zaglavlje->setSectionsClickable(false);
+    PostaviIzgled(18, 18);
     const char* const opisi[StupacaLezajeva] = {
         "Ležaj, s lijeva na desno (A je lijevi kraj).",
         "ss [mm] – duljina krutog ležaja (HRN EN 1993-1-5, 6.3); prazno = 100 mm, 0 na strani "

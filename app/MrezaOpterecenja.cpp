@@ -189,16 +189,7 @@ constexpr int StupciDjelomicnog[] = {StupacPolja, StupacA,           StupacB,
 
 TMrezaOpterecenja::TMrezaOpterecenja(QWidget* roditelj)
     : TMrezaPolja(Redaka, StupacaOpterecenja, roditelj) {
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(18);
-    QHeaderView* zaglavlje = horizontalHeader();
-    zaglavlje->setMinimumSectionSize(0);
-    zaglavlje->setSectionResizeMode(QHeaderView::Fixed);
-    zaglavlje->setFixedHeight(2 * fontMetrics().height() + 4); // "a od lijevog ležaja / polja [m]"
-    zaglavlje->setHighlightSections(false);
-    zaglavlje->setSectionsClickable(false);
+    PostaviIzgled(18, 2 * fontMetrics().height() + 4); // "a od lijevog ležaja / polja [m]"
     for (int stupac = 0; stupac < StupacaOpterecenja; ++stupac) {
         setColumnWidth(stupac, Sirine[stupac]);
         setHorizontalHeaderItem(stupac, new QTableWidgetItem(QString::fromUtf8(Zaglavlje[stupac])));

@@ -1,5 +1,7 @@
 #include "MrezaPolja.h"
 
+#include <QHeaderView>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -26,6 +28,19 @@ TMrezaPolja::TMrezaPolja(int redaka, int stupaca, QWidget* roditelj)
     napusti(Qt::CTRL | Qt::Key_Tab, true);
     napusti(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, false);
     napusti(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, false);
+}
+
+void TMrezaPolja::PostaviIzgled(int visinaRetka, int visinaZaglavlja) {
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(visinaRetka);
+    QHeaderView* zaglavlje = horizontalHeader();
+    zaglavlje->setMinimumSectionSize(0);
+    zaglavlje->setSectionResizeMode(QHeaderView::Fixed);
+    zaglavlje->setFixedHeight(visinaZaglavlja);
+    zaglavlje->setHighlightSections(false);
+    zaglavlje->setSectionsClickable(false);
 }
 
 void TMrezaPolja::Napusti(bool naprijed) {

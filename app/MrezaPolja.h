@@ -33,6 +33,10 @@ class TMrezaPolja : public QTableWidget {
     // Clears every selected editable cell.
     void ObrisiOznacene();
 
+    // The classic string grid's look: fixed rows of `visinaRetka` without a
+    // row header, a fixed header row of `visinaZaglavlja`, no sorting clicks.
+    void PostaviIzgled(int visinaRetka, int visinaZaglavlja);
+
     // Called with the number of rows a paste needs when the grid has fewer.
     std::function<void(int)> TrebaRedaka;
     // The most rows the grid may grow to (0: as many as it has).

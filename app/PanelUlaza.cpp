@@ -165,16 +165,7 @@ void TPanelUlaza::NapraviGredu(const TUlazTekst& primjer) {
     GridPolja = new TMrezaPolja(1, StupacaMreze, Povrsina);
     GridPolja->setObjectName(QStringLiteral("GridPolja"));
     GridPolja->setFixedSize(SirinaMreze, VisinaMreze);
-    GridPolja->verticalHeader()->hide();
-    GridPolja->verticalHeader()->setMinimumSectionSize(0);
-    GridPolja->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    GridPolja->verticalHeader()->setDefaultSectionSize(VisinaRetkaMreze);
-    QHeaderView* zaglavlje = GridPolja->horizontalHeader();
-    zaglavlje->setMinimumSectionSize(0);
-    zaglavlje->setSectionResizeMode(QHeaderView::Fixed);
-    zaglavlje->setFixedHeight(VisinaRetkaMreze);
-    zaglavlje->setHighlightSections(false);
-    zaglavlje->setSectionsClickable(false);
+    GridPolja->PostaviIzgled(VisinaRetkaMreze, VisinaRetkaMreze);
     GridPolja->setColumnWidth(0, SirinaStupcaBroja);
     for (int stupac = 1; stupac < StupacaMreze; ++stupac)
         GridPolja->setColumnWidth(stupac, SirinaStupcaVrijednosti);
