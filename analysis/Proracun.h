@@ -67,6 +67,10 @@ struct TSila {
     // patch load) and its stiff bearing length ss, mm.
     bool PrekoPojasnice = true;
     double ss = 0;
+    // Its place among the input's point loads (1-based, rows on spans beyond
+    // the design counted), as messages name it ("sila 2"); 0 when the record
+    // was not read from an input (then its index here).
+    std::int32_t Redak = 0;
 };
 
 // A line load over a..b of span Polje (m from its left support), varying
@@ -76,6 +80,8 @@ struct TDjelomicnoOpterecenje {
     double a = 0, b = 0;
     std::int32_t Djelovanje = DjelovanjeG;
     double pa = 0, pb = 0;
+    // As TSila::Redak, among the input's partial loads.
+    std::int32_t Redak = 0;
 };
 
 struct TUlaz {

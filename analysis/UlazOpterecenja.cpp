@@ -54,8 +54,23 @@ struct TRedak {
     }
 };
 
-std::string Metri(double x) {
-    return FormatirajBroj(x, 2) + " m";
+// The fewest decimals, from `najmanje` on, at which the values as a message
+// shows them still break the rule `krsi` (it takes the rounding of a value
+// to them), so that "a = 6,0000000001 m outside 0 to 6,0000000000 m" says
+// why where two decimals would contradict it.
+template <class F>
+int DecimaleKojePokazuju(int najmanje, F krsi) {
+    constexpr int NajviseDecimala = 15; // FormatirajBroj keeps 15 significant digits
+    int d = najmanje;
+    for (; d < NajviseDecimala; ++d) {
+        const auto prikaz = [d](double x) { return ProcitajBroj(FormatirajBroj(x, d), 0.0); };
+        if (krsi(prikaz)) break;
+    }
+    return d;
+}
+
+std::string Metri(double x, int decimala = 2) {
+    return FormatirajBroj(x, decimala) + " m";
 }
 
 } // namespace
@@ -93,6 +108,7 @@ void ProcitajDodatnaOpterecenja(const std::vector<TSilaTekst>& sile,
         s.P = r.Broj(t.P, "iznos P", 3);
         s.Pridrzanje = t.Pridrzanje;
         s.PrekoPojasnice = t.PrekoPojasnice;
+        s.Redak = r.Redak;
         if (!BezRazmaka(t.ss).empty()) {
             s.ss = r.Broj(t.ss, "duljina unosa ss", 4);
             if (!(s.ss >= 0)) r.Greska("duljina unosa ss ne može biti negativna.", 4);
@@ -100,10 +116,14 @@ void ProcitajDodatnaOpterecenja(const std::vector<TSilaTekst>& sile,
         // A load on a span beyond the design is kept, not calculated.
         if (s.Polje > ulaz.BrojPolja) continue;
         const double L = ulaz.Polja[static_cast<std::size_t>(s.Polje)].L;
-        if (!(s.a >= 0 && s.a <= L))
-            r.Greska("razmak a = " + Metri(s.a) + " izvan polja " + std::to_string(s.Polje) +
-                         " (od 0 do " + Metri(L) + ").",
+        if (!(s.a >= 0 && s.a <= L)) {
+            const int d = DecimaleKojePokazuju(2, [&](auto prikaz) {
+                return !(prikaz(s.a) >= 0 && prikaz(s.a) <= prikaz(L));
+            });
+            r.Greska("razmak a = " + Metri(s.a, d) + " izvan polja " + std::to_string(s.Polje) +
+                         " (od 0 do " + Metri(L, d) + ").",
                      1);
+        }
         ulaz.Sile.push_back(s);
     }
     for (std::size_t k = 0; k < djelomicna.size(); ++k) {
@@ -117,17 +137,27 @@ void ProcitajDodatnaOpterecenja(const std::vector<TSilaTekst>& sile,
         d.Djelovanje = r.Djelovanje(t.Djelovanje, 3);
         d.pa = r.Broj(t.pa, "intenzitet pa", 4);
         d.pb = r.Broj(t.pb, "intenzitet pb", 5);
+        d.Redak = r.Redak;
         if (d.Polje > ulaz.BrojPolja) continue;
         const double L = ulaz.Polja[static_cast<std::size_t>(d.Polje)].L;
-        if (!(d.a >= 0 && d.a < d.b && d.b <= L))
-            r.Greska("mora biti 0 ≤ a < b ≤ " + Metri(L) + " (polje " + std::to_string(d.Polje) +
-                         "; zadano a = " + Metri(d.a) + ", b = " + Metri(d.b) + ").",
+        if (!(d.a >= 0 && d.a < d.b && d.b <= L)) {
+            const int n = DecimaleKojePokazuju(2, [&](auto prikaz) {
+                return !(prikaz(d.a) >= 0 && prikaz(d.a) < prikaz(d.b) && prikaz(d.b) <= prikaz(L));
+            });
+            r.Greska("mora biti 0 ≤ a < b ≤ " + Metri(L, n) + " (polje " +
+                         std::to_string(d.Polje) + "; zadano a = " + Metri(d.a, n) +
+                         ", b = " + Metri(d.b, n) + ").",
                      d.a >= 0 && d.a < L ? 2 : 1);
+        }
         // Shorter, it would be one place at both ends: a point load.
-        if (IstoMjestoOpterecenja(d.a, d.b))
-            r.Greska("od a = " + FormatirajBroj(d.a, 4) + " m do b = " + FormatirajBroj(d.b, 4) +
-                         " m kraće je od 1 mm; zadajte ga kao koncentriranu silu.",
+        if (IstoMjestoOpterecenja(d.a, d.b)) {
+            const int n = DecimaleKojePokazuju(4, [&](auto prikaz) {
+                return IstoMjestoOpterecenja(prikaz(d.a), prikaz(d.b));
+            });
+            r.Greska("od a = " + Metri(d.a, n) + " do b = " + Metri(d.b, n) +
+                         " kraće je od 1 mm; zadajte ga kao koncentriranu silu.",
                      2);
+        }
         ulaz.DjelomicnaOpterecenja.push_back(d);
     }
     SpojiBliskaMjesta(ulaz);

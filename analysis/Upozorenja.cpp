@@ -84,6 +84,10 @@ constexpr double NajduljePolje = 40.0, NajkracePolje = 0.3;
 // A line load beyond 500 kN/m is far beyond what the largest profile of the
 // catalogue carries over a usual span: kN/m typed as N/m or a slip of digits.
 constexpr double NajveceOpterecenje = 500.0;
+// A point load beyond 5 000 kN is beyond the shear resistance of the
+// largest profiles of the catalogue (HEB 1000: Av fy / sqrt(3) is some
+// 5 600 kN in S460): kN typed as N or a slip of digits.
+constexpr double NajvecaSila = 5000.0;
 // EN 1990 A1.4.3 and its national annexes: deflection limits between L/100
 // (cantilevers, roofs without finishes) and L/1000 (sensitive equipment).
 constexpr double NajmanjaGranicaProgiba = 100, NajvecaGranicaProgiba = 1000;
@@ -95,6 +99,20 @@ struct TOpterecenje {
 };
 const TOpterecenje Opterecenja[] = {
     {&TPolje::g, "g"}, {&TPolje::q, "q"}, {&TPolje::s, "s"}, {&TPolje::w, "w"}};
+
+// A point or partial load as the input's messages and the window name it
+// ("Sila 2", "Linijsko opterećenje 1"): by its place among the input's loads
+// of its kind, or by its index in a record not read from an input.
+template <class T>
+std::string NazivOpterecenja(const char* vrsta, const std::vector<T>& opterecenja, std::size_t k) {
+    const std::int32_t redak = opterecenja[k].Redak;
+    return std::string(vrsta) + " " + std::to_string(redak > 0 ? redak : static_cast<std::int32_t>(k + 1));
+}
+
+std::string PrevelikoOpterecenje(const std::string& ime, double v) {
+    return Provjerite(ime, v, "opterećenje je veće od " + Vrijednost(NajveceOpterecenje) + " kN/m",
+                      " kN/m");
+}
 
 bool ProvjeraBTIFormulom(const TUlaz& u) {
     return u.ProvjeriBTI && u.NacinMcr == 0;
@@ -169,10 +187,25 @@ const TPravilo Pravila[] = {
                                        " m"));
             for (const TOpterecenje& o : Opterecenja)
                 if (std::fabs(p.*o.Polje) > NajveceOpterecenje)
-                    w.push_back(Provjerite(polje + o.Ime, p.*o.Polje,
-                                           "opterećenje je veće od " +
-                                               Vrijednost(NajveceOpterecenje) + " kN/m",
-                                           " kN/m"));
+                    w.push_back(PrevelikoOpterecenje(polje + o.Ime, p.*o.Polje));
+        }
+    },
+    // The point and partial loads, each kind by its magnitudes.
+    [](const TUlaz& u, std::vector<std::string>& w) {
+        for (std::size_t k = 0; k < u.Sile.size(); ++k)
+            if (std::fabs(u.Sile[k].P) > NajvecaSila)
+                w.push_back(Provjerite(NazivOpterecenja("Sila", u.Sile, k) + ", P", u.Sile[k].P,
+                                       "sila je veća od " + Vrijednost(NajvecaSila) + " kN",
+                                       " kN"));
+    },
+    [](const TUlaz& u, std::vector<std::string>& w) {
+        const auto& d = u.DjelomicnaOpterecenja;
+        for (std::size_t k = 0; k < d.size(); ++k) {
+            const std::string ime = NazivOpterecenja("Linijsko opterećenje", d, k);
+            if (std::fabs(d[k].pa) > NajveceOpterecenje)
+                w.push_back(PrevelikoOpterecenje(ime + ", pa", d[k].pa));
+            if (std::fabs(d[k].pb) > NajveceOpterecenje)
+                w.push_back(PrevelikoOpterecenje(ime + ", pb", d[k].pb));
         }
     },
     [](const TUlaz& u, std::vector<std::string>& w) {

@@ -59,6 +59,21 @@ TEST(UlazOpterecenja, GreskeImenujuOpterecenje) {
         {{{"1", "1", "G", "1"}, {"1", "-0,1", "G", "1"}},
          {},
          "sila 2: razmak a = -0.10 m izvan polja 1 (od 0 do 6.00 m)."},
+        // A hair outside: quoted with the decimals that show it.
+        {{{"1", "6,0000000001", "G", "1"}},
+         {},
+         "sila 1: razmak a = 6.0000000001 m izvan polja 1 (od 0 do 6.0000000000 m)."},
+        {{{"1", "-0,0001", "G", "1"}},
+         {},
+         "sila 1: razmak a = -0.0001 m izvan polja 1 (od 0 do 6.0000 m)."},
+        {{},
+         {{"2", "1", "6,000001", "Q", "1", "1"}},
+         "linijsko opterećenje 1: mora biti 0 ≤ a < b ≤ 6.000000 m (polje 2; zadano a = "
+         "1.000000 m, b = 6.000001 m)."},
+        {{},
+         {{"2", "3", "3,00099999", "Q", "1", "1"}},
+         "linijsko opterećenje 1: od a = 3.00000000 m do b = 3.00099999 m kraće je od 1 mm; "
+         "zadajte ga kao koncentriranu silu."},
         {{{"0", "1", "G", "1"}}, {}, "sila 1: polje mora biti cijeli broj od 1 do 10."},
         {{{"1,5", "1", "G", "1"}}, {}, "sila 1: polje mora biti cijeli broj od 1 do 10."},
         {{{"1", "1", "X", "1"}}, {}, "sila 1: djelovanje mora biti G, Q, S ili W."},

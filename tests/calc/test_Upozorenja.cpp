@@ -171,6 +171,13 @@ TEST(UpozorenjaGreske, ProracunNavodiNeuobicajeneVrijednosti) {
               "Greška u proračunu: Preljev realnog broja u proračunu. Provjerite neuobičajene "
               "vrijednosti: Polje 1, g = 1E+300 kN/m – opterećenje je veće od 500 kN/m; "
               "provjerite unos.\n");
+    // A point load too: before, its overflow named nothing.
+    const TIshod sila = Pokreni(
+        {"-"}, R"({"Sile": [{"Polje": 2, "a": 3, "Djelovanje": "G", "P": 1e200}]})");
+    EXPECT_EQ(sila.kod, IzlazGreska);
+    EXPECT_EQ(sila.greske,
+              "Greška u proračunu: Preljev realnog broja u proračunu. Provjerite neuobičajene "
+              "vrijednosti: Sila 1, P = 1E+200 kN – sila je veća od 5000 kN; provjerite unos.\n");
     const TIshod gama = Pokreni({"-", "--json"}, R"({"GamaM0": 1e-300})");
     EXPECT_EQ(gama.kod, IzlazGreska);
     EXPECT_EQ(gama.greske, "Greška u proračunu: Preljev realnog broja u proračunu. Provjerite "

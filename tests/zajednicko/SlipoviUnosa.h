@@ -67,6 +67,20 @@ inline const std::vector<TSlipUnosa>& SlipoviUnosa() {
          R"({"Polja": [{"L": 6, "g": 4, "q": 800, "s": 3, "w": -501}]})",
          {"Polje 1, q = 800 kN/m – opterećenje je veće od 500 kN/m; provjerite unos.",
           "Polje 1, w = -501 kN/m – opterećenje je veće od 500 kN/m; provjerite unos."}},
+        // A load is named by its row among the input's loads of its kind,
+        // also when a row before it stands on a span beyond the design.
+        {"sila 100 000 kN i linijsko 600 kN/m",
+         R"({"Sile": [{"Polje": 3, "a": 1, "Djelovanje": "G", "P": 1},
+                      {"Polje": 1, "a": 2, "Djelovanje": "Q", "P": 100000}],
+             "DjelomicnaOpterecenja": [{"Polje": 2, "a": 1, "b": 3, "Djelovanje": "G",
+                                        "pa": 600, "pb": 10},
+                                       {"Polje": 1, "a": 1, "b": 3, "Djelovanje": "W",
+                                        "pa": "-0,5", "pb": "-500,5"}]})",
+         {"Sila 2, P = 100000 kN – sila je veća od 5000 kN; provjerite unos.",
+          "Linijsko opterećenje 1, pa = 600 kN/m – opterećenje je veće od 500 kN/m; provjerite "
+          "unos.",
+          "Linijsko opterećenje 2, pb = -500,5 kN/m – opterećenje je veće od 500 kN/m; "
+          "provjerite unos."}},
         {"granice progiba 50 i 2000",
          R"({"GranicaUk": 50, "GranicaProm": 2000})",
          {"Ukupni: L / 50 – uobičajeno je od L/100 do L/1000; provjerite unos.",
@@ -101,7 +115,11 @@ inline const std::vector<TSlipUnosa>& SlipoviUnosa() {
              "Psi0Q": 0, "Psi0S": 1, "Psi0W": 1, "C1": 3, "Lcr": "0,3",
              "GranicaUk": 100, "GranicaProm": 1000,
              "Polja": [{"L": 40, "g": 500, "q": -500, "s": 0, "w": 0},
-                       {"L": "0,3", "g": 1, "q": 1, "s": 1, "w": 1}]})",
+                       {"L": "0,3", "g": 1, "q": 1, "s": 1, "w": 1}],
+             "Sile": [{"Polje": 1, "a": 2, "Djelovanje": "G", "P": 5000},
+                      {"Polje": 1, "a": 3, "Djelovanje": "W", "P": -5000}],
+             "DjelomicnaOpterecenja": [{"Polje": 1, "a": 1, "b": 3, "Djelovanje": "Q",
+                                        "pa": 500, "pb": -500}]})",
          {}},
     };
     return slipovi;
