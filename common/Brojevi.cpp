@@ -212,9 +212,10 @@ double ProcitajBroj(const std::string& tekst, const double zamjena) {
     if (ec == std::errc() && kraj2 == kanonski.data() + kanonski.size()) return v;
     if (ec != std::errc::result_out_of_range) NijeBroj(utipkano);
 
-    // Out of range: overflow is an error, underflow is a (signed) zero.
+    // Out of range: too large, or a non-zero text too close to zero for a
+    // double (it would be read as 0, silently another value than typed).
     if (PrevelikZaDouble(kanonski)) NijeBroj(utipkano);
-    return negativan ? -0.0 : 0.0;
+    throw EGreska("'" + CitatUnosa(utipkano) + "' je preblizu nuli; upišite 0 ili veću vrijednost.");
 }
 
 bool PrevelikZaDouble(std::string_view broj) {

@@ -35,11 +35,13 @@ std::string FormatirajCijeli(long long vrijednost, int sirina);
 // gives `zamjena`; anything else that is not a number (optional sign, digits
 // with one separator, optional exponent) throws EGreska with
 // "'%s' nije ispravan broj." (%s = the text as typed, without the blanks
-// around it, quoted by CitatUnosa).
+// around it, quoted by CitatUnosa); so does a number too large for a double,
+// and a non-zero one too close to zero for it ("'%s' je preblizu nuli; …").
 double ProcitajBroj(const std::string& tekst, double zamjena);
 
 // For a decimal text "[-]digits[.digits][(e|E)[+|-]digits]" that
 // std::from_chars found out of range: whether it is too large for a double
-// (overflow, an error) rather than too small (underflow, a signed zero). The
-// one rule of the number reader of the boxes and of the JSON reader.
+// (overflow) rather than too close to zero (underflow); both are refused,
+// each with its own message. The one rule of the number reader of the boxes
+// and of the JSON reader.
 bool PrevelikZaDouble(std::string_view broj);

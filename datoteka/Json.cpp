@@ -205,15 +205,14 @@ TJson CitajBroj(TCitac& c) {
     v.Tekst = std::string(c.t.substr(pocetak, c.i - pocetak));
     const char* kraj = c.t.data() + c.i;
     const auto [gdje, ec] = std::from_chars(c.t.data() + pocetak, kraj, v.Broj);
-    if (ec == std::errc::result_out_of_range && !PrevelikZaDouble(v.Tekst)) {
-        // Below the smallest subnormal: the nearest double is a signed zero,
-        // as when the same text is typed into a box.
-        v.Broj = v.Tekst[0] == '-' ? -0.0 : 0.0;
-        return v;
-    }
+    // Out of range either way: refused, as when the same text is typed into
+    // a box (below the smallest subnormal it would silently become 0).
     if (ec == std::errc::result_out_of_range) {
         c.i = pocetak;
-        Pogreska(c, "broj " + Skraceno(v.Tekst) + " je izvan raspona brojeva s pomičnim zarezom");
+        Pogreska(c, "broj " + Skraceno(v.Tekst) +
+                        (PrevelikZaDouble(v.Tekst)
+                             ? " je izvan raspona brojeva s pomičnim zarezom"
+                             : " je preblizu nuli za broj s pomičnim zarezom; upišite 0"));
     }
     if (ec != std::errc() || gdje != kraj) {
         c.i = pocetak;

@@ -90,22 +90,24 @@ void ProvjeriCitanje(const std::string& ulaz, char separator) {
     std::string kanonski;
     const bool ispravan = normaliziran.empty() || JeDecimalniBroj(normaliziran, kanonski);
     double ocekivano = 0;
-    bool preljev = false;
+    bool preljev = false, podljev = false;
     if (ispravan && !normaliziran.empty()) {
         errno = 0;
         ocekivano = std::strtod(kanonski.c_str(), nullptr);
         preljev = errno == ERANGE && std::isinf(ocekivano);
-        // Below the smallest subnormal strtod gives zero or the nearest
-        // subnormal, like any correctly rounding reader.
+        // Below half the smallest subnormal a non-zero text rounds to zero:
+        // refused, as an overflow is (the text is not the value read).
+        const std::string mantisa = kanonski.substr(0, kanonski.find_first_of("eE"));
+        podljev = ocekivano == 0 && mantisa.find_first_of("123456789") != std::string::npos;
     }
     constexpr double Zamjena = 42.5;
     try {
         const double v = ProcitajBroj(ulaz, Zamjena);
-        if (!ispravan || preljev) __builtin_trap(); // accepted what is not a number
+        if (!ispravan || preljev || podljev) __builtin_trap(); // accepted what is not a number
         if (normaliziran.empty() ? v != Zamjena : v != ocekivano) __builtin_trap();
         if (!std::isfinite(v)) __builtin_trap();
     } catch (const EGreska& e) {
-        if (ispravan && !preljev) __builtin_trap(); // refused a valid number
+        if (ispravan && !preljev && !podljev) __builtin_trap(); // refused a valid number
         // The text as typed (trimmed, separators as they were), its first 40
         // characters (bytes that start a UTF-8 sequence) and "…" if cut, as
         // a terminal may show it: C0 and DEL as \xNN, C1 as \u00NN, a byte
@@ -137,7 +139,9 @@ void ProvjeriCitanje(const std::string& ulaz, char separator) {
             }
         }
         if (kraj < k) citat += "…";
-        const std::string poruka = "'" + citat + "' nije ispravan broj.";
+        const std::string poruka =
+            "'" + citat +
+            (podljev ? "' je preblizu nuli; upišite 0 ili veću vrijednost." : "' nije ispravan broj.");
         if (e.what() != poruka) __builtin_trap();
     }
 }

@@ -178,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         SlucajCitanja{"1e3", ',', 1000, nullptr}, SlucajCitanja{"1E+3", ',', 1000, nullptr},
         SlucajCitanja{"-1,5e-2", ',', -0.015, nullptr}, SlucajCitanja{"0001,50", ',', 1.5, nullptr},
         SlucajCitanja{"1,79769313486231e308", ',', 1.79769313486231e308, nullptr},
-        // underflow is no error
-        SlucajCitanja{"4.9e-324", ',', 4.9e-324, nullptr}, SlucajCitanja{"1e-400", ',', 0, nullptr},
-        SlucajCitanja{"0.00000000001e-99999999999999999999", ',', 0, nullptr},
+        // the smallest subnormal is still a number; a zero text with any exponent is 0
+        SlucajCitanja{"4.9e-324", ',', 4.9e-324, nullptr},
+        SlucajCitanja{"0,000e-99999999999999999999", ',', 0, nullptr},
         // blank -> fallback
         SlucajCitanja{"", ',', Zamjena, nullptr},
         SlucajCitanja{" \t\r\n ", ',', Zamjena, nullptr}));
@@ -189,6 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
     Odbija, ProcitajBrojTest,
     ::testing::Values(
         SlucajCitanja{"abc", ',', 0, "'abc' nije ispravan broj."},
+        // a non-zero text that a double can only take as 0 (before, read as 0
+        // silently, while its overflowing mirror was refused)
+        SlucajCitanja{"1e-400", ',', 0, "'1e-400' je preblizu nuli; upišite 0 ili veću vrijednost."},
+        SlucajCitanja{"-0.00000000001e-99999999999999999999", ',', 0,
+                      "'-0.00000000001e-99999999999999999999' je preblizu nuli; upišite 0 ili "
+                      "veću vrijednost."},
         // the message quotes the text as typed, without the blanks around it
         SlucajCitanja{" 1.000,5 ", ',', 0, "'1.000,5' nije ispravan broj."},
         SlucajCitanja{"1.000,5", '.', 0, "'1.000,5' nije ispravan broj."},
@@ -315,10 +321,16 @@ TEST(PrevelikZaDouble, PreljevIliPodljev) {
     EXPECT_FALSE(PrevelikZaDouble("1e-400"));
     EXPECT_FALSE(PrevelikZaDouble("-0.0001e-330"));
     EXPECT_FALSE(PrevelikZaDouble("123e-99999999999999999999"));
-    // 150001 digits times 10^-160000 is about 10^-10000: a zero, not an overflow.
+    // 150001 digits times 10^-160000 is about 10^-10000: too close to zero,
+    // not an overflow.
     const std::string dugi = "1" + std::string(150000, '0') + "e-160000";
     EXPECT_FALSE(PrevelikZaDouble(dugi));
-    EXPECT_EQ(ProcitajBroj(dugi, 7), 0.0);
+    try {
+        ProcitajBroj(dugi, 7);
+        ADD_FAILURE() << "prihvaćeno";
+    } catch (const EGreska& e) {
+        EXPECT_NE(std::string(e.what()).find("preblizu nuli"), std::string::npos);
+    }
     EXPECT_TRUE(PrevelikZaDouble("1" + std::string(150000, '0') + "e-140000"));
     EXPECT_THROW(ProcitajBroj("1" + std::string(150000, '0') + "e-140000", 7), EGreska);
 }

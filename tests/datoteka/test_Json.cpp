@@ -61,10 +61,14 @@ TEST(ProcitajJson, BrojeviNaGranicamaRaspona) {
     const double minusNula = ProcitajJson("-0").Broj;
     EXPECT_EQ(minusNula, 0.0);
     EXPECT_TRUE(std::signbit(minusNula));
-    // Below the smallest subnormal the nearest double is zero, as in a box.
-    EXPECT_EQ(ProcitajJson("1e-400").Broj, 0.0);
-    EXPECT_TRUE(std::signbit(ProcitajJson("-0.0000001e-399").Broj));
+    // Below the smallest subnormal a non-zero number would silently become
+    // zero: refused, as in a box; a zero is zero with any exponent.
+    for (const char* broj : {"1e-400", "-0.0000001e-399"})
+        EXPECT_NE(Poruka(broj).find("je preblizu nuli za broj s pomičnim zarezom; upišite 0"),
+                  std::string::npos)
+            << broj;
     EXPECT_EQ(ProcitajJson("0e99999999999999999999").Broj, 0.0);
+    EXPECT_EQ(ProcitajJson("0e-99999999999999999999").Broj, 0.0);
     // Too large for a double: refused, not turned into infinity.
     for (const char* broj : {"1e400", "-1e309", "1000e306", "0.1e310", "1e99999999999999999999"})
         EXPECT_NE(Poruka(broj).find("izvan raspona"), std::string::npos) << broj;
