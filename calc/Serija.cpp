@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <cstring>
 #include <filesystem>
@@ -143,6 +144,7 @@ class TSerija {
     std::string SpremiSlike(const TUlaz& ulaz, const TRezultati& rez, const std::string& ime) const;
     std::string SpremiIzvjestaj(const TUlaz& ulaz, const TRezultati& rez, const std::string& ime) const;
     void Pisi();
+    void PotvrdiPredano();
     void PrikaziNapredak();
     void PisiNapredak(); // mIspis_ held
     void BrisiNapredak(); // mIspis_ held
@@ -158,6 +160,13 @@ class TSerija {
 
     std::unique_ptr<TCitacSerije> citac_; // a batch file, read once
     std::atomic<std::size_t> zapisanoUkupno_{0};
+    // What the output took: the bytes handed to it, the end of each design's
+    // lines not yet known to be taken, and the designs whose lines all were.
+    // The standard output says what it took; any other stream takes all.
+    const TStandardniIzlaz* standardni_ = dynamic_cast<const TStandardniIzlaz*>(izlaz_.rdbuf());
+    std::uint64_t napisano_ = 0;
+    std::deque<std::uint64_t> krajevi_;
+    std::size_t predano_ = 0;
     std::atomic<std::int64_t> zapisanoBajtova_{0}; // of the batch file, for the progress line
     std::atomic<long long> ukupno_{-1};
     std::atomic<bool> neuspjeloPisanje_{false};
@@ -486,17 +495,25 @@ void TSerija::Pisi() {
             // on it, and put back at once.
             const bool napredak = napredakPrikazan_ && (p_.IzlazNaTerminalu || !poruke.empty());
             if (napredak) BrisiNapredak();
-            if (!zaglavlje_ && !p_.Json) izlaz_ << ZaglavljeTablice();
+            if (!zaglavlje_ && !p_.Json) {
+                const std::string zaglavlje = ZaglavljeTablice();
+                izlaz_ << zaglavlje;
+                napisano_ += zaglavlje.size();
+            }
             zaglavlje_ = true;
             for (std::size_t k = od; k < od + broj; ++k) {
                 const TStavka& m = red_.Na(k);
                 izlaz_.write(m.Izlaz.data(), static_cast<std::streamsize>(m.Izlaz.size()));
+                napisano_ += m.Izlaz.size();
                 if (p_.Json) {
                     izlaz_.write(m.Rezultati.data(), static_cast<std::streamsize>(m.Rezultati.size()));
                     izlaz_.write("}\n", 2);
+                    napisano_ += m.Rezultati.size() + 2;
                 }
+                krajevi_.push_back(napisano_);
             }
             izlaz_.flush();
+            PotvrdiPredano();
             if (!poruke.empty()) greske_ << poruke << std::flush;
             zapisanoUkupno_ += broj;
             zapisanoBajtova_ = red_.Na(od + broj - 1).Posao.Kraj;
@@ -507,6 +524,14 @@ void TSerija::Pisi() {
             neuspjeloPisanje_ = true;
             return;
         }
+    }
+}
+
+void TSerija::PotvrdiPredano() {
+    const std::uint64_t predano = standardni_ ? standardni_->Predano() : napisano_;
+    while (!krajevi_.empty() && krajevi_.front() <= predano) {
+        krajevi_.pop_front();
+        ++predano_;
     }
 }
 
@@ -635,12 +660,18 @@ int TSerija::Pokreni() {
                                Izlazi() ? std::optional<std::size_t>(bezIzlaza_) : std::nullopt);
     }
     izlaz_.flush();
+    PotvrdiPredano();
     if (!izlaz_ && !prekinuto) {
         greske_ << "Greška pri pisanju rezultata na standardni izlaz.\n";
         return IzlazGreska;
     }
     if (prekinuto) {
-        greske_ << "nostrel-calc: prekinuto; zapisani rezultati: " << zapisanoUkupno_.load() << "\n";
+        // The designs whose lines the output took whole; a line it took in
+        // part (its reader stopped reading) is said to be incomplete.
+        greske_ << "nostrel-calc: prekinuto; zapisani rezultati: " << predano_
+                << (standardni_ && standardni_->UsredRetka() ? "; zadnji redak izlaza je nepotpun."
+                                                             : "")
+                << "\n";
         return IzlazPrekid;
     }
     if (nutarnjih_) return IzlazNutarnjaGreska;

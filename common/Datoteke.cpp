@@ -1,8 +1,10 @@
 // What both systems' file layers share: the Croatian causes of failures.
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "Datoteke.h"
+#include "Platforma.h"
 
 std::string UzrokGreske(int kod) {
     switch (kod) {
@@ -100,7 +102,36 @@ TStandardniIzlaz::~TStandardniIzlaz() {
 bool TStandardniIzlaz::Isprazni() {
     const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
     setp(Spremnik_.data(), Spremnik_.data() + Spremnik_.size());
-    return n == 0 || PisiNaStandardniIzlaz(Spremnik_.data(), n, Cijev_);
+    return Pisi(Spremnik_.data(), n);
+}
+
+bool TStandardniIzlaz::Pisi(const char* podaci, std::size_t n) {
+    if (n == 0) return true;
+    const auto zabiljezi = [&](const char* p, std::size_t w) {
+        Predano_ += w;
+        if (w > 0) UsredRetka_ = p[w - 1] != '\n';
+    };
+    std::size_t w = 0;
+    if (!Zaustavljen_) {
+        w = PisiNaStandardniIzlaz(podaci, n, Cijev_);
+        zabiljezi(podaci, w);
+        if (w == n) return true;
+        // Anything but a stop in a pipe is a failure of the output itself.
+        if (!Cijev_ || !PrekidZatrazen()) return false;
+        Zaustavljen_ = true;
+        Rok_ = std::chrono::steady_clock::now() + DovrsetakRetka;
+    }
+    // Stopped: no new line; the one begun goes if the pipe takes it in time.
+    if (!UsredRetka_ || std::chrono::steady_clock::now() >= Rok_) return false;
+    const char* ostatak = podaci + w;
+    const std::size_t m = n - w;
+    const void* kraj = std::memchr(ostatak, '\n', m);
+    const std::size_t doKraja =
+        kraj ? static_cast<std::size_t>(static_cast<const char*>(kraj) - ostatak) + 1 : m;
+    const std::size_t w2 = PisiNaStandardniIzlaz(ostatak, doKraja, Cijev_, &Rok_);
+    zabiljezi(ostatak, w2);
+    // Without its end here, the line goes on in the caller's next piece.
+    return !kraj && w2 == m;
 }
 
 TStandardniIzlaz::int_type TStandardniIzlaz::overflow(int_type znak) {
@@ -121,8 +152,7 @@ std::streamsize TStandardniIzlaz::xsputn(const char* podaci, std::streamsize n) 
     }
     // More than the buffer holds (a line with all its tables): what is
     // buffered, then the text itself, without copying it.
-    if (!Isprazni() || !PisiNaStandardniIzlaz(podaci, static_cast<std::size_t>(n), Cijev_))
-        return 0;
+    if (!Isprazni() || !Pisi(podaci, static_cast<std::size_t>(n))) return 0;
     return n;
 }
 

@@ -211,14 +211,20 @@ std::vector<TStavkaMape> SadrzajMape(const std::string& put);
 // Standard output as the calculator writes it: buffered; into a pipe or FIFO
 // in pieces the pipe takes at once, waiting for room in short steps, so that a
 // reader that stops reading never holds the program past a stop request
-// (PrekidZatrazen): the write then fails, as it does when the reader is gone.
-// Elsewhere (a file, a terminal) written as it comes.
+// (PrekidZatrazen): after it no new line is begun, and a line already begun
+// is finished only if the pipe takes the rest within DovrsetakRetka; the write
+// then fails, as it does when the reader is gone. Elsewhere (a file, a
+// terminal) written as it comes.
 class TStandardniIzlaz : public std::streambuf {
   public:
     TStandardniIzlaz();
     ~TStandardniIzlaz() override;
     TStandardniIzlaz(const TStandardniIzlaz&) = delete;
     TStandardniIzlaz& operator=(const TStandardniIzlaz&) = delete;
+    // The bytes standard output has taken so far, and whether they end
+    // inside a line (its '\n' not taken).
+    std::uint64_t Predano() const { return Predano_; }
+    bool UsredRetka() const { return UsredRetka_; }
 
   protected:
     int_type overflow(int_type znak) override;
@@ -227,11 +233,26 @@ class TStandardniIzlaz : public std::streambuf {
 
   private:
     bool Isprazni();
+    bool Pisi(const char* podaci, std::size_t n);
     std::vector<char> Spremnik_;
     bool Cijev_ = false;
+    std::uint64_t Predano_ = 0;
+    bool UsredRetka_ = false;
+    // Stopped: only the rest of the line begun may still go, until Rok_.
+    bool Zaustavljen_ = false;
+    std::chrono::steady_clock::time_point Rok_{};
 };
 
+// How long a stopped program waits for a pipe to take the rest of a line it
+// has begun: a reader that is still reading gets whole lines; one that has
+// stopped for good holds the stop no longer than this.
+inline constexpr std::chrono::milliseconds DovrsetakRetka{2000};
+
 // The platform's part of TStandardniIzlaz: whether standard output is a pipe
-// or FIFO, and writing all of `n` bytes to it (false on failure or a stop).
+// or FIFO, and writing `n` bytes to it; returns how many it took: all of them
+// unless the output failed or, in a pipe, a stop was requested
+// (PrekidZatrazen) -- or, when `rok` is given, that time has come, whatever
+// the stop.
 bool StandardniIzlazJeCijev();
-bool PisiNaStandardniIzlaz(const char* podaci, std::size_t n, bool cijev);
+std::size_t PisiNaStandardniIzlaz(const char* podaci, std::size_t n, bool cijev,
+                                  const std::chrono::steady_clock::time_point* rok = nullptr);

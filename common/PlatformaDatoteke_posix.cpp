@@ -690,30 +690,42 @@ bool StandardniIzlazJeCijev() {
     return ::fstat(STDOUT_FILENO, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
 }
 
-bool PisiNaStandardniIzlaz(const char* podaci, std::size_t n, const bool cijev) {
+std::size_t PisiNaStandardniIzlaz(const char* podaci, const std::size_t n, const bool cijev,
+                                  const std::chrono::steady_clock::time_point* rok) {
+    using Sat = std::chrono::steady_clock;
     constexpr int KorakCekanja = 100; // ms
-    while (n > 0) {
-        std::size_t komad = n;
+    std::size_t napisano = 0;
+    while (napisano < n) {
+        std::size_t komad = n - napisano;
         if (cijev) {
             // Room for PIPE_BUF bytes at least once poll says so: a write of
-            // no more never waits, and a stop request is heard between steps.
+            // no more never waits, and a stop request (or the time given) is
+            // heard between steps.
+            int cekanje = KorakCekanja;
+            if (rok) {
+                const auto ostaje =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(*rok - Sat::now()).count();
+                cekanje = static_cast<int>(std::clamp<long long>(ostaje, 0, KorakCekanja));
+            }
             pollfd p{STDOUT_FILENO, POLLOUT, 0};
-            const int r = ::poll(&p, 1, KorakCekanja);
-            if (PrekidZatrazen()) return false;
-            if (r < 0 && errno != EINTR) return false;
-            if (r <= 0) continue;
+            const int r = ::poll(&p, 1, cekanje);
+            if (!rok && PrekidZatrazen()) break;
+            if (r < 0 && errno != EINTR) break;
+            if (r <= 0) {
+                if (rok && Sat::now() >= *rok) break;
+                continue;
+            }
             // (POLLERR: the reader is gone; the write says so with EPIPE and
             // SIGPIPE, as any write to a closed pipe.)
-            if (p.revents & POLLNVAL) return false;
-            komad = std::min<std::size_t>(n, PIPE_BUF);
+            if (p.revents & POLLNVAL) break;
+            komad = std::min<std::size_t>(komad, PIPE_BUF);
         }
-        const ssize_t w = ::write(STDOUT_FILENO, podaci, komad);
+        const ssize_t w = ::write(STDOUT_FILENO, podaci + napisano, komad);
         if (w < 0) {
-            if (errno == EINTR && !PrekidZatrazen()) continue;
-            return false;
+            if (errno == EINTR && (rok || !PrekidZatrazen())) continue;
+            break;
         }
-        podaci += w;
-        n -= static_cast<std::size_t>(w);
+        napisano += static_cast<std::size_t>(w);
     }
-    return true;
+    return napisano;
 }

@@ -400,6 +400,8 @@ bool StandardniIzlazJeCijev() {
     return false;
 }
 
-bool PisiNaStandardniIzlaz(const char* podaci, std::size_t n, bool) {
-    return std::fwrite(podaci, 1, n, stdout) == n && std::fflush(stdout) == 0;
+std::size_t PisiNaStandardniIzlaz(const char* podaci, std::size_t n, bool,
+                                  const std::chrono::steady_clock::time_point*) {
+    const std::size_t w = std::fwrite(podaci, 1, n, stdout);
+    return std::fflush(stdout) == 0 ? w : 0;
 }

@@ -240,6 +240,87 @@ TEST_F(SerijaBezNadzora, PunaCijevIzlazaNeZadrzavaSignal) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
+// Stopped while its output pipe is full: a line already begun is finished
+// when the pipe takes it within the grace (its reader drains it after the
+// signal); when nobody reads, the count on stderr is that of the whole lines
+// the pipe took, and the message says the last one is incomplete. Before,
+// the count was of the lines handed to the buffer (4, 13, 26 or 63 for 2
+// whole lines and part of a third) and nothing said the last line was torn.
+TEST_F(SerijaBezNadzora, ZaustavljenaSerijaUPunuCijev) {
+    for (const bool prazni : {false, true}) {
+        SCOPED_TRACE(prazni ? "čitač prazni cijev nakon signala" : "nitko ne čita");
+        const fs::path greske = mapa / "greske.txt";
+        // A short line (a design that fails), then lines of some 13 KB, into
+        // a pipe of two pages: it fills with the first line and a part of the
+        // second, whatever pieces the writes come in.
+        const fs::path ulaz = mapa / "zaustavljena.jsonl";
+        {
+            std::ofstream f(ulaz, std::ios::binary);
+            f << R"({"Polja": "x"})" << "\n";
+            for (int k = 1; k <= 20; ++k)
+                f << Projekt(k) << "\n";
+        }
+        int cijev[2];
+        ASSERT_EQ(::pipe(cijev), 0);
+        ASSERT_EQ(::fcntl(cijev[1], F_SETPIPE_SZ, 8192), 8192);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int e = ::open(greske.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(cijev[1], 1);
+            ::dup2(e, 2);
+            ::close(cijev[0]);
+            ::close(cijev[1]);
+            ::execl(NOSTREL_CALC_PROGRAM, NOSTREL_CALC_PROGRAM, "--serija", ulaz.c_str(), "--json",
+                    "--puno", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(cijev[1]);
+        const int proba = ::open(("/proc/self/fd/" + std::to_string(cijev[0])).c_str(),
+                                 O_WRONLY | O_NONBLOCK);
+        ASSERT_GE(proba, 0);
+        ASSERT_TRUE(Cekaj([&] {
+            pollfd p{proba, POLLOUT, 0};
+            return ::poll(&p, 1, 0) == 0 && HvataSignal(pid, SIGTERM);
+        }));
+        ::close(proba);
+        ::kill(pid, SIGTERM);
+        const auto isprazni = [&] {
+            std::string t;
+            char komad[1 << 16];
+            for (ssize_t n; (n = ::read(cijev[0], komad, sizeof komad)) > 0;)
+                t.append(komad, static_cast<std::size_t>(n));
+            return t;
+        };
+        std::string tekst;
+        int status = 0;
+        if (prazni) {
+            tekst = isprazni(); // until the program closes its end
+            status = Zavrsi(pid);
+        } else {
+            status = Zavrsi(pid); // the grace runs out with nobody reading
+            tekst = isprazni();
+        }
+        ::close(cijev[0]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        const std::size_t cijelih = static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), '\n'));
+        const bool nepotpun = !tekst.empty() && tekst.back() != '\n';
+        EXPECT_GE(cijelih, prazni ? 2u : 1u);
+        EXPECT_EQ(nepotpun, !prazni);
+        const std::vector<std::string> r = Retci(tekst.substr(0, tekst.rfind('\n') + 1));
+        ASSERT_EQ(r.size(), cijelih);
+        for (std::size_t k = 0; k < r.size(); ++k)
+            ASSERT_EQ(Clan(ProcitajJson(r[k]), "Redak").Broj, static_cast<double>(k + 1));
+        // After the failed first design's message, the count.
+        const std::string greskeTekst = Procitaj(greske);
+        const std::string poruka = "nostrel-calc: prekinuto; zapisani rezultati: " +
+                                   std::to_string(cijelih) +
+                                   (nepotpun ? "; zadnji redak izlaza je nepotpun." : "") + "\n";
+        ASSERT_GE(greskeTekst.size(), poruka.size()) << greskeTekst;
+        EXPECT_EQ(greskeTekst.substr(greskeTekst.size() - poruka.size()), poruka);
+        EXPECT_EQ(greskeTekst.rfind("nostrel-calc: redak 1: ", 0), 0u) << greskeTekst;
+    }
+}
+
 TEST_F(SerijaBezNadzora, ZatvorenaCijevIzlazaZavrsavaSignalomPipe) {
     const fs::path ulaz = mapa / "serija.jsonl";
     const int status = Status("bash -c \"set -o pipefail; '" + std::string(NOSTREL_CALC_PROGRAM) +
