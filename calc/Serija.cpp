@@ -94,6 +94,13 @@ const std::string* TekstClana(const TJson& json, std::string_view kljuc) {
     return nullptr;
 }
 
+// The name of a design in the batch's table, its JSON line, its report and
+// its files: its Pozicija, unless that leaves nothing for a file name (blank,
+// dots): then, as without one, its line or file (`zadano`).
+std::string ImeUSeriji(const std::string& pozicija, const std::string& zadano) {
+    return SigurnoIme(pozicija).empty() ? zadano : pozicija;
+}
+
 // A batch line is one line of a bigger file: the reader's position names
 // line 1 of the text it was given, the user needs the line of the file.
 std::string PolozajURedu(const std::string& poruka, std::size_t redak) {
@@ -212,8 +219,7 @@ void TSerija::DodijeliIme(TPosao& posao) {
     } catch (const std::exception&) {
         return; // the worker reports it; a design that cannot be read gets no files
     }
-    std::string osnova = SigurnoIme(pozicija);
-    if (osnova.empty()) osnova = SigurnoIme(posao.Zadano);
+    std::string osnova = SigurnoIme(ImeUSeriji(pozicija, posao.Zadano));
     if (osnova.empty()) osnova = "redak " + std::to_string(posao.Redak);
     // Compared without letter case: Windows and macOS folders ignore it.
     const auto kljuc = [](std::string s) {
@@ -339,10 +345,12 @@ void TSerija::Obradi(TStavka& m, TRadnik& r) const {
             if (!posao.Datoteka.empty()) throw;
             throw EGreska(PolozajURedu(e.what(), posao.Redak));
         }
-        if (const std::string* p = TekstClana(json, "Pozicija")) pozicija = *p;
+        if (const std::string* p = TekstClana(json, "Pozicija"))
+            pozicija = ImeUSeriji(*p, posao.Zadano);
         // No default position from the window's example: a batch names an
         // unnamed design by its line or file.
         UlazIzJsona(json, ulaz, &posao.Zadano);
+        ulaz.Pozicija = ImeUSeriji(ulaz.Pozicija, posao.Zadano);
     } catch (const std::exception& e) {
         ishod = PorukaKoraka(PrefiksUlaz, e, m.Nutarnja);
     }

@@ -312,6 +312,44 @@ TEST_F(Serija, ImenaIzvjestajaIzDugihPozicija) {
                           (d / "POZ 3 – krovni nosač iznad osi A–B (2).docx").string()}));
 }
 
+// A blank Pozicija (or one that leaves nothing for a file name) names its
+// design as a design without one does, by its line: alike in the table, the
+// JSON line, the report and the report's file name. Before, the table and the
+// JSON line showed it blank while its files were named "redak N".
+TEST_F(Serija, PraznaPozicijaImenujeSeRetkom) {
+    std::mutex m;
+    std::set<std::string> uIzvjestaju;
+    TVanjskiIzlazi vanjski;
+    vanjski.IzvjestajUMemoriji = [&](const TUlaz& u, const TRezultati&) {
+        const std::lock_guard l(m);
+        uIzvjestaju.insert(u.Pozicija);
+        return std::string("docx");
+    };
+    const std::string put =
+        Datoteka("prazne.jsonl", std::string(R"({"Pozicija": "POZ 1"})") + "\n" +
+                                     R"({"Pozicija": ""})" + "\n" + R"({"Pozicija": " . "})" + "\n");
+    fs::create_directory(mapa / "izvjestaji");
+    const TIshod t =
+        Pokreni({"--serija", put, "--izvjestaj-mapa", (mapa / "izvjestaji").string()}, vanjski);
+    EXPECT_EQ(t.kod, IzlazUspjeh) << t.greske;
+    const std::vector<std::string> r = Retci(t.izlaz);
+    ASSERT_GE(r.size(), 4u) << t.izlaz;
+    for (const int k : {2, 3}) {
+        const std::string ime = "redak " + std::to_string(k);
+        EXPECT_EQ(r[static_cast<std::size_t>(k)].substr(r[static_cast<std::size_t>(k)].size() - ime.size()), ime);
+    }
+    std::set<std::string> datoteke;
+    for (const auto& f : fs::directory_iterator(mapa / "izvjestaji"))
+        datoteke.insert(f.path().filename().string());
+    EXPECT_EQ(datoteke, (std::set<std::string>{"POZ 1.docx", "redak 2.docx", "redak 3.docx"}));
+    EXPECT_EQ(uIzvjestaju, (std::set<std::string>{"POZ 1", "redak 2", "redak 3"}));
+    const std::vector<std::string> j = Retci(Pokreni({"--serija", put, "--json"}).izlaz);
+    ASSERT_EQ(j.size(), 3u);
+    for (std::size_t k = 0; k < j.size(); ++k)
+        EXPECT_EQ(Clan(ProcitajJson(j[k]), "Pozicija").Tekst,
+                  k == 0 ? "POZ 1" : "redak " + std::to_string(k + 1));
+}
+
 TEST_F(Serija, PredugRedakNeZaustavljaOstale) {
     const std::string dug = "{\"Projekt\": \"" + std::string(NajvecaVelicinaUlaza, 'x') + "\"}";
     const std::string tocno = "{\"Projekt\": \"" + std::string(NajvecaVelicinaUlaza - 15, 'x') + "\"}";
@@ -347,7 +385,9 @@ TEST_F(Serija, MapaDatotekaPoRedoslijeduImena) {
     EXPECT_EQ(i.kod, IzlazGreska);
     const std::vector<std::string> r = Retci(i.izlaz);
     ASSERT_EQ(r.size(), 6u) << i.izlaz;
-    const std::vector<std::string> pozicije = {"a", "b", "C-1", "d", "", "x"};
+    // The design saved with a blank Pozicija is named by its file, as its
+    // report and pictures would be.
+    const std::vector<std::string> pozicije = {"a", "b", "C-1", "d", "e", "x"};
     for (std::size_t k = 0; k < r.size(); ++k) {
         EXPECT_EQ(Clan(ProcitajJson(r[k]), "Redak").Broj, static_cast<double>(k + 1));
         EXPECT_EQ(Clan(ProcitajJson(r[k]), "Pozicija").Tekst, pozicije[k]);
