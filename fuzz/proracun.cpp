@@ -1,6 +1,9 @@
 // The analysis on inputs inside the window's value rules (1..10 spans of at
 // least 0,01 m, gamma M and deflection limits > 0, C1 > 0, valid indexes).
 //
+// Point and partial loads, the web check's inputs (bearing lengths, flanges,
+// end distances, a point load's ss and flange), both ways to Mcr with loads.
+//
 // Always: Proracunaj completes or raises EGreska; a completed result holds no
 // inf or NaN and has the sizes of its span count.
 //
@@ -11,7 +14,7 @@
 //    the case of their action and span);
 //  - symmetry: the mirror image of the beam (spans, loads and end fixities
 //    reversed; a point load at L - a, a partial load's ends and intensities
-//    swapped) has mirrored envelopes -- moments and deflections at mirrored
+//    swapped, the supports' web data reversed) has mirrored envelopes -- moments and deflections at mirrored
 //    points, shear with its sign reversed (V = dM/dx), reactions at mirrored
 //    supports, span checks of mirrored spans.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -105,6 +108,9 @@ TUlaz NapraviUlaz(FuzzedDataProvider& fdp, bool razumno) {
         sila.Djelovanje = fdp.ConsumeIntegralInRange<std::int32_t>(0, BrojDjelovanja - 1);
         sila.P = broj(-100, 300);
         sila.Pridrzanje = fdp.ConsumeBool();
+        sila.PrekoPojasnice = fdp.ConsumeBool();
+        sila.ss = razumno ? fdp.ConsumeFloatingPointInRange(0.0, 300.0)
+                          : std::fabs(BiloKojiKonacan(fdp));
         u.Sile.push_back(sila);
     }
     const int brojDjelomicnih = fdp.ConsumeIntegralInRange<int>(0, 2);
@@ -122,8 +128,18 @@ TUlaz NapraviUlaz(FuzzedDataProvider& fdp, bool razumno) {
     }
     // Loads closer than a millimetre at one place, as the input rules put them.
     SpojiBliskaMjesta(u);
-    // The eigenvalue analysis does not take such loads.
-    if (!u.Sile.empty() || !u.DjelomicnaOpterecenja.empty()) u.NacinMcr = 0;
+    // The web under the reactions and the point loads: per support its
+    // bearing length (on beams of engineering proportions short enough that
+    // no two supports' lengths overlap, which would make the mirror image
+    // choose the other support) and whether the reaction enters through the
+    // flange; the ends' distances.
+    u.ProvjeriHrbat = fdp.ConsumeBool();
+    for (int s = 0; s <= u.BrojPolja; ++s) {
+        u.DuljinaLezaja[static_cast<std::size_t>(s)] = pozitivan(10, 90);
+        u.PrekoPojasniceLezaja[static_cast<std::size_t>(s)] = fdp.ConsumeBool();
+    }
+    for (double& c : u.RazmakDoKraja)
+        c = razumno ? fdp.ConsumeFloatingPointInRange(0.0, 500.0) : std::fabs(BiloKojiKonacan(fdp));
     // The input rules refuse restraints closer than a hundredth of a span.
     if (!UlazJeProvjeren(u)) u.Lcr = 0;
     return u;
@@ -136,6 +152,12 @@ TUlaz Zrcalo(const TUlaz& u) {
             u.Polja[static_cast<std::size_t>(u.BrojPolja + 1 - i)];
     z.LijeviUpet = u.DesniUpet;
     z.DesniUpet = u.LijeviUpet;
+    for (int s = 0; s <= u.BrojPolja; ++s) {
+        const auto i = static_cast<std::size_t>(s), j = static_cast<std::size_t>(u.BrojPolja - s);
+        z.DuljinaLezaja[i] = u.DuljinaLezaja[j];
+        z.PrekoPojasniceLezaja[i] = u.PrekoPojasniceLezaja[j];
+    }
+    std::swap(z.RazmakDoKraja[0], z.RazmakDoKraja[1]);
     // Every load at the mirrored place of the mirrored span: a -> L - a, a
     // partial load's ends and intensities swapped.
     for (TSila& s : z.Sile) {
