@@ -245,7 +245,7 @@ const TPravilo Pravila[] = {
             const std::array<double, 2> c = RazmakDoKrajeva(u, duljina, x, 0);
             const double blize = std::min(c[0], c[1]);
             if (blize < hw)
-                w.push_back(Provjerite("Sila " + std::to_string(k + 1) + ", ss", 0,
+                w.push_back(Provjerite(NazivOpterecenja("Sila", u.Sile, k) + ", ss", 0,
                                        "sila je " + FormatirajBroj(std::max(blize, 0.0), 0) +
                                            " mm od kraja nosača (bliže od hw = " +
                                            FormatirajBroj(hw, 1) +
