@@ -12,6 +12,9 @@ namespace {
 // Restraints closer than this share of the span are one.
 constexpr double UdioDodira = 1e-9;
 
+// The largest count of regular segments reported; more are that many.
+constexpr int MaxBrojSegmenata = 1'000'000'000;
+
 } // namespace
 
 double DuljinaIzvijanja(double LcrUlaz, double Lpolja) {
@@ -24,7 +27,11 @@ double DuljinaIzvijanja(double LcrUlaz, double Lpolja) {
 int BrojSegmenata(double Lcr, double L) {
     const double Lseg = DuljinaIzvijanja(Lcr, L);
     if (!(Lseg < L)) return 1;
-    return static_cast<int>(std::ceil(L / Lseg * (1 - 1e-12)));
+    // The formula takes any Lcr, so L / Lcr may pass what an int holds (or be
+    // infinite): such a count only ever means "more than any list", so it is
+    // held at a bound far above every limit it is compared with.
+    const double n = std::ceil(L / Lseg * (1 - 1e-12));
+    return n < MaxBrojSegmenata ? static_cast<int>(n) : MaxBrojSegmenata;
 }
 
 TPridrzanjaPolja PridrzanjaPolja(const TUlaz& ulaz, int i) {

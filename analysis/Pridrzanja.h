@@ -32,7 +32,8 @@ struct TSegmentPolja {
 double DuljinaIzvijanja(double LcrUlaz, double Lpolja);
 // The number of segments between regular restraints every Lcr (as
 // DuljinaIzvijanja reads it) along a span of length L; a remainder within
-// rounding of a whole number of segments is none.
+// rounding of a whole number of segments is none. A count past 10^9 (a
+// tiny Lcr) is reported as 10^9.
 int BrojSegmenata(double Lcr, double L);
 
 // The restraints of span i of the design.

@@ -86,4 +86,15 @@ TEST(Pridrzanja, NajduljiSegmentBezPopisa) {
     EXPECT_DOUBLE_EQ(NajduljiSegment(PridrzanjaPolja(Greda(0, {{1, 2.5, true}}), 1)), 3.5);
 }
 
+// A spacing so small that L / Lcr passes what an int holds (6 m / 1e-9 m =
+// 6e9 segments, or an infinite count) is still "more than any list", never a
+// wrapped or negative count.
+TEST(Pridrzanja, BrojSegmenataIzvanDosegaCijelogBroja) {
+    for (const double Lcr : {2e-9, 1e-9, 1e-300, 5e-324}) {
+        EXPECT_GT(BrojSegmenata(Lcr, 6.0), 2'000'000) << Lcr;
+        EXPECT_EQ(NajduljiSegment(PridrzanjaPolja(Greda(Lcr, {{1, 3.1, true}}), 1)), Lcr) << Lcr;
+    }
+    EXPECT_EQ(BrojSegmenata(6.0 / 2e6, 6.0), 2'000'000);
+}
+
 } // namespace
